@@ -14,7 +14,8 @@ function(add_precompiled_header name)
     target_compile_options(${name} PRIVATE ${ARGN})
 endfunction()
 
-add_compile_definitions(_REENTRANT GLM_FORCE_CTOR_INIT)
+# The first three are what SDL asks for; the precompiled header must be built with them too.
+add_compile_definitions(_REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600 GLM_FORCE_CTOR_INIT)
 include_directories(src .)
 set(hot_options $<$<CONFIG:Quick>:-O1>)
 add_precompiled_header(precompiled)
