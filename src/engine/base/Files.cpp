@@ -1,0 +1,102 @@
+#include "engine/base/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace ff {
+namespace fs = std::filesystem;
+namespace {
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        bytes.remove_prefix(written < 0 ? 0 : static_cast<size_t>(written));
+    }
+    return true;
+}
+
+fs::path UserFolder(const char* variable, const char* belowHome) {
+    if (const char* folder = std::getenv(variable); folder && *folder == '/') {
+        return fs::path(folder) / "fivefold";
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / belowHome / "fivefold";
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::error_code error;
+    const uintmax_t size = fs::file_size(file, error);
+    if (error) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    std::string bytes(size, '\0');
+    if (!stream || std::fread(bytes.data(), 1, size, stream.get()) != size) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool ReplaceFile(const fs::path& file, std::string_view bytes, Durability durability) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+
+    // One draft name for each thread of each process, so that two writers never share one.
+    const std::string draft = fmt::format("{}.draft-{}", file.string(), gettid());
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bool done = descriptor >= 0;
+    if (done) {
+        done = WriteAll(descriptor, bytes) && (durability == Durability::kSurvivesCrash || fsync(descriptor) == 0);
+        done = close(descriptor) == 0 && done;
+        done = done && std::rename(draft.c_str(), file.c_str()) == 0;
+    }
+    if (!done) {
+        const std::string reason = std::generic_category().message(errno);
+        Log::Error("Cannot write {}: {}", file.string(), reason);
+        fs::remove(draft, ignored);
+    }
+    return done;
+}
+
+fs::path ExecutableFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+fs::path ContentFolder() {
+    return ExecutableFolder().parent_path() / "content";
+}
+
+fs::path UserDataFolder() {
+    return UserFolder("XDG_DATA_HOME", ".local/share");
+}
+
+fs::path UserCacheFolder() {
+    return UserFolder("XDG_CACHE_HOME", ".cache");
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "fivefold-XXXXXX";
+    if (!mkdtemp(name.data())) {
+        throw std::system_error(errno, std::generic_category(), "Cannot make a temporary folder");
+    }
+    _path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+}  // namespace ff
