@@ -1,0 +1,83 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/Gpu.h"
+
+namespace ff {
+namespace {
+
+// Filtering straight alpha would bleed the colour of transparent pixels into the edges.
+void Premultiply(std::vector<uint8_t>& pixels) {
+    for (uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
+        if (pixel[3] != 255) {
+            for (int channel = 0; channel < 3; ++channel) {
+                pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Format format) : _width(width), _height(height), _format(format) {}
+
+Texture::Texture(Image image) : Texture(image.width, image.height) {
+    _waiting.push_back({0, 0, _width, _height, std::move(image.pixels)});
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, std::string_view name) {
+    std::optional<Image> image = Image::Decode(bytes, name);
+    return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
+}
+
+void Texture::Update(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
+    const bool inside = std::min({x, y, width, height}) >= 0 && x + width <= _width && y + height <= _height;
+    if (!inside || std::ssize(pixels) != width * height * PixelBytes()) {
+        Log::Fault("An update of {} x {} at ({}, {}) does not fit its texture or its pixels", width, height, x, y);
+        return;
+    }
+    if (width == _width && height == _height) {
+        _waiting.clear();
+    }
+    _waiting.push_back({x, y, width, height, {pixels.begin(), pixels.end()}});
+}
+
+void Texture::Bind(Gpu& gpu) const {
+    if (!_name) {
+        Create(gpu);
+    }
+    glBindTexture(GL_TEXTURE_2D, _name.Id());
+    for (Patch& patch : _waiting) {
+        if (_format == Format::kColor) {
+            Premultiply(patch.pixels);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height,
+                        _format == Format::kColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, patch.pixels.data());
+    }
+    _waiting.clear();
+}
+
+void Texture::Create(Gpu& gpu) const {
+    _name = gpu.Make(GpuName::Kind::kTexture);
+    glBindTexture(GL_TEXTURE_2D, _name.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, _format == Format::kColor ? GL_RGBA8 : GL_R8, _width, _height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, _repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    if (_format == Format::kCoverage) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+
+    // New storage holds anything at all.
+    if (_waiting.empty() || _waiting.front().width != _width || _waiting.front().height != _height) {
+        std::vector<uint8_t> blank(static_cast<size_t>(_width) * _height * PixelBytes());
+        _waiting.insert(_waiting.begin(), {0, 0, _width, _height, std::move(blank)});
+    }
+}
+
+}  // namespace ff
