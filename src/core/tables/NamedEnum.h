@@ -1,0 +1,52 @@
+// Enumerations whose member names are part of a data format. NAMED_ENUM states each member once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace ff {
+
+class EnumNames {
+public:
+    struct Member {
+        std::string_view name;
+        int32_t value = 0;
+    };
+
+    // Takes the text of an enumerator list, such as "kNone = -1, kLow". The text must outlive this object.
+    explicit EnumNames(std::string_view enumerators);
+
+    // In declaration order.
+    const std::vector<Member>& Members() const { return _members; }
+    std::optional<int32_t> ValueOf(std::string_view name) const;
+    std::string_view NameOf(int32_t value) const;
+
+private:
+    std::vector<Member> _members;
+    std::vector<Member> _byName;
+};
+
+#define NAMED_ENUM(Enum, ...)                       \
+    enum class Enum : int32_t { __VA_ARGS__ };      \
+    inline const ::ff::EnumNames& NamesOf(Enum) {   \
+        static const ::ff::EnumNames names(#__VA_ARGS__); \
+        return names;                               \
+    }                                               \
+    static_assert(true)
+
+// The member with exactly this name.
+template <class Enum>
+std::optional<Enum> ParseEnum(std::string_view name) {
+    const std::optional<int32_t> value = NamesOf(Enum{}).ValueOf(name);
+    return value ? std::optional(static_cast<Enum>(*value)) : std::nullopt;
+}
+
+// Empty for a value that is no member.
+template <class Enum>
+std::string_view EnumName(Enum value) {
+    return NamesOf(value).NameOf(static_cast<int32_t>(value));
+}
+
+}  // namespace ff
