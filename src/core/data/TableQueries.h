@@ -7,41 +7,41 @@
 namespace ff {
 
 struct GlobalTable {
-static RowPtr<GlobalTableData> GetData();
+    static RowPtr<GlobalTableData> GetData();
 };
 
 struct LevelBonusTable {
-static RowPtr<LevelBonusTableData> GetData(int level, bool isAwake);
+    static RowPtr<LevelBonusTableData> GetData(int level, bool isAwake);
 };
 
 struct TeamLevelBuffTable {
-static RowPtr<TeamLevelBuffData> GetListData(int level, bool isAwake);
+    static RowPtr<TeamLevelBuffData> GetListData(int level, bool isAwake);
 };
 
 struct EffectInfoTable {
-static RowPtr<EffectInfo> GetPropertyFromEffectID(EffectID effectID);
+    static RowPtr<EffectInfo> GetPropertyFromEffectID(EffectID effectID);
 };
 
 struct DailyDungeonTable {
-static RowPtr<DailyDungeonData> GetData(DayOfWeekEnum dayOfWeek, DailyDungeonLevel level);
+    static RowPtr<DailyDungeonData> GetData(DayOfWeekEnum dayOfWeek, DailyDungeonLevel level);
 };
 
 struct MiningDungeonTable {
-static RowPtr<MiningDungeonData> GetData(MiningDungeonLevel level);
+    static RowPtr<MiningDungeonData> GetData(MiningDungeonLevel level);
 };
 
 struct GuideTable {
-static RowPtr<GuideTableData> GetData(int group, int tab);
+    static RowPtr<GuideTableData> GetData(int group, int tab);
 };
 
 struct ScenarioTable {
-static RowPtr<ScenarioTableData> GetData(int episode, int page);
-// 0 for an episode without pages.
-static int GetLastPage(int episode);
+    static RowPtr<ScenarioTableData> GetData(int episode, int page);
+    // 0 for an episode without pages.
+    static int GetLastPage(int episode);
 };
 
 struct ShopItemTable {
-static int GetGroupItemCount(int groupID);
+    static int GetGroupItemCount(int groupID);
 };
 
 }  // namespace ff

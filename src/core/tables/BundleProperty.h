@@ -6,12 +6,12 @@
 namespace ff {
 
 struct BundleProperty : BaseProperty {
-static constexpr TableId kTable = TableId::BundleTable;
+    static constexpr TableId kTable = TableId::BundleTable;
 
-COLUMN_AS(std::string, _resourcePath, "ResourcePath");
-COLUMN_AS(std::string, _bundleFileName, "BundleFileName");
-COLUMN_AS(int32_t, _version, "Version");
-COLUMN_AS(std::string, _url, "Url");
+    COLUMN_AS(std::string, _resourcePath, "ResourcePath");
+    COLUMN_AS(std::string, _bundleFileName, "BundleFileName");
+    COLUMN_AS(int32_t, _version, "Version");
+    COLUMN_AS(std::string, _url, "Url");
 };
 
 }  // namespace ff

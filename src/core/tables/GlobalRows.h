@@ -6,10 +6,10 @@
 namespace ff {
 
 struct GlobalTableData : BaseProperty {
-static constexpr TableId kTable = TableId::GlobalTable;
+    static constexpr TableId kTable = TableId::GlobalTable;
 
-COLUMN(int32_t, Note);  // The value.
-COLUMN(std::string, StringNote);
+    COLUMN(int32_t, Note);  // The value.
+    COLUMN(std::string, StringNote);
 };
 
 namespace GlobalTableName {

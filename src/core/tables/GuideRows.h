@@ -8,88 +8,87 @@ namespace ff {
 
 // A step of the tutorial.
 struct TutorialTableData : BaseProperty {
-static constexpr TableId kTable = TableId::TutorialTable;
+    static constexpr TableId kTable = TableId::TutorialTable;
 
-COLUMN(int32_t, Scenario);
-COLUMN(bool, SkipGroup);
-COLUMN(bool, BackPrevStep);
-COLUMN(std::string, Notice);
-COLUMN(int32_t, StartConditionLevel);
-COLUMN(LobbyPage, StartConditionUI);
-COLUMN(TutorialActionEventEnum, ActionEvent);
-COLUMN(int32_t, NeedClearTutorialID);
-COLUMN(int32_t, AdventureID);
-COLUMN(int32_t, AdventureStep);
-COLUMN(ShapeEnum, ShapeType);
-COLUMN(int32_t, DialogueID);
-COLUMN(std::string, AppearUI);
-COLUMN(std::string, TargetUI);
-COLUMN(std::string, DisableUI);  // Object names, separated by commas.
-COLUMN(int32_t, TargetID);
-COLUMN(bool, TargetCameraMove);
-COLUMN(std::string, TargetMark);
-COLUMN(bool, BlindPanel);
-COLUMN(bool, GamePause);
-COLUMN(int32_t, NextTutorialID);  // 0 ends the scenario.
-COLUMN(int32_t, RequestMessageID);  // 0 for none.
-COLUMN(int32_t, HoldDisableUI);
-COLUMN(std::string, RootCamera);
+    COLUMN(int32_t, Scenario);
+    COLUMN(bool, SkipGroup);
+    COLUMN(bool, BackPrevStep);
+    COLUMN(std::string, Notice);
+    COLUMN(int32_t, StartConditionLevel);
+    COLUMN(LobbyPage, StartConditionUI);
+    COLUMN(TutorialActionEventEnum, ActionEvent);
+    COLUMN(int32_t, NeedClearTutorialID);
+    COLUMN(int32_t, AdventureID);
+    COLUMN(int32_t, AdventureStep);
+    COLUMN(ShapeEnum, ShapeType);
+    COLUMN(int32_t, DialogueID);
+    COLUMN(std::string, AppearUI);
+    COLUMN(std::string, TargetUI);
+    COLUMN(std::string, DisableUI);  // Object names, separated by commas.
+    COLUMN(int32_t, TargetID);
+    COLUMN(bool, TargetCameraMove);
+    COLUMN(std::string, TargetMark);
+    COLUMN(bool, BlindPanel);
+    COLUMN(bool, GamePause);
+    COLUMN(int32_t, NextTutorialID);    // 0 ends the scenario.
+    COLUMN(int32_t, RequestMessageID);  // 0 for none.
+    COLUMN(int32_t, HoldDisableUI);
+    COLUMN(std::string, RootCamera);
 };
 
 // Name is the speaker.
 struct DialogueTableData : BaseProperty {
-static constexpr TableId kTable = TableId::DialogueTable;
+    static constexpr TableId kTable = TableId::DialogueTable;
 
-COLUMN(std::string, LeftImage);
-COLUMN(std::string, RightImage);
-COLUMN(int32_t, LeftWidth);
-COLUMN(int32_t, LeftHeight);
-COLUMN(int32_t, RightWidth);
-COLUMN(int32_t, RightHeight);
-COLUMN(DialogueImageConditionType, LeftCondition);
-COLUMN(DialogueImageConditionType, RightCondition);
-COLUMN(int32_t, Step);  // The number of lines.
-COLUMN_LIST(std::string, Text, 5, "Text_#");
+    COLUMN(std::string, LeftImage);
+    COLUMN(std::string, RightImage);
+    COLUMN(int32_t, LeftWidth);
+    COLUMN(int32_t, LeftHeight);
+    COLUMN(int32_t, RightWidth);
+    COLUMN(int32_t, RightHeight);
+    COLUMN(DialogueImageConditionType, LeftCondition);
+    COLUMN(DialogueImageConditionType, RightCondition);
+    COLUMN(int32_t, Step);  // The number of lines.
+    COLUMN_LIST(std::string, Text, 5, "Text_#");
 };
 
 struct RequestMessageTableData : BaseProperty {
-static constexpr TableId kTable = TableId::RequestMessageTable;
+    static constexpr TableId kTable = TableId::RequestMessageTable;
 
-COLUMN(int32_t, Position);
-COLUMN(std::string, Text);
+    COLUMN(int32_t, Position);
+    COLUMN(std::string, Text);
 };
 
 struct PrologueTableData : BaseProperty {
-static constexpr TableId kTable = TableId::PrologueTable;
+    static constexpr TableId kTable = TableId::PrologueTable;
 
-COLUMN(PrologueAction, ActionType);
-COLUMN(int32_t, Index);
-COLUMN(float, DelayTime);
-COLUMN(std::string, BG);
-COLUMN(std::string, Korean);
-COLUMN(std::string, English);
-COLUMN(std::string, Indonesia);
+    COLUMN(PrologueAction, ActionType);
+    COLUMN(int32_t, Index);
+    COLUMN(float, DelayTime);
+    COLUMN(std::string, BG);
+    COLUMN(std::string, Korean);
+    COLUMN(std::string, English);
+    COLUMN(std::string, Indonesia);
 };
 
 struct GuideGroupTableData : BaseProperty {
-static constexpr TableId kTable = TableId::GuideGroupTable;
-
+    static constexpr TableId kTable = TableId::GuideGroupTable;
 };
 
 // A tab of the guide book.
 struct GuideTableData : BaseProperty {
-static constexpr TableId kTable = TableId::GuideTable;
+    static constexpr TableId kTable = TableId::GuideTable;
 
-COLUMN(int32_t, GuideGroup);
-COLUMN(int32_t, Tab);
-COLUMN(int32_t, LastPage);
-COLUMN(std::string, Img);
+    COLUMN(int32_t, GuideGroup);
+    COLUMN(int32_t, Tab);
+    COLUMN(int32_t, LastPage);
+    COLUMN(std::string, Img);
 };
 
 struct TipInfo : BaseProperty {
-static constexpr TableId kTable = TableId::TipInfoTable;
+    static constexpr TableId kTable = TableId::TipInfoTable;
 
-COLUMN(std::string, TipString);
+    COLUMN(std::string, TipString);
 };
 
 }  // namespace ff

@@ -9,95 +9,94 @@ namespace ff {
 struct Skill;
 
 struct Hero : BaseProperty {
-static constexpr TableId kTable = TableId::HeroTable;
+    static constexpr TableId kTable = TableId::HeroTable;
 
-COLUMN(std::string, Title);
-COLUMN(CardType, Type);
-COLUMN(int32_t, Rare);
-COLUMN(uint8_t, Grade);
-COLUMN(int32_t, EvolutionGroup);
-COLUMN(int32_t, EvolutionHeroID);  // -1 for none.
-COLUMN(bool, IsEvolutionSrcHero);
-COLUMN(bool, IsBoss);
-COLUMN(int32_t, MaxHP);
-COLUMN(int32_t, AttackPoint);
-COLUMN(int32_t, DefencePoint);
-COLUMN(int32_t, AttackSpeed);
-COLUMN(std::string, Skill1_Name);
-COLUMN(std::string, Skill1_Tip);
-COLUMN(std::string, Skill2_Name);
-COLUMN(std::string, Skill2_Tip);
-COLUMN(std::string, Icon);
-COLUMN(std::string, Res);  // The model's name in the character folder.
-COLUMN(int32_t, AwakeHeroID);  // 0 for none.
-COLUMN(int32_t, BeyoundHeroID);
-COLUMN(bool, IsAwakeHero);
-COLUMN(int32_t, AttackSkillID);
-COLUMN_LIST(int32_t, SkillID, 2, "Skill#_ID");
-COLUMN_LIST(std::string, _skillIcon, 2, "Skill#_Icon");
+    COLUMN(std::string, Title);
+    COLUMN(CardType, Type);
+    COLUMN(int32_t, Rare);
+    COLUMN(uint8_t, Grade);
+    COLUMN(int32_t, EvolutionGroup);
+    COLUMN(int32_t, EvolutionHeroID);  // -1 for none.
+    COLUMN(bool, IsEvolutionSrcHero);
+    COLUMN(bool, IsBoss);
+    COLUMN(int32_t, MaxHP);
+    COLUMN(int32_t, AttackPoint);
+    COLUMN(int32_t, DefencePoint);
+    COLUMN(int32_t, AttackSpeed);
+    COLUMN(std::string, Skill1_Name);
+    COLUMN(std::string, Skill1_Tip);
+    COLUMN(std::string, Skill2_Name);
+    COLUMN(std::string, Skill2_Tip);
+    COLUMN(std::string, Icon);
+    COLUMN(std::string, Res);      // The model's name in the character folder.
+    COLUMN(int32_t, AwakeHeroID);  // 0 for none.
+    COLUMN(int32_t, BeyoundHeroID);
+    COLUMN(bool, IsAwakeHero);
+    COLUMN(int32_t, AttackSkillID);
+    COLUMN_LIST(int32_t, SkillID, 2, "Skill#_ID");
+    COLUMN_LIST(std::string, _skillIcon, 2, "Skill#_Icon");
 
-// Looked up when the row is read; none where the skill table has no such row.
-RowPtr<Skill> NormalAttackSkill;
-std::array<RowPtr<Skill>, 2> _skill;
+    // Looked up when the row is read; none where the skill table has no such row.
+    RowPtr<Skill> NormalAttackSkill;
+    std::array<RowPtr<Skill>, 2> _skill;
 
-int32_t Skill1_ID() const { return SkillID[0]; }
-int32_t Skill2_ID() const { return SkillID[1]; }
-const std::string& Skill1_Icon() const { return _skillIcon[0]; }
-const std::string& Skill2_Icon() const { return _skillIcon[1]; }
-void Link(const RowSource& source);
+    int32_t Skill1_ID() const { return SkillID[0]; }
+    int32_t Skill2_ID() const { return SkillID[1]; }
+    const std::string& Skill1_Icon() const { return _skillIcon[0]; }
+    const std::string& Skill2_Icon() const { return _skillIcon[1]; }
+    void Link(const RowSource& source);
 };
 
 struct ItemData : BaseProperty {
-static constexpr TableId kTable = TableId::ItemTable;
+    static constexpr TableId kTable = TableId::ItemTable;
 
-COLUMN(uint8_t, Grade);
-COLUMN(ItemType, Type);
-COLUMN(int32_t, PointStart);
-COLUMN(int32_t, PointEnd);
-COLUMN_AS(ItemSubType, SubType, "SubPointType");
-COLUMN(int32_t, SubPointStart);
-COLUMN(int32_t, SubPointEnd);
-COLUMN(std::string, Icon);
-COLUMN(int32_t, SellGold);
+    COLUMN(uint8_t, Grade);
+    COLUMN(ItemType, Type);
+    COLUMN(int32_t, PointStart);
+    COLUMN(int32_t, PointEnd);
+    COLUMN_AS(ItemSubType, SubType, "SubPointType");
+    COLUMN(int32_t, SubPointStart);
+    COLUMN(int32_t, SubPointEnd);
+    COLUMN(std::string, Icon);
+    COLUMN(int32_t, SellGold);
 };
 
 // The experience that completes the level ID.
 struct LevelData : BaseProperty {
-static constexpr TableId kTable = TableId::LevelTable;
+    static constexpr TableId kTable = TableId::LevelTable;
 
-COLUMN(int32_t, CardExp);
-COLUMN(int32_t, UserExp);
+    COLUMN(int32_t, CardExp);
+    COLUMN(int32_t, UserExp);
 };
 
 struct LevelBonusTableData : BaseProperty {
-static constexpr TableId kTable = TableId::LevelBonusTable;
+    static constexpr TableId kTable = TableId::LevelBonusTable;
 
-COLUMN(int32_t, Level);
-COLUMN(bool, IsAwake);
-COLUMN(int32_t, Attack);
-COLUMN(int32_t, Defence);
-COLUMN(int32_t, Hp);
+    COLUMN(int32_t, Level);
+    COLUMN(bool, IsAwake);
+    COLUMN(int32_t, Attack);
+    COLUMN(int32_t, Defence);
+    COLUMN(int32_t, Hp);
 };
 
 struct SoulStoneData : BaseProperty {
-static constexpr TableId kTable = TableId::SoulStoneTable;
+    static constexpr TableId kTable = TableId::SoulStoneTable;
 
-COLUMN(int32_t, NeedSoulStone);
-COLUMN(int32_t, HeroTableID);
+    COLUMN(int32_t, NeedSoulStone);
+    COLUMN(int32_t, HeroTableID);
 };
 
 // A tab of the encyclopedia.
 struct BibleData : BaseProperty {
-static constexpr TableId kTable = TableId::BibleTable;
-
+    static constexpr TableId kTable = TableId::BibleTable;
 };
 
 // A hero listed on a tab of the encyclopedia.
 struct BibleGroupData : BaseProperty {
-static constexpr TableId kTable = TableId::BibleGroupTable;
+    static constexpr TableId kTable = TableId::BibleGroupTable;
 
-COLUMN(int32_t, BibleGroupID);
-COLUMN(int32_t, HeroTableID);
+    COLUMN(int32_t, BibleGroupID);
+    COLUMN(int32_t, HeroTableID);
 };
 
 }  // namespace ff

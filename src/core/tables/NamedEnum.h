@@ -28,12 +28,12 @@ private:
     std::vector<Member> _byName;
 };
 
-#define NAMED_ENUM(Enum, ...)                       \
-    enum class Enum : int32_t { __VA_ARGS__ };      \
-    inline const ::ff::EnumNames& NamesOf(Enum) {   \
+#define NAMED_ENUM(Enum, ...)                             \
+    enum class Enum : int32_t { __VA_ARGS__ };            \
+    inline const ::ff::EnumNames& NamesOf(Enum) {         \
         static const ::ff::EnumNames names(#__VA_ARGS__); \
-        return names;                               \
-    }                                               \
+        return names;                                     \
+    }                                                     \
     static_assert(true)
 
 // The member with exactly this name.

@@ -17,7 +17,9 @@ void BaseProperty::Report(std::string_view pattern, size_t number, TableColumn::
 }
 
 void Hero::Link(const RowSource& source) {
-    const auto skillOf = [&](const int32_t& id) { return source.States(&id) ? source.tables.Find<Skill>(id) : nullptr; };
+    const auto skillOf = [&](const int32_t& id) {
+        return source.States(&id) ? source.tables.Find<Skill>(id) : nullptr;
+    };
     NormalAttackSkill = skillOf(AttackSkillID);
     _skill = {skillOf(SkillID[0]), skillOf(SkillID[1])};
 }

@@ -8,52 +8,52 @@
 namespace ff {
 
 struct Skill : BaseProperty {
-static constexpr TableId kTable = TableId::SkillTable;
+    static constexpr TableId kTable = TableId::SkillTable;
 
-COLUMN(SkillType, Type);
-COLUMN(SkillTargetType, Target);
-COLUMN(SkillSubType, SubType);
-COLUMN(float, Point);  // The damage factor, the share of hit points healed, or a buff's amount.
-COLUMN(float, SubPoint);  // A buff's turns.
-COLUMN(float, SubPoint2);  // The chance, 0 to 1, that an attack's debuff lands.
-COLUMN(int32_t, CoolTime);
-COLUMN(int32_t, Count);  // Hits in one use.
-COLUMN(std::string, Missile);
-COLUMN(float, MissileSpeed);  // The flight time in seconds.
-COLUMN(std::string, ToolTip);
-COLUMN(EffectID, HitEffect);
-COLUMN(EffectID, BuffEffect);
-COLUMN(EffectID, BuffEffect_Once);
-COLUMN(EffectID, BuffEffect_Loop);
-COLUMN(std::string, ApplyEffect);
-COLUMN(int32_t, SubSkillID_1);
-COLUMN(int32_t, SubSkillID_2);
+    COLUMN(SkillType, Type);
+    COLUMN(SkillTargetType, Target);
+    COLUMN(SkillSubType, SubType);
+    COLUMN(float, Point);      // The damage factor, the share of hit points healed, or a buff's amount.
+    COLUMN(float, SubPoint);   // A buff's turns.
+    COLUMN(float, SubPoint2);  // The chance, 0 to 1, that an attack's debuff lands.
+    COLUMN(int32_t, CoolTime);
+    COLUMN(int32_t, Count);  // Hits in one use.
+    COLUMN(std::string, Missile);
+    COLUMN(float, MissileSpeed);  // The flight time in seconds.
+    COLUMN(std::string, ToolTip);
+    COLUMN(EffectID, HitEffect);
+    COLUMN(EffectID, BuffEffect);
+    COLUMN(EffectID, BuffEffect_Once);
+    COLUMN(EffectID, BuffEffect_Loop);
+    COLUMN(std::string, ApplyEffect);
+    COLUMN(int32_t, SubSkillID_1);
+    COLUMN(int32_t, SubSkillID_2);
 
-bool IsMissile = false;
+    bool IsMissile = false;
 
-void Link(const RowSource&) { IsMissile = !Missile.empty(); }
+    void Link(const RowSource&) { IsMissile = !Missile.empty(); }
 };
 
 struct EffectInfo : BaseProperty {
-static constexpr TableId kTable = TableId::EffectInfoTable;
+    static constexpr TableId kTable = TableId::EffectInfoTable;
 
-COLUMN_AS(EffectID, effectID, "EffectID");
-COLUMN_AS(std::string, PrefabPath, "Prefab");
-COLUMN(float, LifeTime);
-COLUMN(EffectType, Type);
-COLUMN(std::string, Bone);
-COLUMN(std::string, EffectSound);
-COLUMN_AS(bool, attach, "Attach");
+    COLUMN_AS(EffectID, effectID, "EffectID");
+    COLUMN_AS(std::string, PrefabPath, "Prefab");
+    COLUMN(float, LifeTime);
+    COLUMN(EffectType, Type);
+    COLUMN(std::string, Bone);
+    COLUMN(std::string, EffectSound);
+    COLUMN_AS(bool, attach, "Attach");
 };
 
 struct TeamLevelBuffData : BaseProperty {
-static constexpr TableId kTable = TableId::TeamLevelBuffTable;
+    static constexpr TableId kTable = TableId::TeamLevelBuffTable;
 
-COLUMN(int32_t, Level);
-COLUMN(bool, IsAwake);
-COLUMN(int32_t, Attack);  // In percent.
-COLUMN(int32_t, Defence);
-COLUMN(int32_t, Hp);
+    COLUMN(int32_t, Level);
+    COLUMN(bool, IsAwake);
+    COLUMN(int32_t, Attack);  // In percent.
+    COLUMN(int32_t, Defence);
+    COLUMN(int32_t, Hp);
 };
 
 }  // namespace ff

@@ -7,25 +7,25 @@ namespace ff {
 
 // Each language has its own document, so only `text` is shown.
 struct GameMessage : BaseProperty {
-static constexpr TableId kTable = TableId::InGameMessageTable;
+    static constexpr TableId kTable = TableId::InGameMessageTable;
 
-COLUMN(std::string, text);
-COLUMN_AS(std::string, koreanText, "Korean");
-COLUMN_AS(std::string, englishText, "English");
-COLUMN_AS(std::string, chineseText, "Chinese");
-COLUMN_AS(std::string, japaneseText, "Japanese");
+    COLUMN(std::string, text);
+    COLUMN_AS(std::string, koreanText, "Korean");
+    COLUMN_AS(std::string, englishText, "English");
+    COLUMN_AS(std::string, chineseText, "Chinese");
+    COLUMN_AS(std::string, japaneseText, "Japanese");
 };
 
 // One packaged document holds every language.
 struct InGameSystemMessageData : BaseProperty {
-static constexpr TableId kTable = TableId::InGameSystemMessageTable;
+    static constexpr TableId kTable = TableId::InGameSystemMessageTable;
 
-COLUMN(std::string, text);
-COLUMN_AS(std::string, koreanText, "Korean");
-COLUMN_AS(std::string, englishText, "English");
-COLUMN_AS(std::string, indonesianText, "Indonesia");
-COLUMN_AS(std::string, chineseText, "Chinese");
-COLUMN_AS(std::string, japaneseText, "Japanese");
+    COLUMN(std::string, text);
+    COLUMN_AS(std::string, koreanText, "Korean");
+    COLUMN_AS(std::string, englishText, "English");
+    COLUMN_AS(std::string, indonesianText, "Indonesia");
+    COLUMN_AS(std::string, chineseText, "Chinese");
+    COLUMN_AS(std::string, japaneseText, "Japanese");
 };
 
 }  // namespace ff
