@@ -1,0 +1,145 @@
+#include "net/PacketManager.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Services.h"
+#include "net/Network.h"
+#include "net/NetworkHost.h"
+
+namespace ff {
+namespace {
+
+constexpr std::string_view kSendingRoutine = "WaitPacketSend";
+constexpr float kCheckIntervalSeconds = 0.1f;
+constexpr int kChecksUntilTimeOut = 200;
+constexpr int kResendsUntilRestart = 4;
+
+bool IsConnectRequest(const CPacket& packet) {
+    return packet.getType() == PacketType::protocol_C2S_Connect_LoginServer_Send ||
+           packet.getType() == PacketType::protocol_C2S_Connect_GameServer_Send;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PacketManager);
+
+void PacketManager::OnCreated() {
+    Owner().KeepAcrossScenes();
+}
+
+void PacketManager::OnStarted() {
+    Service<NetworkHost>().OnHandlerTableStarted();
+}
+
+void PacketManager::AddPacket(PacketType packetType, const Tracked& owner, EventHandler eventHandler) {
+    Registration& registration = _packetEvent[packetType];
+    if (!registration.owner) {
+        registration = {&owner, std::move(eventHandler)};
+    }
+}
+
+void PacketManager::PushPacket(CPacket packet) {
+    RemoveRecvWaitPacket(packet);
+
+    const auto found = _packetEvent.find(packet.getType());
+    if (found == _packetEvent.end() || !found->second.owner) {
+        return;
+    }
+    // A copy, because the handler may remove itself.
+    const EventHandler handler = found->second.handler;
+    Guarded(PacketName(packet.getType()), [&] {
+        try {
+            handler(packet);
+        } catch (const PacketError& error) {
+            Log::Error("Malformed {}: {}", PacketName(packet.getType()), error.what());
+        }
+    });
+}
+
+void PacketManager::AddRecvWaitPacket(const CPacket& packet) {
+    if (IsConnectRequest(packet)) {
+        std::erase_if(_recvWaitPacket, IsConnectRequest);
+        _recvWaitPacket.insert(_recvWaitPacket.begin(), packet);
+    } else {
+        _recvWaitPacket.push_back(packet);
+    }
+    if (!_isWait) {
+        WaitPacketRestart();
+    }
+}
+
+void PacketManager::RemoveRecvWaitPacket(const CPacket& packet) {
+    const auto request = std::ranges::find(_recvWaitPacket, packet.GetSequenceNumber(), &CPacket::GetSequenceNumber);
+    if (request != _recvWaitPacket.end()) {
+        _retrySendCount = 0;
+        _recvWaitPacket.erase(request);
+        Log::Debug("recv wait packet remove : {0} PacketType : {0}", PacketName(packet.getType()));
+    }
+    if (_recvWaitPacket.empty()) {
+        StopWaitPacket();
+        Service<NetworkHost>().SetBusyShown(false);
+    }
+}
+
+void PacketManager::WaitPacketRestart() {
+    StopRoutine(kSendingRoutine);
+    StartRoutine(kSendingRoutine, WaitPacketSend());
+}
+
+void PacketManager::StopWaitPacket() {
+    _isWait = false;
+    StopRoutine(kSendingRoutine);
+}
+
+void PacketManager::ReTrySendOK() {
+    if (Network::Instance->IsConnect() && !Network::Instance->IsConnecting()) {
+        WaitPacketRestart();
+    } else {
+        Network::Instance->Reconnect();
+    }
+    ++_retrySendCount;
+}
+
+bool PacketManager::IsWaitPacketType(PacketType packetType) const {
+    return std::ranges::count(_recvWaitPacket, packetType, &CPacket::getType) > 0;
+}
+
+bool PacketManager::IsWaitPacket(const CPacket& packet) const {
+    return packet.getType() == PacketType::protocol_C2S_UserInfo_Send && IsWaitPacketType(packet.getType());
+}
+
+Routine PacketManager::WaitPacketSend() {
+    while (!_recvWaitPacket.empty()) {
+        _isWait = true;
+        const int32_t sent = _recvWaitPacket.front().GetSequenceNumber();
+        Network::Instance->SendPacket(_recvWaitPacket.front());
+        Service<NetworkHost>().SetBusyShown(true);
+
+        for (int checks = 1; IsQueued(sent); ++checks) {
+            if (checks == kChecksUntilTimeOut) {
+                GiveUp();
+                co_return;
+            }
+            co_await GameSeconds(kCheckIntervalSeconds);
+        }
+    }
+    _isWait = false;
+}
+
+bool PacketManager::IsQueued(int32_t sequenceNumber) const {
+    return std::ranges::count(_recvWaitPacket, sequenceNumber, &CPacket::GetSequenceNumber) > 0;
+}
+
+void PacketManager::GiveUp() {
+    NetworkHost& host = Service<NetworkHost>();
+    host.SetBusyShown(false);
+    if (_retrySendCount >= kResendsUntilRestart) {
+        host.OfferRestart();
+    } else {
+        host.OfferResend(Owner(), "ReTrySendOK");
+    }
+    _isWait = false;
+}
+
+}  // namespace ff
