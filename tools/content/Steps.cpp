@@ -1,0 +1,33 @@
+#include "tools/content/Steps.h"
+
+namespace ff::builder {
+
+namespace {
+
+const std::vector<std::string> kPackagedAsTheyAre = {"layouts", "scenes", "art"};
+
+void CopyToPackage(const Sources& sources, Output& output) {
+    for (const std::string& folder : kPackagedAsTheyAre) {
+        for (const std::string& path : sources.List(folder)) {
+            output.AddToPackage(path, sources.Read(path));
+        }
+    }
+}
+
+void CopyConfiguration(const Sources& sources, Output& output) {
+    output.AddToCdn("CDN/Real/AndroidConfig.json", sources.Read("configuration.json"));
+    output.AddToCdn("CDN/Dev/AndroidConfig.json", sources.Read("configuration.json"));
+}
+
+}  // namespace
+
+Pipeline GamePipeline() {
+    Pipeline pipeline;
+    pipeline.steps = {
+        {"copies", kPackagedAsTheyAre, {"tools/content/Steps"}, CopyToPackage},
+        {"configuration", {"configuration.json"}, {"tools/content/Steps"}, CopyConfiguration},
+    };
+    return pipeline;
+}
+
+}  // namespace ff::builder
