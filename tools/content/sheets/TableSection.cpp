@@ -99,7 +99,9 @@ private:
     }
 
     static std::string TakeName(std::string_view& rest, std::string_view alsoAllowed) {
-        const auto belongs = [=](unsigned char c) { return std::isalnum(c) || alsoAllowed.find(c) != alsoAllowed.npos; };
+        const auto belongs = [=](unsigned char c) {
+            return std::isalnum(c) || alsoAllowed.find(c) != alsoAllowed.npos;
+        };
         std::string name(rest.begin(), std::ranges::find_if_not(rest, belongs));
         rest.remove_prefix(name.size());
         return name;

@@ -19,7 +19,8 @@ std::set<std::string> Placeholders(std::string_view text) {
             found.emplace(text.substr(index, text.find('}', index) - index));
         } else if (text[index] == '$' && std::isalpha(next)) {
             const std::string_view rest = text.substr(index + 1);
-            found.emplace(rest.begin(), std::ranges::find_if_not(rest, [](unsigned char c) { return std::isalnum(c); }));
+            found.emplace(rest.begin(),
+                          std::ranges::find_if_not(rest, [](unsigned char c) { return std::isalnum(c); }));
         }
     }
     return found;
