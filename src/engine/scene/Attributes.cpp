@@ -83,10 +83,11 @@ bool ParseValue(std::string_view text, Vec4& value) {
 
 bool ParseValue(std::string_view text, Color& value) {
     uint32_t bits = 0;
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9) || !ParseNumber(text.substr(1), bits, 16)) {
+    text.remove_prefix(text.starts_with('#') ? 1 : 0);
+    if ((text.size() != 6 && text.size() != 8) || !ParseNumber(text, bits, 16)) {
         return false;
     }
-    value = text.size() == 7 ? Color::FromHex(bits) : Color::FromHex(bits >> 8, (bits & 0xFF) / 255.0f);
+    value = text.size() == 6 ? Color::FromHex(bits) : Color::FromHex(bits >> 8, (bits & 0xFF) / 255.0f);
     return true;
 }
 
