@@ -40,7 +40,7 @@ struct Asset {
     Asset Resolve(std::string_view reference) const;
 };
 
-// The files that ship with the app.
+// The files that ship with the app: "package" in the built content, unless the world was given another.
 void SetPackage(std::shared_ptr<const AssetSource> package);
 std::shared_ptr<const AssetSource> Package();
 // None when the package has no such file.

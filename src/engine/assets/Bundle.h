@@ -1,0 +1,11 @@
+// A zip file of assets, held in memory.
+#pragma once
+
+#include "engine/assets/Asset.h"
+
+namespace ff {
+
+// Null, with a logged error that names it, when the bytes are no zip file.
+std::shared_ptr<const AssetSource> OpenBundle(std::string name, std::string bytes);
+
+}  // namespace ff

@@ -1,0 +1,57 @@
+#include "engine/assets/BundleDownload.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/platform/HttpRequest.h"
+#include "engine/scene/Services.h"
+
+namespace ff {
+
+BundleDownload::BundleDownload(std::string address, std::optional<int> version)
+    : _address(std::move(address)), _version(version) {
+    if (std::optional<std::string> cached = version ? Service<BundleCache>().Load(_address, *version) : std::nullopt) {
+        _bundle = Open(std::move(*cached));
+    }
+    if (!_bundle) {
+        _request = std::make_unique<HttpRequest>(_address);
+    }
+}
+
+BundleDownload::~BundleDownload() = default;
+
+// The version is part of the name because loaded assets are remembered by it.
+std::shared_ptr<const AssetSource> BundleDownload::Open(std::string bytes) const {
+    return OpenBundle(_version ? _address + "#" + std::to_string(*_version) : _address, std::move(bytes));
+}
+
+bool BundleDownload::Poll() {
+    if (!_request) {
+        return true;
+    }
+    _request->Poll();
+    if (!_request->IsDone()) {
+        return false;
+    }
+
+    const std::unique_ptr<HttpRequest> request = std::move(_request);
+    _error = request->Error();
+    if (!_error.empty()) {
+        return true;
+    }
+    _bundle = Open(request->Body());
+    if (!_bundle) {
+        _error = "The download is not a bundle";
+    } else if (_version) {
+        Service<BundleCache>().Store(_address, *_version, request->Body());
+    }
+    return true;
+}
+
+float BundleDownload::Progress() const {
+    if (_request) {
+        return _request->Progress();
+    }
+    return _bundle ? 1.0f : 0.0f;
+}
+
+}  // namespace ff

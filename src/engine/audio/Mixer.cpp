@@ -1,0 +1,112 @@
+#include "engine/audio/Mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace ff {
+namespace {
+
+constexpr int kSampleRateHz = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannelCount = 24;
+
+SDL_RWops* Reader(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+float WavSeconds(const std::string& bytes) {
+    SDL_AudioSpec format;
+    Uint8* samples = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV_RW(Reader(bytes), SDL_TRUE, &format, &samples, &size)) {
+        return 0.0f;
+    }
+    SDL_FreeWAV(samples);
+    const int frameBytes = format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
+    return static_cast<float>(size / frameBytes) / static_cast<float>(format.freq);
+}
+
+int ToDeviceVolume(float volume) {
+    return volume > 0.0f ? static_cast<int>(std::min(volume, 1.0f) * MIX_MAX_VOLUME) : 0;
+}
+
+}  // namespace
+
+struct Mixer::Clip {
+    float seconds = 0.0f;
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr, &Mix_FreeChunk};
+};
+
+Mixer::Mixer() = default;
+
+Mixer::~Mixer() {
+    _clips.clear();
+    if (_hasDevice) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void Mixer::OpenDevice() {
+    _hasDevice = Mix_OpenAudio(kSampleRateHz, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    if (!_hasDevice) {
+        Log::Info("No sound: {}", Mix_GetError());
+        return;
+    }
+    _channels.resize(Mix_AllocateChannels(kChannelCount));
+}
+
+const Mixer::Clip& Mixer::Load(const Asset& file) {
+    std::unique_ptr<Clip>& clip = _clips[file.Id()];
+    if (clip) {
+        return *clip;
+    }
+    clip = std::make_unique<Clip>();
+    const std::string bytes = file.Read().value_or("");
+    clip->seconds = WavSeconds(bytes);
+    if (clip->seconds == 0.0f) {
+        Log::Error("The sound {} is damaged", file.Id());
+    } else if (_hasDevice) {
+        clip->samples.reset(Mix_LoadWAV_RW(Reader(bytes), SDL_TRUE));
+    }
+    return *clip;
+}
+
+float Mixer::Seconds(const Asset& clip) {
+    return Load(clip).seconds;
+}
+
+Mixer::Voice Mixer::Play(const Asset& clip, float volume, bool loop) {
+    started.Emit(clip);
+    Mix_Chunk* samples = Load(clip).samples.get();
+    const int channel = samples ? Mix_GroupAvailable(-1) : -1;
+    if (channel < 0) {
+        return 0;
+    }
+    Mix_Volume(channel, ToDeviceVolume(volume));
+    Mix_PlayChannel(channel, samples, loop ? -1 : 0);
+    return _channels[channel] = ++_lastVoice;
+}
+
+int Mixer::ChannelOf(Voice voice) const {
+    const auto found = std::ranges::find(_channels, voice);
+    return voice == 0 || found == _channels.end() ? -1 : static_cast<int>(found - _channels.begin());
+}
+
+void Mixer::SetVolume(Voice voice, float volume) {
+    if (const int channel = ChannelOf(voice); channel >= 0) {
+        Mix_Volume(channel, ToDeviceVolume(volume));
+    }
+}
+
+void Mixer::Stop(Voice voice) {
+    if (const int channel = ChannelOf(voice); channel >= 0) {
+        Mix_HaltChannel(channel);
+    }
+}
+
+}  // namespace ff
