@@ -15,10 +15,18 @@ namespace {
 constexpr glm::ivec2 kSmallestSize{480, 270};
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::kBack},    {SDLK_AC_BACK, Key::kBack},        {SDLK_RETURN, Key::kEnter},
-    {SDLK_KP_ENTER, Key::kEnter}, {SDLK_BACKSPACE, Key::kBackspace}, {SDLK_DELETE, Key::kDelete},
-    {SDLK_LEFT, Key::kLeft},      {SDLK_RIGHT, Key::kRight},         {SDLK_HOME, Key::kHome},
-    {SDLK_END, Key::kEnd},        {SDLK_F1, Key::kF1},               {SDLK_F2, Key::kF2},
+    {SDLK_ESCAPE, Key::kBack},
+    {SDLK_AC_BACK, Key::kBack},
+    {SDLK_RETURN, Key::kEnter},
+    {SDLK_KP_ENTER, Key::kEnter},
+    {SDLK_BACKSPACE, Key::kBackspace},
+    {SDLK_DELETE, Key::kDelete},
+    {SDLK_LEFT, Key::kLeft},
+    {SDLK_RIGHT, Key::kRight},
+    {SDLK_HOME, Key::kHome},
+    {SDLK_END, Key::kEnd},
+    {SDLK_F1, Key::kF1},
+    {SDLK_F2, Key::kF2},
     {SDLK_F3, Key::kF3},
 };
 
@@ -130,9 +138,9 @@ Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    _native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.size.x, options.size.y,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _native->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                         options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     _native->context = _native->window ? SDL_GL_CreateContext(_native->window) : nullptr;
     if (!_native->context) {
         Fail("The game needs OpenGL ES 3: install your graphics driver, or Mesa.");
