@@ -1,0 +1,27 @@
+// The base of everything that a UI tree paints. A disabled widget paints nothing.
+//
+// Attributes: size, pivot, color (white), alpha.
+#pragma once
+
+#include "engine/anim/Tintable.h"
+#include "engine/ui/UiElement.h"
+
+namespace ff {
+
+class Painter;
+
+class Widget : public UiBox, public Tintable {
+public:
+    Color GetColor() const override { return _color; }
+    void SetColor(Color color) override { _color = color; }
+
+    virtual void Paint(Painter& painter) = 0;
+
+protected:
+    void Configure(const Attributes& attributes) override;
+
+private:
+    PROPERTY(Color, _color);
+};
+
+}  // namespace ff

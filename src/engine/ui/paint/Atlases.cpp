@@ -1,0 +1,156 @@
+#include "engine/ui/paint/Atlases.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+
+namespace ff {
+namespace {
+
+// Magnifications are rounded up to these steps, so that a sprite of changing size is not rasterised in every frame.
+constexpr float kStepsPerOctave = 4.0f;
+constexpr float kSmallestMagnification = 1.0f / 16.0f;
+constexpr float kLargestMagnification = 4.0f;
+constexpr float kLargestSidePixels = 4000.0f;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::optional<Image> RasterizeSvg(const std::string& bytes, glm::ivec2 pixels) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface surface(IMG_LoadSizedSVG_RW(stream, pixels.x, pixels.y), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (!surface || surface->w == 0 || surface->h == 0) {
+        return std::nullopt;
+    }
+    Image image(surface->w, surface->h);
+    SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    return image;
+}
+
+Image Halved(const Image& image) {
+    Image half(image.width / 2, image.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            Vec4 sum(0.0f);
+            for (int corner = 0; corner < 4; ++corner) {
+                const Color pixel = image.At(2 * x + corner % 2, 2 * y + corner / 2);
+                sum += Vec4(pixel.r, pixel.g, pixel.b, 1.0f) * pixel.a;
+            }
+            if (sum.a > 0.0f) {
+                half.Set(x, y, {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4.0f});
+            }
+        }
+    }
+    return half;
+}
+
+// Names come from tables and servers, and must stay inside their folder.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::shared_ptr<SpriteArt> SpriteArt::Load(const Asset& file) {
+    const std::string bytes = file.Read().value_or("");
+    auto art = std::make_shared<SpriteArt>();
+    art->_file = file;
+    art->_isVector = file.path.ends_with(".svg");
+    if (art->_isVector) {
+        return art->ReadSvgHeader(bytes) ? art : nullptr;
+    }
+    const std::optional<Image> image = Image::Decode(bytes, file.Id());
+    if (!image) {
+        return nullptr;
+    }
+    art->_size = Vec2(image->width, image->height);
+    return art;
+}
+
+bool SpriteArt::ReadSvgHeader(const std::string& bytes) {
+    pugi::xml_document document;
+    if (!document.load_buffer(bytes.data(), bytes.size())) {
+        return false;
+    }
+    const pugi::xml_node root = document.child("svg");
+    Vec4 viewBox(0.0f);
+    std::istringstream(root.attribute("viewBox").value()) >> viewBox.x >> viewBox.y >> viewBox.z >> viewBox.w;
+    _size = {root.attribute("width").as_float(viewBox.z), root.attribute("height").as_float(viewBox.w)};
+    std::istringstream(root.attribute("data-slice").value()) >> _slice.left >> _slice.top >> _slice.right >>
+        _slice.bottom;
+    return _size.x > 0.0f && _size.y > 0.0f;
+}
+
+Region SpriteArt::Pixels(Pages& pages, float magnification) {
+    if (std::exchange(_generation, pages.Generation()) != pages.Generation()) {
+        _regionByStep.clear();
+    }
+    magnification = std::clamp(magnification, kSmallestMagnification, kLargestMagnification);
+    // A bitmap can only be halved, and is never enlarged.
+    const float octaves = std::log2(_isVector ? magnification : std::min(1.0f, magnification * pages.Density()));
+    const int step = static_cast<int>(std::ceil(octaves * (_isVector ? kStepsPerOctave : 1.0f) - 0.01f));
+    const auto [entry, isNew] = _regionByStep.try_emplace(step);
+    if (isNew) {
+        const float level = static_cast<float>(step);
+        const float pixelsPerUnit = _isVector ? std::exp2(level / kStepsPerOctave) * pages.Density() : std::exp2(level);
+        entry->second = pages.Add(Rasterize(pixelsPerUnit));
+    }
+    return entry->second;
+}
+
+Image SpriteArt::Rasterize(float pixelsPerUnit) const {
+    const std::string bytes = _file.Read().value_or("");
+    pixelsPerUnit = std::min(pixelsPerUnit, kLargestSidePixels / std::max(_size.x, _size.y));
+    const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(_size * pixelsPerUnit)), 1);
+    std::optional<Image> image = _isVector ? RasterizeSvg(bytes, pixels) : Image::Decode(bytes, _file.Id());
+    if (!image) {
+        Log::Fault("Sprite {} cannot be drawn", _file.Id());
+        return Image(1, 1);
+    }
+    while (image->width / 2 >= pixels.x && image->height / 2 >= pixels.y) {
+        image = Halved(*image);
+    }
+    return std::move(*image);
+}
+
+void Atlases::AddSource(std::shared_ptr<const AssetSource> source) {
+    std::erase_if(_sources, [&](const auto& known) { return known->Name() == source->Name(); });
+    _sources.push_back(std::move(source));
+}
+
+std::shared_ptr<SpriteArt> Atlases::Find(std::string_view atlas, std::string_view name) {
+    if (!IsPlainName(atlas) || !IsPlainName(name)) {
+        return nullptr;
+    }
+    const std::string path = fmt::format("art/{}/{}", atlas, name);
+    if (const auto known = _sprites.find(path); known != _sprites.end()) {
+        return known->second;
+    }
+    const Asset file = Locate(path);
+    return file ? _sprites[path] = SpriteArt::Load(file) : nullptr;
+}
+
+Asset Atlases::Locate(const std::string& pathWithoutExtension) const {
+    for (const char* extension : {".svg", ".png"}) {
+        const std::string path = pathWithoutExtension + extension;
+        if (Asset packaged = PackagedAsset(path)) {
+            return packaged;
+        }
+        for (const auto& source : _sources) {
+            if (source->Contains(path)) {
+                return {source, path};
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace ff

@@ -1,0 +1,67 @@
+// Sprites by atlas and name. An atlas is the folder "art/<atlas>/" of SVG and PNG files, in the package or a bundle.
+//
+// A sprite's natural size is its file's width and height, in units. The root of an SVG file may give nine-slice
+// borders: data-slice="left top right bottom".
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/ui/paint/Pages.h"
+
+namespace ff {
+
+inline constexpr std::string_view kDefaultAtlas = "ui";
+
+struct Borders {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+
+    bool operator==(const Borders&) const = default;
+};
+
+class SpriteArt {
+public:
+    // Null for a damaged file.
+    static std::shared_ptr<SpriteArt> Load(const Asset& file);
+
+    Vec2 Size() const { return _size; }
+    const Borders& Slice() const { return _slice; }
+
+    // Pixels fine enough to show it at that multiple of its natural size. They are made on first need.
+    Region Pixels(Pages& pages, float magnification);
+
+private:
+    bool ReadSvgHeader(const std::string& bytes);
+    Image Rasterize(float pixelsPerUnit) const;
+
+    Asset _file;
+    bool _isVector = false;
+    Vec2 _size{0.0f, 0.0f};
+    Borders _slice;
+    std::map<int, Region> _regionByStep;
+    int _generation = 0;
+};
+
+class Atlases {
+public:
+    // Lets a bundle supply sprites that the package lacks. It replaces an earlier source of the same name.
+    void AddSource(std::shared_ptr<const AssetSource> source);
+
+    // Null when there is no such sprite.
+    std::shared_ptr<SpriteArt> Find(std::string_view atlas, std::string_view name);
+
+private:
+    Asset Locate(const std::string& pathWithoutExtension) const;
+
+    std::vector<std::shared_ptr<const AssetSource>> _sources;
+    std::map<std::string, std::shared_ptr<SpriteArt>> _sprites;
+};
+
+}  // namespace ff

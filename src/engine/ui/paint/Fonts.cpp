@@ -1,0 +1,173 @@
+#include "engine/ui/paint/Fonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+
+namespace ff {
+namespace {
+
+constexpr const char* kFontFolders[] = {"/usr/share/fonts/truetype/nanum/", "/usr/share/fonts/nanum/",
+                                        "/usr/share/fonts/TTF/"};
+
+// For each weight, the faces in order of preference.
+constexpr std::array<const char*, 2> kFontFiles[] = {
+    {"NanumSquareRoundR.ttf", "NanumGothic.ttf"},
+    {"NanumSquareRoundB.ttf", "NanumGothicBold.ttf"},
+};
+
+constexpr float kFixedPointsPerPixel = 64.0f;
+constexpr float kSizeStepsPerPixel = 4.0f;
+
+uint64_t SizeSteps(float pixels) {
+    return static_cast<uint16_t>(std::lround(pixels * kSizeStepsPerPixel));
+}
+
+FT_Pos FixedPoint(float pixels) {
+    return std::lround(static_cast<float>(SizeSteps(pixels)) / kSizeStepsPerPixel * kFixedPointsPerPixel);
+}
+
+Image WhiteImage(const FT_Bitmap& coverage) {
+    // A clear margin lets the edges fade when the glyph is drawn between pixels.
+    Image image(static_cast<int>(coverage.width) + 2, static_cast<int>(coverage.rows) + 2);
+    for (size_t byte = 0; byte < image.pixels.size(); ++byte) {
+        image.pixels[byte] = byte % 4 == 3 ? 0 : 255;
+    }
+    for (int y = 0; y < image.height - 2; ++y) {
+        for (int x = 0; x < image.width - 2; ++x) {
+            image.pixels[((y + 1) * image.width + x + 1) * 4 + 3] = coverage.buffer[y * coverage.pitch + x];
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+class Fonts::Faces {
+public:
+    Faces() {
+        FT_Init_FreeType(&_library);
+        FT_Stroker_New(_library, &_stroker);
+    }
+    ~Faces() {
+        FT_Stroker_Done(_stroker);
+        FT_Done_FreeType(_library);
+    }
+    Faces(const Faces&) = delete;
+    Faces& operator=(const Faces&) = delete;
+
+    float Advance(char32_t character, FontWeight weight) {
+        const auto [face, index] = Find(character, weight);
+        FT_Fixed advance = 0;
+        if (!face || FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance) != 0) {
+            return 0.0f;
+        }
+        return static_cast<float>(advance) / face->units_per_EM;
+    }
+
+    Glyph Rasterize(Pages& pages, const GlyphRequest& request) {
+        const auto [face, index] = Find(request.character, request.weight);
+        FT_Glyph shape = nullptr;
+        if (!face || FT_Set_Char_Size(face, 0, FixedPoint(request.sizePixels), 0, 0) != 0 ||
+            FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
+            FT_Get_Glyph(face->glyph, &shape) != 0) {
+            return {};
+        }
+        if (request.outlinePixels > 0.0f) {
+            FT_Stroker_Set(_stroker, FixedPoint(request.outlinePixels), FT_STROKER_LINECAP_ROUND,
+                           FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_Glyph_StrokeBorder(&shape, _stroker, false, true);
+        }
+        Glyph glyph;
+        FT_Vector offset{static_cast<FT_Pos>(kFixedPointsPerPixel) * request.phase / GlyphRequest::kPhases, 0};
+        if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, &offset, true) == 0) {
+            glyph = Pack(pages, *reinterpret_cast<FT_BitmapGlyph>(shape));
+        }
+        FT_Done_Glyph(shape);
+        return glyph;
+    }
+
+private:
+    static Glyph Pack(Pages& pages, const FT_BitmapGlyphRec& drawn) {
+        if (drawn.bitmap.width == 0 || drawn.bitmap.rows == 0) {
+            return {};
+        }
+        const Image image = WhiteImage(drawn.bitmap);
+        const Vec2 bottomLeft(drawn.left - 1, drawn.top + 1 - image.height);
+        return {pages.Add(image), {bottomLeft, bottomLeft + Vec2(image.width, image.height)}};
+    }
+
+    // A character that no face has is shown as a question mark.
+    std::pair<FT_Face, FT_UInt> Find(char32_t character, FontWeight weight) {
+        for (const char* file : kFontFiles[static_cast<size_t>(weight)]) {
+            FT_Face face = Open(file);
+            const FT_UInt index = face ? FT_Get_Char_Index(face, character) : 0;
+            if (index != 0 && (IsBlank(character) || HasShape(face, index))) {
+                return {face, index};
+            }
+        }
+        return character == U'?' ? std::pair<FT_Face, FT_UInt>() : Find(U'?', weight);
+    }
+
+    static bool IsBlank(char32_t character) { return character == U' ' || character == 0xA0 || character == 0x3000; }
+
+    // The rounded face lists rare syllables for which it has only empty glyphs.
+    static bool HasShape(FT_Face face, FT_UInt index) {
+        return FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) == 0 && face->glyph->outline.n_points > 0;
+    }
+
+    FT_Face Open(const char* file) {
+        const auto [entry, isNew] = _open.try_emplace(file, nullptr);
+        if (!isNew) {
+            return entry->second;
+        }
+        for (const char* folder : kFontFolders) {
+            if (FT_New_Face(_library, (std::string(folder) + file).c_str(), 0, &entry->second) == 0) {
+                return entry->second;
+            }
+        }
+        Log::Fault("Font {} is not installed (package fonts-nanum)", file);
+        return entry->second = nullptr;
+    }
+
+    FT_Library _library = nullptr;
+    FT_Stroker _stroker = nullptr;
+    std::unordered_map<std::string_view, FT_Face> _open;
+};
+
+Fonts::Fonts() : _faces(std::make_unique<Faces>()) {}
+Fonts::~Fonts() = default;
+
+float Fonts::Advance(char32_t character, FontWeight weight) {
+    const auto [entry, isNew] = _advances.try_emplace(character << 1 | static_cast<uint32_t>(weight));
+    if (isNew) {
+        entry->second = _faces->Advance(character, weight);
+    }
+    return entry->second;
+}
+
+const Glyph& Fonts::Rasterized(Pages& pages, const GlyphRequest& request) {
+    if (std::exchange(_generation, pages.Generation()) != pages.Generation()) {
+        _glyphs.clear();
+    }
+    const uint64_t key = SizeSteps(request.sizePixels) << 48 | SizeSteps(request.outlinePixels) << 32 |
+                         request.character << 3 | request.phase << 1 | static_cast<uint32_t>(request.weight);
+    const auto [entry, isNew] = _glyphs.try_emplace(key);
+    if (isNew) {
+        entry->second = _faces->Rasterize(pages, request);
+    }
+    return entry->second;
+}
+
+}  // namespace ff

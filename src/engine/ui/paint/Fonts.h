@@ -1,0 +1,48 @@
+// The game's typeface: measures of characters, which need no GL context, and their pixels at any size.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/ui/paint/Pages.h"
+
+namespace ff {
+
+enum class FontWeight : uint8_t { kRegular, kBold };
+
+struct GlyphRequest {
+    // Glyphs are rasterised at this many offsets within a pixel, which keeps small text evenly spaced.
+    static constexpr int kPhases = 3;
+
+    char32_t character = 0;
+    FontWeight weight = FontWeight::kBold;
+    float sizePixels = 0.0f;
+    float outlinePixels = 0.0f;  // Above 0 gives the glyph's silhouette grown by that much.
+    int phase = 0;
+};
+
+struct Glyph {
+    Region region;  // No texture for a blank.
+    Box2 pixels;    // Around the pen's place on the baseline.
+};
+
+class Fonts {
+public:
+    Fonts();
+    ~Fonts();
+
+    // How far the pen moves, as a fraction of the font size.
+    float Advance(char32_t character, FontWeight weight);
+    const Glyph& Rasterized(Pages& pages, const GlyphRequest& request);
+
+private:
+    class Faces;
+
+    std::unique_ptr<Faces> _faces;
+    std::unordered_map<uint32_t, float> _advances;
+    std::unordered_map<uint64_t, Glyph> _glyphs;
+    int _generation = 0;
+};
+
+}  // namespace ff

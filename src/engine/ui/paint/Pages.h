@@ -1,0 +1,55 @@
+// The shared textures into which sprites and glyphs are packed when they are first drawn.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Picture.h"
+
+namespace ff {
+
+struct Image;
+class Texture;
+
+// A picture's place in a texture. Its `uv.min` is the picture's bottom left corner.
+struct Region {
+    const Texture* texture = nullptr;
+    Box2 uv;
+
+    // The part between two fractions of the width and height, counted from the bottom left.
+    Region Part(const Box2& fractions) const;
+};
+
+class Pages {
+public:
+    Pages();
+    ~Pages();
+
+    // Call it before painting. It starts afresh when the density has changed or too much has piled up.
+    void Prepare(float density);
+    Region Add(const Image& image);
+
+    // Pixels for each unit of the frame.
+    float Density() const { return _density; }
+    // Regions are valid for as long as this number stays the same.
+    int Generation() const { return _generation; }
+
+private:
+    struct Shelf {
+        Texture* page = nullptr;
+        int y = 0;
+        int height = 0;
+        int usedWidth = 0;
+    };
+
+    Shelf& ShelfFor(int width, int height);
+    Texture& NewTexture(int width, int height);
+
+    std::vector<std::unique_ptr<Texture>> _textures;
+    std::vector<Shelf> _shelves;
+    float _density = 1.0f;
+    int _generation = 1;
+    int64_t _pixels = 0;
+};
+
+}  // namespace ff
