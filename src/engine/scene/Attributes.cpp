@@ -148,6 +148,11 @@ void Attributes::Remove(std::string_view name) {
     std::erase_if(_entries, [name](const Entry& entry) { return entry.name == name; });
 }
 
+void Attributes::SetOrigin(const Attributes& other) {
+    _file = other._file;
+    _line = other._line;
+}
+
 std::string Attributes::Where() const {
     return fmt::format("{}:{}", _file.path, _line);
 }

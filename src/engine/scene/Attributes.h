@@ -77,6 +77,8 @@ public:
     const std::vector<Entry>& Entries() const { return _entries; }
 
     const Asset& File() const { return _file; }
+    // Takes over the other's file and line.
+    void SetOrigin(const Attributes& other);
     // "file:line", for messages.
     std::string Where() const;
     // Logs that the attribute's value is wrong. Always false.

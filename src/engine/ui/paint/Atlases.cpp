@@ -7,6 +7,7 @@
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
