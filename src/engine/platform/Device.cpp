@@ -16,6 +16,15 @@ namespace {
 
 constexpr size_t kIdDigits = 32;
 
+std::string MakeId() {
+    std::random_device entropy;
+    std::string id;
+    while (id.size() < kIdDigits) {
+        id += fmt::format("{:08x}", entropy());
+    }
+    return id;
+}
+
 std::string LoadOrMakeId(const std::filesystem::path& file) {
     if (const std::optional<std::string> stored = ReadFile(file)) {
         const std::string_view id = Trim(*stored);
@@ -24,11 +33,7 @@ std::string LoadOrMakeId(const std::filesystem::path& file) {
         }
         Log::Error("The device id in {} is damaged; making a new one", file.string());
     }
-    std::random_device entropy;
-    std::string id;
-    while (id.size() < kIdDigits) {
-        id += fmt::format("{:08x}", entropy());
-    }
+    const std::string id = MakeId();
     ReplaceFile(file, id + "\n", Durability::kSurvivesPowerLoss);
     return id;
 }
@@ -63,7 +68,7 @@ bool HasWorkingInterface() {
 }  // namespace
 
 Device Device::Detect(const std::filesystem::path& dataFolder) {
-    return {LoadOrMakeId(dataFolder / "device-id"), SystemLanguage(), &HasWorkingInterface};
+    return {dataFolder.empty() ? MakeId() : LoadOrMakeId(dataFolder / "device-id"), SystemLanguage(), &HasWorkingInterface};
 }
 
 }  // namespace ff

@@ -8,7 +8,7 @@
 namespace ff {
 
 struct Device {
-    // This machine. Its id is made up at the first run and kept in the data folder.
+    // This machine. Its id is made up at the first run and kept in the data folder, if there is one.
     static Device Detect(const std::filesystem::path& dataFolder);
 
     // 32 lower-case hexadecimal digits. It is the key to the guest account: keep it out of logs.

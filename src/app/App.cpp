@@ -1,0 +1,90 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/assets/BundleCache.h"
+#include "engine/audio/Mixer.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DesktopServices.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scenes.h"
+
+namespace ff {
+namespace {
+
+// After a longer stall the game goes on from where it was, rather than leaping ahead.
+constexpr float kLongestFrameSeconds = 1.0f / 3.0f;
+
+void OpenStorage(const AppOptions& options) {
+    if (options.dataFolder.empty()) {
+        return;
+    }
+    Service<Settings>().Open(options.dataFolder / "settings.json");
+    const auto cacheFolder = options.cacheFolder.empty() ? options.dataFolder / "cache" : options.cacheFolder;
+    Service<BundleCache>().Open(cacheFolder / "bundles");
+}
+
+DesktopOptions DesktopOptionsOf(const AppOptions& options) {
+    const BuildConfig& config = options.config;
+    return {
+        .gameServiceUser = config.services.gameServiceUser,
+        .socialNetworkUser = config.services.socialNetworkUser,
+        .forumPage = config.pages.forum,
+        .videoRewardAddress = config.configurationHost + config.services.videoRewardPath,
+        .openBrowser = options.openBrowser,
+    };
+}
+
+}  // namespace
+
+App::App(const AppOptions& options)
+    : _window(options.window ? std::make_unique<Window>(*options.window) : nullptr), _world(options.world) {
+    Service<BuildConfig>() = options.config;
+    Service<Device>() = options.device ? *options.device : Device::Detect(options.dataFolder);
+    OpenStorage(options);
+    UseDesktopServices(Service<OutsideServices>(), DesktopOptionsOf(options));
+    if (options.sound) {
+        Service<Mixer>().OpenDevice();
+    }
+    if (!options.scene.empty()) {
+        Service<Scenes>().Load(options.scene);
+    }
+}
+
+App::~App() {
+    Service<Settings>().Save();
+}
+
+void App::Step(float realSeconds) {
+    _world.Step(realSeconds);
+}
+
+void App::Draw() {
+    if (_window) {
+        // DRAW
+    }
+}
+
+bool App::HasQuit() const {
+    return Service<Application>().hasQuit;
+}
+
+void App::Run() {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<float>;
+
+    Application& application = Service<Application>();
+    for (Clock::time_point previous = Clock::now(); !application.hasQuit;) {
+        const Clock::time_point start = Clock::now();
+        _window->PollEvents(Service<Input>(), application);
+        Step(std::min(Seconds(start - previous).count(), kLongestFrameSeconds));
+        Draw();
+        _window->Present();
+        std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / application.targetFrameRate));
+        previous = start;
+    }
+}
+
+}  // namespace ff

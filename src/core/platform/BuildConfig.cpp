@@ -1,0 +1,151 @@
+#include "core/platform/BuildConfig.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "core/platform/Version.h"
+#include "engine/base/Files.h"
+#include "engine/platform/HttpRequest.h"
+#include "engine/text/Strings.h"
+
+namespace ff {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::array<std::string_view, 12> kSlotNames = {"dev",       "alpha",  "real",   "asia",   "global", "korea2",
+                                                         "indonesia", "korea3", "korea4", "korea5", "korea6", "korea7"};
+
+struct Setting {
+    std::string_view expected;
+    // False when the value is not what is expected.
+    std::function<bool(const Json&)> take;
+};
+
+using SettingTable = std::map<std::string, Setting>;
+
+Setting FromText(std::string_view expected, std::function<bool(const std::string&)> take) {
+    return {expected, [take](const Json& value) { return value.is_string() && take(value.get<std::string>()); }};
+}
+
+Setting Text(std::string& field, std::string_view expected = "a text", bool (*isGood)(std::string_view) = nullptr) {
+    return FromText(expected, [&field, isGood](const std::string& text) {
+        field = text;
+        return !isGood || isGood(text);
+    });
+}
+
+Setting Page(std::string& field) {
+    return Text(field, "an http or https address, or empty",
+                [](std::string_view text) { return text.empty() || IsWebAddress(text); });
+}
+
+Setting Flag(bool& field) {
+    return {"true or false", [&field](const Json& value) {
+                field = value == true;
+                return value.is_boolean();
+            }};
+}
+
+Setting Address(BuildConfig::Server& field) {
+    return FromText("host:port, with a port from 1 to 65535", [&field](const std::string& text) {
+        const size_t colon = text.rfind(':');
+        field = {text.substr(0, colon), ParseNumber<uint16_t>(text.substr(colon + 1)).value_or(0)};
+        return colon != text.npos && !field.host.empty() && field.port != 0;
+    });
+}
+
+Setting Slot(int& field) {
+    return FromText("one of the names under \"servers\"", [&field](const std::string& text) {
+        field = static_cast<int>(std::ranges::find(kSlotNames, text) - kSlotNames.begin());
+        return field < std::ssize(kSlotNames);
+    });
+}
+
+bool IsCipherKey(std::string_view text) {
+    return text.size() == 8 && std::ranges::all_of(text, [](unsigned char letter) { return letter < 0x80; });
+}
+
+bool IsDeviceIdOrEmpty(std::string_view text) {
+    return text.empty() || (text.size() == 32 && text.find_first_not_of("0123456789abcdef") == text.npos);
+}
+
+SettingTable SettingsOf(BuildConfig& config) {
+    SettingTable settings = {
+        {"appVersion", Text(config.appVersion, "numbers separated by dots", &IsVersion)},
+        {"movoStore", Flag(config.movoStore)},
+        {"varnoStore", Flag(config.varnoStore)},
+        {"sign", Text(config.sign)},
+        {"cipherKey", Text(config.cipherKey, "8 ASCII characters", &IsCipherKey)},
+        {"maintenanceBypassDevice",
+         Text(config.maintenanceBypassDevice, "32 lower-case hexadecimal digits, or empty", &IsDeviceIdOrEmpty)},
+        {"configurationHost", Text(config.configurationHost, "an http or https address", &IsWebAddress)},
+        {"bundleExtension", Text(config.bundleExtension)},
+        {"useBundles", Flag(config.useBundles)},
+        {"serverType", Slot(config.serverType)},
+        {"pages.forum", Page(config.pages.forum)},
+        {"pages.socialNetwork", Page(config.pages.socialNetwork)},
+        {"pages.indonesianCommunity", Page(config.pages.indonesianCommunity)},
+        {"pages.varnoStore", Page(config.pages.varnoStore)},
+        {"pages.otherStore", Page(config.pages.otherStore)},
+        {"services.arenaLeaderboard", Text(config.services.arenaLeaderboard)},
+        {"services.videoGameId", Text(config.services.videoGameId)},
+        {"services.videoRewardPath", Text(config.services.videoRewardPath)},
+        {"services.gameServiceUser", Text(config.services.gameServiceUser)},
+        {"services.socialNetworkUser", Text(config.services.socialNetworkUser)},
+    };
+    for (size_t slot = 0; slot < kSlotNames.size(); ++slot) {
+        settings[fmt::format("servers.{}", kSlotNames[slot])] = Address(config.servers[slot]);
+    }
+    return settings;
+}
+
+void Apply(const SettingTable& settings, const Json& group, const std::string& prefix) {
+    for (const auto& [key, value] : group.items()) {
+        const std::string name = prefix + key;
+        if (const auto setting = settings.find(name); setting != settings.end()) {
+            if (!setting->second.take(value)) {
+                throw std::runtime_error(fmt::format("\"{}\" must be {}", name, setting->second.expected));
+            }
+        } else if (value.is_object()) {
+            Apply(settings, value, name + ".");
+        } else {
+            throw std::runtime_error(fmt::format("there is no setting \"{}\"", name));
+        }
+    }
+}
+
+}  // namespace
+
+BuildConfig BuildConfig::Default() {
+    BuildConfig config;
+    config.Read(ContentFolder().parent_path() / "fivefold.jsonc");
+    return config;
+}
+
+void BuildConfig::Read(const std::filesystem::path& file) {
+    try {
+        const std::optional<std::string> text = ReadFile(file);
+        if (!text) {
+            throw std::runtime_error("cannot read the file");
+        }
+        const Json document = Json::parse(*text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        if (!document.is_object()) {
+            throw std::runtime_error("the file must hold one JSON object");
+        }
+        Apply(SettingsOf(*this), document, "");
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+void BuildConfig::UseLocalServer(uint16_t httpPort, uint16_t loginPort) {
+    configurationHost = fmt::format("http://127.0.0.1:{}", httpPort);
+    servers.fill({"127.0.0.1", loginPort});
+}
+
+}  // namespace ff
