@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
 
     CLI::App commandLine("Fivefold: gather five heroes and send them into battle.");
     commandLine.add_option("--config", configFile, "Settings to read over those of fivefold.jsonc")->type_name("FILE");
-    commandLine.add_option("--data-dir", dataFolder, "Keep the player's data here, not in the XDG folders")->type_name("DIR");
+    commandLine.add_option("--data-dir", dataFolder, "Keep the player's data here, not in the XDG folders")
+        ->type_name("DIR");
     commandLine.add_flag("--verbose", verbose, "Print the developers' log");
     CLI11_PARSE(commandLine, argc, argv);
     ff::Log::SetPrintedLevel(verbose ? ff::Log::Level::kDebug : ff::Log::Level::kError);

@@ -70,7 +70,8 @@ bool ResourceManager::ReadBundleTable(std::shared_ptr<const AssetSource> bundle)
 void ResourceManager::LoadLocalBundles() {
     const BuildConfig build = BuildConfig::Default();
     const auto open = [&](std::string_view name) {
-        const auto file = ContentFolder() / "cdn/bundles" / build.appVersion / (std::string(name) + build.bundleExtension);
+        const auto file =
+            ContentFolder() / "cdn/bundles" / build.appVersion / (std::string(name) + build.bundleExtension);
         return OpenBundle(file.string(), ReadFile(file).value_or(""));
     };
     if (!ReadBundleTable(open(kBundleTableName))) {

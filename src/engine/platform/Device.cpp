@@ -68,7 +68,8 @@ bool HasWorkingInterface() {
 }  // namespace
 
 Device Device::Detect(const std::filesystem::path& dataFolder) {
-    return {dataFolder.empty() ? MakeId() : LoadOrMakeId(dataFolder / "device-id"), SystemLanguage(), &HasWorkingInterface};
+    return {dataFolder.empty() ? MakeId() : LoadOrMakeId(dataFolder / "device-id"), SystemLanguage(),
+            &HasWorkingInterface};
 }
 
 }  // namespace ff
