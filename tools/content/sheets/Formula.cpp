@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "tools/content/pipeline/Problems.h"
@@ -46,6 +47,7 @@ constexpr Operator kOperators[] = {
     {"^", 4, [](Text a, Text b) { return std::pow(ToNumber(a), ToNumber(b)); }},
 };
 constexpr int kPowerPrecedence = 4;
+constexpr char kSkipped[] = "0";
 
 std::string Call(const std::string& function, const std::vector<std::string>& arguments) {
     const double first = ToNumber(arguments[0]);
@@ -87,16 +89,26 @@ private:
         if (!Accept("?")) {
             return condition;
         }
-        std::string yes = Choice();
+        const bool holds = ToNumber(condition) != 0;
+        std::string yes = Branch(holds);
         Expect(":");
-        std::string no = Choice();
-        return ToNumber(condition) != 0 ? yes : no;
+        std::string no = Branch(!holds);
+        return holds ? yes : no;
+    }
+
+    // A branch that is not taken is only read, so it may name a row that does not exist.
+    std::string Branch(bool taken) {
+        const bool wasSkipping = std::exchange(_skipping, _skipping || !taken);
+        std::string value = Choice();
+        _skipping = wasSkipping;
+        return value;
     }
 
     std::string Binary(int lowestPrecedence) {
         std::string left = Operand();
         while (const Operator* found = AcceptOperator(lowestPrecedence)) {
-            left = ToText(found->apply(left, Binary(found->precedence + 1)));
+            const std::string right = Binary(found->precedence + 1);
+            left = _skipping ? kSkipped : ToText(found->apply(left, right));
         }
         return left;
     }
@@ -121,17 +133,18 @@ private:
         if (Accept("[")) {
             const std::string id = Enclosed("]");
             Expect(".");
-            return _scope.Lookup(name, id, Name());
+            const std::string column = Name();
+            return _skipping ? kSkipped : _scope.Lookup(name, id, column);
         }
         if (!Accept("(")) {
-            return _scope.Variable(name);
+            return _skipping ? kSkipped : _scope.Variable(name);
         }
         std::vector<std::string> arguments;
         do {
             arguments.push_back(Choice());
         } while (Accept(","));
         Expect(")");
-        return Call(name, arguments);
+        return _skipping ? kSkipped : Call(name, arguments);
     }
 
     std::string Enclosed(std::string_view closer) {
@@ -181,6 +194,7 @@ private:
     std::string_view _formula;
     std::string_view _rest;
     FormulaScope& _scope;
+    bool _skipping = false;
 };
 
 }  // namespace

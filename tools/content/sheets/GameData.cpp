@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tables/TableSchema.h"
 #include "tools/content/sheets/Formula.h"
 #include "tools/content/sheets/TableSection.h"
 
@@ -51,6 +52,11 @@ GameData LoadGameData(const Sources& sources) {
             }
         }
     }
+    // In the client's load order, so that a hero can look up its skills whichever file holds them.
+    std::ranges::stable_sort(tableSections, {}, [](const Section& section) {
+        const TableSchema* schema = FindTableSchema(section.name + "Table");
+        return schema ? static_cast<size_t>(schema->id) : kTableCount;
+    });
     for (const Section& section : tableSections) {
         AddTableRows(section, data, problems);
     }
