@@ -1,5 +1,7 @@
 #include "tools/content/Steps.h"
 
+#include "tools/content/tables/TableDocuments.h"
+
 namespace ff::builder {
 
 namespace {
@@ -19,6 +21,10 @@ void CopyConfiguration(const Sources& sources, Output& output) {
     output.AddToCdn("CDN/Dev/AndroidConfig.json", sources.Read("configuration.json"));
 }
 
+void BuildTables(const Sources& sources, Output& output) {
+    WriteTables(LoadGameData(sources), output);
+}
+
 }  // namespace
 
 Pipeline GamePipeline() {
@@ -26,6 +32,10 @@ Pipeline GamePipeline() {
     pipeline.steps = {
         {"copies", kPackagedAsTheyAre, {"tools/content/Steps"}, CopyToPackage},
         {"configuration", {"configuration.json"}, {"tools/content/Steps"}, CopyConfiguration},
+        {"tables",
+         {"tables", "texts"},
+         {"tools/content/sheets/", "tools/content/tables/", "src/core/tables/"},
+         BuildTables},
     };
     return pipeline;
 }

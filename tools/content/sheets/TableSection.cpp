@@ -89,7 +89,11 @@ private:
     }
 
     std::string TakeWord(std::string_view& rest) {
-        const std::string key = TakeName(rest, "_");
+        std::string key = TakeName(rest, "_");
+        if (key.empty()) {
+            key = rest.substr(1, rest.find(')') - 1);
+            rest.remove_prefix(std::min(key.size() + 2, rest.size()));
+        }
         const auto word = _data.words.find(key);
         if (word == _data.words.end()) {
             throw ContentError(fmt::format("there is no word '{}'", key));

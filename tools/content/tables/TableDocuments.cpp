@@ -83,8 +83,7 @@ void WriteRow(const TableSchema& schema, const DataRow& row, size_t language, pu
     }
 }
 
-std::string Document(const TableSchema& schema, const std::vector<DataRow>& rows, size_t language,
-                     Problems& problems) {
+std::string Document(const TableSchema& schema, const std::vector<DataRow>& rows, size_t language, Problems& problems) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child(std::string(schema.name).c_str());
     pugi::xml_node array = root.append_child(std::string(schema.arrayElement).c_str());
