@@ -1,4 +1,4 @@
-// A component whose colour and alpha tweens and clips can animate.
+// A component with a colour that tweens and clips can change: a widget, a model, particles.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -9,9 +9,6 @@ class Tintable {
 public:
     virtual Color GetColor() const = 0;
     virtual void SetColor(Color color) = 0;
-
-    float Alpha() const { return GetColor().a; }
-    void SetAlpha(float alpha) { SetColor(GetColor().WithAlpha(alpha)); }
 
 protected:
     ~Tintable() = default;

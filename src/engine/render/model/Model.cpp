@@ -1,0 +1,20 @@
+#include "engine/render/model/Model.h"
+
+#include "engine/scene/Time.h"
+
+namespace ff {
+
+REGISTER_COMPONENT(Model);
+
+void Model::Flash(Color color, float seconds) {
+    _flash = color;
+    _flashSeconds = seconds;
+    _flashEnd = Time::Now() + seconds;
+}
+
+Color Model::CurrentFlash() const {
+    const auto left = static_cast<float>(_flashEnd - Time::Now());
+    return _flash.WithAlpha(left > 0.0f ? _flash.a * left / _flashSeconds : 0.0f);
+}
+
+}  // namespace ff
