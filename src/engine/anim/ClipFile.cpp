@@ -2,6 +2,7 @@
 #include <pugixml.hpp>
 
 #include "engine/anim/Clip.h"
+#include "engine/assets/AssetCache.h"
 #include "engine/base/Log.h"
 #include "engine/render/model/ModelData.h"
 #include "engine/scene/Attributes.h"
@@ -10,10 +11,6 @@
 
 namespace ff {
 namespace {
-
-struct ClipCache {
-    std::map<std::string, Clips> files;
-};
 
 bool ParseKeyValue(std::string_view text, Channel channel, Vec4& value) {
     Color color;
@@ -123,13 +120,13 @@ private:
 }  // namespace
 
 const Clips& LoadClips(const Asset& file) {
-    const auto [entry, fresh] = Service<ClipCache>().files.try_emplace(file.Id());
-    if (fresh && !file.path.ends_with(".glb")) {
-        entry->second = ClipReader(file).Read();
-    } else if (const auto model = fresh ? LoadModel(file) : nullptr) {
-        entry->second = model->clips;
-    }
-    return entry->second;
+    return Service<AssetCache<Clips>>().Get(file, [&file] {
+        if (!file.path.ends_with(".glb")) {
+            return ClipReader(file).Read();
+        }
+        const auto model = LoadModel(file);
+        return model ? model->clips : Clips{};
+    });
 }
 
 std::shared_ptr<const Clip> LoadClip(const Asset& file) {

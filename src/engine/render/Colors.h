@@ -17,11 +17,12 @@ inline Color ToColor(Vec4 value) {
     return {value.r, value.g, value.b, value.a};
 }
 
+inline uint8_t ToByte(float fraction) {
+    return static_cast<uint8_t>(fraction > 0.0f ? std::min(fraction, 1.0f) * 255.0f + 0.5f : 0.0f);
+}
+
 inline std::array<uint8_t, 4> ToBytes(Vec4 color) {
-    const auto byte = [](float value) {
-        return static_cast<uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
-    };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
 }  // namespace ff

@@ -1,5 +1,7 @@
 #include "engine/render/model/Model.h"
 
+#include "engine/anim/ClipPlayer.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 
 namespace ff {
@@ -15,6 +17,15 @@ void Model::Flash(Color color, float seconds) {
 Color Model::CurrentFlash() const {
     const auto left = static_cast<float>(_flashEnd - Time::Now());
     return _flash.WithAlpha(left > 0.0f ? _flash.a * left / _flashSeconds : 0.0f);
+}
+
+void Model::Configure(const Attributes& attributes) {
+    if (Asset source; attributes.Read("source", source)) {
+        FillFromTemplate(source, Owner());
+    }
+    if (std::string clip; attributes.Read("play", clip)) {
+        Owner().GetOrAdd<ClipPlayer>().SetDefaultClip(clip);
+    }
 }
 
 }  // namespace ff

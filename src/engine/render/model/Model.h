@@ -1,4 +1,5 @@
-// The root of a model: tints, fades and flashes the meshes below it. The game's models come from Instantiate.
+// The root of a model: tints, fades and flashes the meshes below it. A model comes from Instantiate, or from a layout's
+// <Model source="Tree.glb" play="sway"/>.
 #pragma once
 
 #include "engine/anim/Tintable.h"
@@ -18,6 +19,8 @@ public:
     Color CurrentFlash() const;
 
 private:
+    void Configure(const Attributes& attributes) override;
+
     PROPERTY(Color, _tint);
     Color _flash;
     float _flashSeconds = 1.0f;
