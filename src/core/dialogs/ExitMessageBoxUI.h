@@ -1,0 +1,28 @@
+// Asks whether to quit, with two reasons to come back: today's open missions and tomorrow's attendance reward.
+#pragma once
+
+#include "core/display/DayRewardSlot.h"
+#include "engine/scene/Screen.h"
+
+namespace ff {
+
+
+class ExitMessageBoxUI : public Screen<ExitMessageBoxUI> {
+public:
+    ~ExitMessageBoxUI() override;
+
+    void Show();
+    CALLBACK(OnOkButtonClick);
+    CALLBACK(OnCancelButtonClick);
+
+    // The day of the attendance board that tomorrow brings. The board starts over with each month of the region's clock.
+    static int TomorrowsRewardDay(int64_t regionSeconds, int rewardsReceived);
+
+private:
+    void OnCreated() override { Hide(); }
+
+    FIELD(Label, Label_MissionInfo);
+    FIELD(DayRewardSlot, dayRewardSlot);
+};
+
+}  // namespace ff

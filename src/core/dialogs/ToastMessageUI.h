@@ -1,0 +1,38 @@
+// The short-lived list of a guild boss fight: who hit the boss for how much, and its fall.
+#pragma once
+
+#include "engine/scene/Members.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutTable.h"
+#include "engine/ui/Sprite.h"
+
+namespace ff {
+
+class ToastMessageUI : public Single<ToastMessageUI> {
+public:
+    void AddGuildBossDamageUI(std::string_view nickname, int pfHeroTID, int damage);
+    void AddGuildBossDead();
+    void RemoveSlot(Object* toast);
+
+private:
+    void Keep(Object& toast, float seconds);
+
+    FIELD(LayoutTable, Table_Slots);
+    PROPERTY(std::string, Res_GuildBossAddDamageUI, "GuildBossAddDamageUI");
+    PROPERTY(std::string, Res_GuildBossDeadToastMessage, "GuildBossDeadToastMessage");
+    // Oldest first. One whose time has run out stays until it is pushed out.
+    std::vector<Handle<Object>> _slots;
+};
+
+// The toast that reports one hit.
+class GuildBossAddDamageUI : public Component {
+public:
+    void SetInfo(std::string_view nickname, int pfHeroTID, int damage);
+
+private:
+    FIELD(Sprite, Sprite_HeroIcon);
+    FIELD(Label, Label_Nickname);
+    FIELD(Label, Label_Damage);
+};
+
+}  // namespace ff

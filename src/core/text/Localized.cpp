@@ -1,0 +1,23 @@
+#include "core/text/Localized.h"
+
+#include "core/text/Texts.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+
+namespace ff {
+
+REGISTER_COMPONENT(Localized);
+
+void Localized::OnStarted() {
+    const std::string text = _systemKey.empty() ? GameText(_key) : SystemText(_systemKey);
+    if (TextInput* input = Owner().Get<TextInput>()) {
+        input->SetPlaceholder(text);
+    } else if (Label* label = Owner().Get<Label>()) {
+        label->SetText(text);
+    } else {
+        Log::Fault("{} has a text key but no label", Owner().Path());
+    }
+}
+
+}  // namespace ff

@@ -1,0 +1,81 @@
+#include "core/text/PackagedTables.h"
+
+#include "core/platform/PlatformHelper.h"
+#include "core/text/DataTable.h"
+#include "engine/assets/Asset.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+#include "engine/text/Strings.h"
+
+#include <algorithm>
+
+namespace ff {
+
+REGISTER_COMPONENT(DataTables);
+
+void TableInfo::ReadInfo(const DataTable& table, int index) {
+    _uid = table.GetInt(index, "uid");
+    _text = table.GetString(index, "Text");
+}
+
+void InfoTable::Load(std::string_view infoFileName) {
+    const double startTime = Time::RealNow();
+    Log::Debug("Start Load Info Table {}", infoFileName);
+    const Asset file = PackagedAsset(fmt::format("DataTable/{}.txt", infoFileName));
+    const std::optional<std::string> text = file ? file.Read() : std::nullopt;
+    if (!text) {
+        Log::Fault("The package has no table {}", infoFileName);
+        return;
+    }
+
+    const DataTable table(*text, file.Stem());
+    _infoes.assign(table.Length(), {});
+    Log::Debug("Load InfoTable Length {}", table.Length());
+    try {
+        for (int index = 0; index < table.Length(); ++index) {
+            _infoes[index].ReadInfo(table, index);
+        }
+    } catch (const std::logic_error& error) {
+        Log::Error("[{}] Sheet Error\n{}", infoFileName, error.what());
+    }
+    Log::Debug("{}loadedtime{}", infoFileName, Time::RealNow() - startTime);
+}
+
+const TableInfo* InfoTable::At(int position) const {
+    return position >= 0 && position < Length() ? &_infoes[position] : nullptr;
+}
+
+void SlangTextTable::OnCreated() {
+    Load("Game/SlangText");
+}
+
+bool SlangTextTable::ContainsSlang(std::string_view text) const {
+    return std::ranges::any_of(Table(), [&](const SlangTextInfo& word) {
+        return !word._text.empty() && text.find(word._text) != std::string_view::npos;
+    });
+}
+
+std::string SlangTextTable::MaskSlang(std::string text) const {
+    for (const SlangTextInfo& word : Table()) {
+        if (!word._text.empty()) {
+            text = ReplaceAll(text, word._text, "**");
+        }
+    }
+    return text;
+}
+
+void CommanderChatInfoTable::OnCreated() {
+    Load(PlatformHelper::IsKoreaVersion() ? "Game/CommanderChat" : "Game/eng/CommanderChat");
+}
+
+void DataTables::OnCreated() {
+    if (!ClaimInstance()) {
+        Owner().Destroy();
+        return;
+    }
+    Owner().KeepAcrossScenes();
+    Owner().Add<SlangTextTable>();
+    Owner().Add<CommanderChatInfoTable>();
+}
+
+}  // namespace ff
