@@ -34,7 +34,7 @@ bool XmlDataTable::LoadTableFromPC() {
     state.isLoaded = GameTables().LoadDownloaded([&](std::string_view name) {
         Log::Debug("Xml Load Start : {}", name);
         const std::string path = folder + std::string(name);
-        const Asset file = ResourceManager::RetrieveObject(path);
+        const Asset file = ResourceManager::Instance->RetrieveObject<TextAsset>(path);
         Log::Debug("filename : {}", path);
         return file ? file.Read() : std::nullopt;
     });

@@ -4,6 +4,7 @@
 #include "core/dialogs/DialogEvents.h"
 #include "core/platform/PlatformHelper.h"
 #include "core/text/Texts.h"
+#include "core/time/RegionClock.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 
@@ -30,7 +31,7 @@ void ExitMessageBoxUI::Show() {
     Label_MissionInfo->SetText(openMissions > 0 ? GameText("ExitMessageBoxUI_NotDoItDailyMission", openMissions)
                                                 : GameText("ExitMessageBoxUI_ClearDailyMission"));
 
-    dayRewardSlot->SetSlot(TomorrowsRewardDay(PlatformHelper::Instance->RegionSeconds(), UserInfo::Instance->_getDayRewardCount));
+    dayRewardSlot->SetSlot(TomorrowsRewardDay(RegionSeconds(), UserInfo::Instance->_getDayRewardCount));
 }
 
 void ExitMessageBoxUI::OnOkButtonClick() {

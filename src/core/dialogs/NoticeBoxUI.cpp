@@ -3,7 +3,6 @@
 #include "core/account/UserInfo.h"
 #include "core/dialogs/DialogEvents.h"
 #include "core/platform/PlatformHelper.h"
-#include "engine/platform/OutsideServices.h"
 
 namespace ff {
 namespace {
@@ -30,7 +29,7 @@ void NoticeBoxUI::PushMessageBox(std::string_view /*notice*/) {
     PassNotice();
     if (PlatformHelper::IsKoreaVersion() &&
         PlatformHelper::Instance->GetRealServerType() != PlatformHelper::RealServerType::kIndonesia) {
-        Service<OutsideServices>().host->OpenForum();
+        PlatformHelper::OpenForum();
     }
 }
 

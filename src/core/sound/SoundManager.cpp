@@ -44,9 +44,10 @@ void SoundManager::OnCreated() {
 }
 
 AudioSource* SoundManager::CreateSource(std::string_view name) {
-    Asset file = ResourceManager::RetrieveObject(fmt::format("BundleData/Sounds/{}", name));
+    ResourceManager& resources = *ResourceManager::Instance;
+    Asset file = resources.RetrieveObject<Template>(fmt::format("BundleData/Sounds/{}", name));
     if (!file) {
-        file = ResourceManager::RetrieveObjectInPackage(fmt::format("Sounds/{}", name));
+        file = resources.RetrieveObjectInPackage<Template>(fmt::format("Sounds/{}", name));
     }
     AudioSource* source = file ? InstantiateAs<AudioSource>(file, &Owner()) : nullptr;
     if (source) {
