@@ -21,8 +21,10 @@ struct Advert {
     int64_t UserInfo::*secondsLeft;
 };
 
-constexpr Advert kKeyAdvert{"WaitVideoAdShow", "Question_ShowVideoAd", "VideoAdKeyCount", "C2S_ShowVideoAD", &UserInfo::_dayRubyTime};
-constexpr Advert kRubyAdvert{"WaitVideoAdRubyShow", "Question_ShowVideoAdRuby", "VideoAdRubyCount", "C2S_ShowVideoADRuby", &UserInfo::_adRubyTime};
+constexpr Advert kKeyAdvert{"WaitVideoAdShow", "Question_ShowVideoAd", "VideoAdKeyCount", "C2S_ShowVideoAD",
+                            &UserInfo::_dayRubyTime};
+constexpr Advert kRubyAdvert{"WaitVideoAdRubyShow", "Question_ShowVideoAdRuby", "VideoAdRubyCount",
+                             "C2S_ShowVideoADRuby", &UserInfo::_adRubyTime};
 
 constexpr uint8_t kGoldBuff = 0;
 constexpr uint8_t kExpBuff = 1;

@@ -6,7 +6,6 @@
 
 namespace ff {
 
-
 class ExitMessageBoxUI : public Screen<ExitMessageBoxUI> {
 public:
     ~ExitMessageBoxUI() override;
@@ -15,7 +14,8 @@ public:
     CALLBACK(OnOkButtonClick);
     CALLBACK(OnCancelButtonClick);
 
-    // The day of the attendance board that tomorrow brings. The board starts over with each month of the region's clock.
+    // The day of the attendance board that tomorrow brings. The board starts over with each month of the region's
+    // clock.
     static int TomorrowsRewardDay(int64_t regionSeconds, int rewardsReceived);
 
 private:

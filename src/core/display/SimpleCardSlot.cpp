@@ -36,7 +36,8 @@ std::string SimpleCardSlot::Describe(std::string_view levelMark) const {
         return "";
     }
     return Format(_info->_enchant > 0 ? "{0}{1}{2} {3} +{4}[-]" : "{0}{1}{2} {3}[-]",
-                  CardColor::GetCardColor(_baseInfo->Grade), levelMark, _info->_level, _baseInfo->Name, _info->_enchant);
+                  CardColor::GetCardColor(_baseInfo->Grade), levelMark, _info->_level, _baseInfo->Name,
+                  _info->_enchant);
 }
 
 void SimpleCardSlot::DrawCard() {

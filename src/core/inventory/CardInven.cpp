@@ -38,14 +38,17 @@ struct FixedSentence {
 
 constexpr FixedSentence kReleaseRefusals[] = {
     {eItemEquipReleaseNotEquip, "장착중인 아이템이 없습니다.", "Item not found."},
-    {eItemEquipReleaseInvenFull, "아이템 가방에 빈공간이 부족합니다.", "There is not enough space in the item inventory."},
+    {eItemEquipReleaseInvenFull, "아이템 가방에 빈공간이 부족합니다.",
+     "There is not enough space in the item inventory."},
     {eItemEquipReleaseGoldLess, "골드가 부족합니다.", "Not enough gold."},
 };
 
 constexpr FixedSentence kReinCarnationRefusals[] = {
-    {eReinCarnation_NotEnoughGold, "골드가 부족합니다. 환생 비용은 {0}골드 입니다.", "Gold is out. Change cost is {0} Gold."},
+    {eReinCarnation_NotEnoughGold, "골드가 부족합니다. 환생 비용은 {0}골드 입니다.",
+     "Gold is out. Change cost is {0} Gold."},
     {eReinCarnation_NotEnoughRuby, "환생을 진행 할 루비가 부족합니다.", "Ruby is a lack of progress to the changes."},
-    {eReinCarnation_GradeError, "환생을 진행 할 수 없는 등급입니다. 환생은 6성 영웅만 가능합니다.", "You can not change the rating of the proceeding. Heroes of the six-star rating changes only."},
+    {eReinCarnation_GradeError, "환생을 진행 할 수 없는 등급입니다. 환생은 6성 영웅만 가능합니다.",
+     "You can not change the rating of the proceeding. Heroes of the six-star rating changes only."},
     {eReinCarnation_CantReinCanation, "환생을 진행 할 수 없습니다", "You can not change the progress"},
 };
 

@@ -46,8 +46,8 @@ DataTable::DataTable(std::string_view text, std::string_view name) : _name(name)
 }
 
 const std::string& DataTable::GetString(int line, std::string_view cellName) const {
-    const auto column =
-        std::ranges::find_if(_cellNameList, [&](const std::string& name) { return EqualsIgnoringCase(name, cellName); });
+    const auto column = std::ranges::find_if(
+        _cellNameList, [&](const std::string& name) { return EqualsIgnoringCase(name, cellName); });
     if (column == _cellNameList.end()) {
         throw std::invalid_argument(fmt::format("Can't Find Cell [{}] at :0 ", cellName));
     }
