@@ -1,9 +1,16 @@
-// Arithmetic on upright boxes.
+// Arithmetic on fractions and upright boxes.
 #pragma once
 
 #include "engine/render/Picture.h"
 
 namespace ff {
+
+inline constexpr Box2 kNowhere{{0.0f, 0.0f}, {0.0f, 0.0f}};
+
+// To 0..1. Not-a-number, which 0 / 0 gives, counts as 0.
+inline float ClampFraction(float value) {
+    return value > 0.0f ? glm::min(value, 1.0f) : 0.0f;
+}
 
 inline Vec2 Center(const Box2& box) {
     return (box.min + box.max) * 0.5f;

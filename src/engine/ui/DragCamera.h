@@ -29,10 +29,9 @@ public:
     void Wheel(float notches);
 
 private:
-    void OnCreated() override;
+    void Link() override;
     void OnDisabled() override;
     void Update() override;
-    void CopyFrom(const Component& original, const CopyMap& map) override;
 
     ScrollArea& Area() const;
     float Overscroll() const;
@@ -41,12 +40,11 @@ private:
     void SpringBack(float seconds);
 
     PROPERTY(Vec2, _start, 0.0f, 0.0f);
-    bool _copied = false;
     bool _dragging = false;
     float _draggedThisFrame = 0.0f;
     float _speed = 0.0f;
     float _wheelDistance = 0.0f;
-    float _springDelaySeconds = 0.0f;
+    float _springDelaySeconds = 0.25f;
 };
 
 // Passes drags on its object's hit area to a camera. A row inside a scroll area scrolls it without one.

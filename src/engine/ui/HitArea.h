@@ -26,11 +26,15 @@ public:
     Box2 LocalRect() const override { return Moved(UiBox::LocalRect(), _center); }
     Box2 ScreenRect() const override;
     Box2 ScreenRect(const UiContext& context) const;
-    // For an area outside UI trees. Null when no camera draws it.
-    Camera* WorldCamera() const;
+    // For a capsule outside UI trees.
+    Box2 ScreenRect(const Camera& camera) const;
+    bool IsSeenBy(const Camera& camera) const;
 
 private:
     void CopyFrom(const Component& original, const CopyMap& map) override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    Vec2 CapsuleHalfSize() const;
 
     PROPERTY(Vec2, _center, 0.0f, 0.0f);
     std::optional<Vec3> _capsuleCenter;

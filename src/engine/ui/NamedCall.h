@@ -21,6 +21,7 @@ public:
     // Callbacks that take an object are given the sender. With no target the sender becomes it for good. An empty or
     // unknown name, or a destroyed target, does nothing.
     void Run(Object& sender);
+    void AdoptTarget(Object& sender);
 
     // From a layout: the attribute `target` names the object, or else it is the nearest one upward with that callback.
     void Configure(const Attributes& attributes, std::string functionName);

@@ -18,6 +18,7 @@ public:
     // Multiplies every colour below.
     Color GetColor() const override { return _tint.WithAlpha(_alpha); }
     void SetColor(Color color) override;
+    void SetAlpha(float alpha) { _alpha = alpha; }
 
     void Shape(UiContext& context, UiPurpose purpose) const override;
 

@@ -1,9 +1,11 @@
 // Hands the window's pointer and typing to the widgets. Use it as Service<UiInput>(); the first UI root starts it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Signal.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Pointer.h"
 
@@ -17,14 +19,8 @@ class UiInput : public Tracked {
 public:
     UiInput();
 
-    // In screen points.
-    void Press(Vec2 point);
-    void Move(Vec2 point);
-    void Release(Vec2 point);
-    void Wheel(Vec2 point, float notches);
-
     // How far the pressed pointer has moved in this frame, in screen points.
-    Vec2 FrameDelta() const;
+    Vec2 FrameDelta() const { return _frameDelta; }
 
     // The text input that is being typed into, or null.
     TextInput* Focus() const { return _focus; }
@@ -40,19 +36,23 @@ private:
         Handle<DragCamera> camera;
         Vec2 start{0.0f, 0.0f};
         Vec2 last{0.0f, 0.0f};
-        bool active = false;
         bool dragging = false;
-        bool mayClick = true;
     };
 
     void ReadEvents();
-    void BeginDrag(Vec2 point);
-    void EndGesture(Vec2 point);
+    void Take(const PointerEvent& event);
+    void Take(const WheelEvent& event);
+    void Take(const KeyEvent& event);
+    void Take(const TextEvent& event);
+    void Take(const CompositionEvent& event);
 
-    Gesture _gesture;
+    void Press(Vec2 point);
+    void Move(Vec2 point);
+    void Release(bool mayClick);
+
+    std::optional<Gesture> _gesture;
     Handle<TextInput> _focus;
     Vec2 _frameDelta{0.0f, 0.0f};
-    int64_t _deltaFrame = 0;
 };
 
 }  // namespace ff

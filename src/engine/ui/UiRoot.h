@@ -1,7 +1,8 @@
 // The top of a UI tree: a 1280 x 720 frame with its origin in the middle, scaled so that one world unit is half the
 // screen's height. It gives its object the camera that paints the tree, in tree order within each Panel depth.
 //
-// Attributes: depth, the camera's (10); layers, those for which it is "the camera of that layer" (the object's own).
+// Attributes: depth, the camera's (10); layers, for which Camera::ForLayer finds it besides the object's own, which
+// is "UI" unless the layout says otherwise.
 #pragma once
 
 #include "engine/ui/UiElement.h"
@@ -17,12 +18,12 @@ public:
     UiContext Context() const;
 
 private:
-    void Configure(const Attributes& attributes) override;
-    void CopyFrom(const Component& original, const CopyMap& map) override;
+    void Link() override;
     void OnCreated() override;
     void Paint(RenderPass& pass);
 
-    Attributes _cameraAttributes;
+    PROPERTY(float, _depth, 10.0f);
+    PROPERTY(std::vector<std::string>, _layers);
     Handle<Camera> _camera;
 };
 

@@ -21,9 +21,9 @@ std::optional<UiContext> ContextOf(const Object& object);
 Vec2 ScreenPosition(const Object& object);
 void SetScreenPosition(Object& object, Vec2 screenPoint);
 
-// The box around the widgets and hit areas shown in a subtree, in the space of another object. It looks no further
+// The box around the widgets and hit areas shown in a subtree, in the space of its parent. It looks no further
 // down than the first one on each branch.
-std::optional<Box2> BoundsOf(const Object& subtree, const Object& space);
+std::optional<Box2> BoundsInParent(const Object& subtree);
 
 // A widget, a hit area or the root of a 3D model.
 struct UiItem {

@@ -14,6 +14,7 @@ class Widget : public UiBox, public Tintable {
 public:
     Color GetColor() const override { return _color; }
     void SetColor(Color color) override { _color = color; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
 
     virtual void Paint(Painter& painter) = 0;
 

@@ -1,0 +1,74 @@
+#include "engine/ui/Label.h"
+
+#include "engine/scene/Services.h"
+#include "engine/ui/Pivot.h"
+#include "engine/ui/paint/TextPainting.h"
+
+namespace ff {
+
+REGISTER_COMPONENT(Label);
+
+void Label::SetText(std::string_view text) {
+    if (text != _text) {
+        _text = text;
+        OnResized();
+    }
+}
+
+void Label::SetStyle(const TextStyle& style) {
+    _style = style;
+    OnResized();
+}
+
+void Label::SetOverflow(Overflow overflow) {
+    _overflow = overflow;
+    OnResized();
+}
+
+void Label::Paint(Painter& painter) {
+    if (_paintInstead) {
+        _paintInstead(painter);
+    } else if (!_text.empty()) {
+        PaintText(painter, Layout(), _style, LocalRect(), _align, GetColor());
+    }
+}
+
+void Label::Configure(const Attributes& attributes) {
+    Widget::Configure(attributes);
+    ReadTextStyle(attributes, _style);
+    ReadPivot(attributes, "align", _align);
+    _overflow = _size.x <= 0.0f ? Overflow::kGrow : _size.y <= 0.0f ? Overflow::kHeight : Overflow::kShrink;
+    attributes.Read("overflow", _overflow,
+                    {{"shrink", Overflow::kShrink}, {"height", Overflow::kHeight}, {"grow", Overflow::kGrow}});
+    OnResized();
+}
+
+void Label::CopyFrom(const Component& original, const CopyMap& map) {
+    Widget::CopyFrom(original, map);
+    const auto& label = static_cast<const Label&>(original);
+    _style = label._style;
+    _align = label._align;
+    _overflow = label._overflow;
+    _layout = label._layout;
+}
+
+void Label::OnResized() {
+    _layout.reset();
+    if (_overflow == Overflow::kGrow) {
+        _size = glm::ceil(PrintedSize());
+    } else if (_overflow == Overflow::kHeight) {
+        _size.y = glm::ceil(PrintedSize().y);
+    }
+}
+
+const TextLayout& Label::Layout() const {
+    if (!_layout) {
+        Fonts& fonts = Service<Fonts>();
+        const float width = _overflow == Overflow::kHeight && _wrap ? _size.x : 0.0f;
+        _layout = _overflow == Overflow::kShrink ? FitText(fonts, _text, _style, _size, _wrap)
+                                                 : LayOutText(fonts, _text, _style, width);
+    }
+    return *_layout;
+}
+
+}  // namespace ff

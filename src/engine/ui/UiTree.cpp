@@ -1,0 +1,181 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <ranges>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Shown.h"
+#include "engine/ui/HitArea.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/Widget.h"
+
+namespace ff {
+namespace {
+
+class Flattener {
+public:
+    explicit Flattener(UiPurpose purpose) : _purpose(purpose) {}
+
+    void Visit(const Object& object, UiContext context, bool insideModel) {
+        const size_t first = _elements.size();
+        Drawable* model = nullptr;
+        for (const auto& component : object.Components()) {
+            if (auto* element = dynamic_cast<UiElement*>(component.get())) {
+                element->Shape(context, _purpose);
+                _elements.push_back(element);
+            } else if (!model && !insideModel) {
+                model = dynamic_cast<Drawable*>(component.get());
+            }
+        }
+        const size_t end = _elements.size();
+        if (IsPainting() ? context.tint.a > 0.0f : context.takesInput) {
+            for (size_t i = first; i < end; ++i) {
+                Collect(*_elements[i], context);
+            }
+            if (model && IsPainting()) {
+                items.push_back({model, context});
+            }
+            VisitChildren(object, context, first, insideModel || model);
+        }
+        _elements.resize(first);
+    }
+
+    std::vector<UiItem> items;
+
+private:
+    bool IsPainting() const { return _purpose == UiPurpose::kPainting; }
+
+    void Collect(UiElement& element, const UiContext& context) {
+        const auto* widget = IsPainting() ? dynamic_cast<Widget*>(&element) : nullptr;
+        const bool wanted = IsPainting() ? widget && widget->GetColor().a > 0.0f : !!dynamic_cast<HitArea*>(&element);
+        if (wanted && element.IsRunning()) {
+            items.push_back({&element, context});
+        }
+    }
+
+    void VisitChildren(const Object& object, const UiContext& context, size_t firstElement, bool insideModel) {
+        for (const auto& child : object.Children()) {
+            if (!child->IsActiveSelf() || child->Get<UiRoot>()) {
+                continue;
+            }
+            UiContext inherited = context;
+            bool shown = true;
+            for (size_t i = firstElement; i < _elements.size() && shown; ++i) {
+                shown = _elements[i]->ShapeChild(*child, inherited);
+            }
+            if (shown) {
+                Visit(*child, inherited, insideModel);
+            }
+        }
+    }
+
+    UiPurpose _purpose;
+    // Those of the objects on the way down, the current one's last.
+    std::vector<UiElement*> _elements;
+};
+
+template <class Call>
+void ForEachElement(const Object& object, Call call) {
+    for (const auto& component : object.Components()) {
+        if (const auto* element = dynamic_cast<const UiElement*>(component.get())) {
+            call(*element);
+        }
+    }
+}
+
+HitArea* HitInTree(const UiRoot& root, Vec2 point) {
+    const std::vector<UiItem> items = Flatten(root, UiPurpose::kGeometry);
+    for (const auto& [component, context] : items | std::views::reverse) {
+        auto* area = static_cast<HitArea*>(component);
+        if (Contains(context.clip, point) && Contains(area->ScreenRect(context), point)) {
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+HitArea* HitInWorld(const Camera& camera, Vec2 point) {
+    const auto distance = [&](const HitArea& area) { return camera.WorldToViewport(area.Owner().Position()).z; };
+    HitArea* nearest = nullptr;
+    for (HitArea* area : Shown<HitArea>::All()) {
+        const bool hit = area->IsSeenBy(camera) && Contains(area->ScreenRect(camera), point);
+        if (hit && (!nearest || distance(*area) < distance(*nearest))) {
+            nearest = area;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+HitArea* TopmostHit(Vec2 screenPoint) {
+    const std::vector<Camera*> cameras = Camera::All();
+    for (const Camera* camera : cameras | std::views::reverse) {
+        const auto* root = camera->Owner().Get<UiRoot>();
+        if (HitArea* area = root ? HitInTree(*root, screenPoint) : HitInWorld(*camera, screenPoint)) {
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<UiContext> ContextOf(const Object& object) {
+    std::optional<UiContext> context;
+    if (const auto* root = object.Get<UiRoot>()) {
+        context = root->Context();
+    } else if (const Object* parent = object.Parent(); parent && (context = ContextOf(*parent))) {
+        ForEachElement(*parent, [&](const UiElement& element) { element.ShapeChild(object, *context); });
+    }
+    if (context) {
+        ForEachElement(object, [&](const UiElement& element) { element.Shape(*context, UiPurpose::kGeometry); });
+    }
+    return context;
+}
+
+Vec2 ScreenPosition(const Object& object) {
+    return ContextOf(object).value_or(UiContext()).worldToScreen * Vec4(object.Position(), 1.0f);
+}
+
+void SetScreenPosition(Object& object, Vec2 screenPoint) {
+    const Mat4 worldToScreen = ContextOf(object).value_or(UiContext()).worldToScreen;
+    object.SetPosition(glm::inverse(worldToScreen) * Vec4(screenPoint, 0.0f, 1.0f));
+}
+
+std::optional<Box2> BoundsInParent(const Object& subtree) {
+    std::optional<Box2> bounds;
+    if (!subtree.IsActiveSelf()) {
+        return bounds;
+    }
+    const auto include = [&bounds](const Box2& box) { bounds = bounds ? Union(*bounds, box) : box; };
+    ForEachElement(subtree, [&](const UiElement& element) {
+        const auto* box = dynamic_cast<const UiBox*>(&element);
+        const bool counts = dynamic_cast<const Widget*>(box) || dynamic_cast<const HitArea*>(box);
+        if (counts && !IsEmpty(box->LocalRect())) {
+            include(box->LocalRect());
+        }
+    });
+    if (!bounds) {
+        for (const auto& child : subtree.Children()) {
+            if (const std::optional<Box2> box = BoundsInParent(*child)) {
+                include(*box);
+            }
+        }
+    }
+    // Built from the local transform, since a parent that is scaled to nothing has no usable world matrix.
+    const Mat4 placed = glm::translate(Mat4(1.0f), subtree.LocalPosition()) * glm::mat4_cast(subtree.LocalRotation());
+    return bounds ? std::optional(Transformed(glm::scale(placed, subtree.LocalScale()), *bounds)) : std::nullopt;
+}
+
+std::vector<UiItem> Flatten(const UiRoot& root, UiPurpose purpose) {
+    Flattener flattener(purpose);
+    flattener.Visit(root.Owner(), root.Context(), false);
+    const auto depth = [](const UiItem& item) { return item.context.depth; };
+    if (!std::ranges::is_sorted(flattener.items, {}, depth)) {
+        std::ranges::stable_sort(flattener.items, {}, depth);
+    }
+    return std::move(flattener.items);
+}
+
+}  // namespace ff

@@ -1,0 +1,53 @@
+// What widgets paint with. It takes shapes in the current widget's own space, and tints, clips and batches them.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/render/QuadBatch.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/paint/Pages.h"
+
+namespace ff {
+
+struct Brush {
+    Color color;
+    bool additive = false;
+    bool grey = false;
+};
+
+class Painter {
+public:
+    struct Point {
+        Vec2 position;
+        Vec2 uv;
+    };
+
+    Painter(QuadBatch& quads, Pages& pages, const Mat4& frameToWorld);
+
+    void BeginWidget(const Object& object, const UiContext& context);
+
+    Pages& GetPages() const { return _pages; }
+    // How many screen points one unit of the widget covers.
+    float Scale() const;
+    bool IsVisible(const Box2& rect) const;
+
+    // These two last until the next widget.
+    void ClipTo(const Box2& rect);
+    // Shifts an upright, unscaled widget by less than a pixel, so that this point of it lies on a pixel's corner.
+    void SnapToPixels(Vec2 point);
+
+    // A region without a texture gives the plain colour.
+    void Draw(const Box2& rect, const Region& region, const Brush& brush);
+    // A convex shape of three or four points.
+    void Draw(std::span<const Point> shape, const Texture* texture, const Brush& brush);
+
+private:
+    QuadBatch& _quads;
+    Pages& _pages;
+    Mat4 _screenToWorld;
+    Mat4 _localToScreen{1.0f};
+    UiContext _context;
+};
+
+}  // namespace ff

@@ -1,0 +1,20 @@
+// Paints laid-out text: shadow, outline, then the letters, each rasterised at the size at which it is seen.
+#pragma once
+
+#include "engine/ui/paint/TextLayout.h"
+
+namespace ff {
+
+class Attributes;
+class Painter;
+
+void ReadTextStyle(const Attributes& attributes, TextStyle& style);
+
+// Where a line lies, one font size tall, when the text is aligned in a rectangle.
+Box2 LineRect(const TextLayout& layout, size_t line, const TextStyle& style, const Box2& rect, Vec2 align);
+
+// A colour tag replaces `color` but for its alpha.
+void PaintText(Painter& painter, const TextLayout& layout, const TextStyle& style, const Box2& rect, Vec2 align,
+               Color color);
+
+}  // namespace ff
