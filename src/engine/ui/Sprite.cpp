@@ -23,14 +23,16 @@ void PaintSliced(Painter& painter, const Box2& rect, const Region& region, const
     const Vec2 low(art.Slice().left, art.Slice().bottom);
     const Vec2 high(art.Slice().right, art.Slice().top);
     // Borders that have no room give way together.
-    const Vec2 factor = glm::min(Vec2(scale), glm::abs(rect.Size()) / glm::max(low + high, 1.0f)) * glm::sign(rect.Size());
+    const Vec2 factor =
+        glm::min(Vec2(scale), glm::abs(rect.Size()) / glm::max(low + high, 1.0f)) * glm::sign(rect.Size());
     const Vec2 edges[] = {rect.min, rect.min + low * factor, rect.max - high * factor, rect.max};
     const Vec2 shares[] = {kWhole.min, low / art.Size(), 1.0f - high / art.Size(), kWhole.max};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const Box2 cell{{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}};
             if (cell.Size().x != 0.0f && cell.Size().y != 0.0f) {
-                painter.Draw(cell, region.Part({{shares[x].x, shares[y].y}, {shares[x + 1].x, shares[y + 1].y}}), brush);
+                painter.Draw(cell, region.Part({{shares[x].x, shares[y].y}, {shares[x + 1].x, shares[y + 1].y}}),
+                             brush);
             }
         }
     }

@@ -182,7 +182,8 @@ void UiInput::Release(bool mayClick) {
         gesture.camera->EndDrag();
     }
     const bool overArea = gesture.area && TopmostHit(gesture.last) == gesture.area;
-    const bool dragTaken = overArea && gesture.dragging && (gesture.area->IsCapsule() || AnyTakesDrags(gesture.listeners));
+    const bool dragTaken =
+        overArea && gesture.dragging && (gesture.area->IsCapsule() || AnyTakesDrags(gesture.listeners));
     Tell(gesture.listeners, [&](PointerListener& listener) { listener.OnRelease({gesture.last}); });
     if (mayClick && overArea && !dragTaken) {
         Tell(StillRunning(gesture.listeners), [](PointerListener& listener) { listener.OnClick(); });
