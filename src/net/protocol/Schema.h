@@ -81,6 +81,7 @@ concept Message = requires {
     struct Name {                                         \
         static constexpr size_t kWireBytes = bytes;       \
         FF_EACH(FF_RECORD_MEMBER, __VA_ARGS__)            \
+        bool operator==(const Name&) const = default;     \
         template <class Self, class Visitor>              \
         static void Fields(Self& self, Visitor&& visit) { \
             FF_EACH(FF_RECORD_VISIT, __VA_ARGS__)         \

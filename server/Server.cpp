@@ -1,0 +1,251 @@
+#include "server/Server.h"
+
+#include <algorithm>
+#include <chrono>
+#include <list>
+
+#include "server/game/Realm.h"
+#include "server/game/Tables.h"
+#include "server/handlers/AdvertHandlers.h"
+#include "server/transport/ContentServer.h"
+#include "server/transport/Listener.h"
+
+namespace ff::server {
+namespace {
+
+double SystemClock() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The reply that is named like the request, with nothing but a result. The client reads the other fields as zeros.
+CPacket Refusal(const CPacket& request, int16_t result) {
+    const std::string name = "S2C" + std::string(PacketName(request.getType())).erase(0, 3);
+    CPacket reply;
+    reply.setType(FindPacketType(name).value_or(S2C_Ping::kType));
+    reply.SetSequenceNumber(request.GetSequenceNumber());
+    reply.write(result);
+    return reply;
+}
+
+struct Client {
+    std::unique_ptr<Connection> connection;
+    Session session;
+    double heldUntil = 0.0;
+};
+
+}  // namespace
+
+class Server::Parts {
+public:
+    explicit Parts(const ServerOptions& options)
+        : clock(options.clock ? options.clock : SystemClock),
+          login(options.loginPort),
+          game(options.gamePort),
+          content(options.content / "cdn", options.contentPort),
+          realm(options.tables ? options.tables : LoadTables(options.content), options.database, options.seed,
+                game.Port()) {
+        realm.startingAccounts = options.startingAccounts;
+    }
+
+    double Now() const { return clock() + clockShift; }
+    int64_t UnixSeconds() const { return static_cast<int64_t>(Now()); }
+
+    void Accept(Listener& listener, Session::Door door) {
+        while (std::unique_ptr<Connection> connection = listener.Accept()) {
+            clients.push_back({std::move(connection), {.door = door}});
+        }
+    }
+
+    void Serve(Client& client) {
+        while (const std::optional<CPacket> request = client.connection->Receive()) {
+            Answer(client, *request);
+        }
+        if (client.session.uid) {
+            client.connection->Send(realm.Tick(*client.session.uid, UnixSeconds()));
+        }
+        if (Now() >= client.heldUntil) {
+            client.connection->Flush();
+        }
+    }
+
+    void Edit(int64_t uid, const std::function<void(Request&)>& edit) {
+        const Packets packets = realm.Edit(uid, UnixSeconds(), edit);
+        for (Client& client : clients) {
+            if (client.session.uid == uid) {
+                client.connection->Send(packets);
+            }
+        }
+    }
+
+    std::function<double()> clock;
+    double clockShift = 0.0;
+    Listener login;
+    Listener game;
+    ContentServer content;
+    Realm realm;
+    std::list<Client> clients;
+    std::vector<Mishap> mishaps;
+    std::optional<int64_t> lastGreeted;
+
+private:
+    void Answer(Client& client, const CPacket& request) {
+        const std::optional<Mishap> mishap = TakeMishap(request.getType());
+        if (!mishap) {
+            client.connection->Send(Handle(client, request));
+            return;
+        }
+        switch (mishap->kind) {
+            case Mishap::kDelay:
+                client.connection->Flush();
+                client.heldUntil = Now() + mishap->seconds;
+                client.connection->Send(Handle(client, request));
+                break;
+            case Mishap::kDropRequest:
+                break;
+            case Mishap::kDropReply:
+                Handle(client, request);
+                break;
+            case Mishap::kRefuse:
+                client.connection->Send({Refusal(request, mishap->result)});
+                break;
+            case Mishap::kDisconnect:
+                Handle(client, request);
+                client.connection->Close();
+                break;
+        }
+    }
+
+    Packets Handle(Client& client, const CPacket& request) {
+        const std::optional<int64_t> uidBefore = client.session.uid;
+        Packets answer = realm.Handle(client.session, request, UnixSeconds());
+        if (client.session.uid && client.session.uid != uidBefore) {
+            lastGreeted = client.session.uid;
+            KickOthers(client);
+        }
+        return answer;
+    }
+
+    // The newer connection wins, because the older is most often this same player's dead one.
+    void KickOthers(const Client& keeper) {
+        for (Client& client : clients) {
+            if (&client != &keeper && client.session.uid == keeper.session.uid) {
+                client.connection->Send({Encode(S2C_Kick{eAccessFromOtherDevice})});
+                client.connection->Flush();
+                client.connection->Close();
+                client.session.uid.reset();
+            }
+        }
+    }
+
+    std::optional<Mishap> TakeMishap(PacketType type) {
+        const auto found = std::ranges::find(mishaps, type, &Mishap::request);
+        if (found == mishaps.end()) {
+            return std::nullopt;
+        }
+        const Mishap mishap = *found;
+        if (--found->times <= 0) {
+            mishaps.erase(found);
+        }
+        return mishap;
+    }
+};
+
+Server::Server(const ServerOptions& options) : _parts(std::make_unique<Parts>(options)) {}
+
+Server::~Server() = default;
+
+void Server::Poll() {
+    _parts->Accept(_parts->login, Session::kLogin);
+    _parts->Accept(_parts->game, Session::kGame);
+    for (const int64_t uid : _parts->content.TakeAdvertViewers()) {
+        _parts->Edit(uid, PayForAdvert);
+    }
+    for (Client& client : _parts->clients) {
+        _parts->Serve(client);
+    }
+    _parts->clients.remove_if([](const Client& client) { return !client.connection->IsOpen(); });
+}
+
+uint16_t Server::ContentPort() const {
+    return _parts->content.Port();
+}
+
+uint16_t Server::LoginPort() const {
+    return _parts->login.Port();
+}
+
+uint16_t Server::GamePort() const {
+    return _parts->game.Port();
+}
+
+std::string Server::ContentAddress() const {
+    return _parts->content.Address();
+}
+
+bool Server::IsBusy() const {
+    return std::ranges::any_of(_parts->clients, [now = _parts->Now()](const Client& client) {
+        return client.connection->HasUnread() || (client.connection->HasUnsent() && now >= client.heldUntil);
+    });
+}
+
+uint64_t Server::BytesReceived() const {
+    return _parts->clients.empty() ? 0 : _parts->clients.back().connection->BytesReceived();
+}
+
+uint64_t Server::BytesSent() const {
+    return _parts->clients.empty() ? 0 : _parts->clients.back().connection->BytesSent();
+}
+
+void Server::Arrange(const Mishap& mishap) {
+    _parts->mishaps.push_back(mishap);
+}
+
+void Server::Push(const CPacket& packet) {
+    for (Client& client : _parts->clients) {
+        if (client.session.uid) {
+            client.connection->Send({packet});
+        }
+    }
+}
+
+void Server::Disconnect() {
+    _parts->clients.clear();
+}
+
+void Server::SetReachable(bool reachable) {
+    _parts->login.SetListening(reachable);
+    _parts->game.SetListening(reachable);
+    if (!reachable) {
+        Disconnect();
+    }
+}
+
+void Server::AdvanceClock(double seconds) {
+    _parts->clockShift += seconds;
+}
+
+void Server::SetStartingAccounts(std::vector<StartingAccount> accounts) {
+    _parts->realm.startingAccounts = std::move(accounts);
+}
+
+bool Server::EditAccount(const std::function<void(Request&)>& edit) {
+    const std::optional<int64_t> uid = _parts->lastGreeted;
+    if (uid) {
+        _parts->Edit(*uid, edit);
+    }
+    return uid.has_value();
+}
+
+int Server::HandledCount(PacketType request) const {
+    return _parts->realm.HandledCount(request);
+}
+
+void Server::FailDownloads(std::string pathPart, int times) {
+    _parts->content.FailDownloads(std::move(pathPart), times);
+}
+
+void Server::SetConfigValue(std::string key, std::string value) {
+    _parts->content.SetConfigValue(std::move(key), std::move(value));
+}
+
+}  // namespace ff::server

@@ -1,0 +1,154 @@
+#include "server/account/StartingAccount.h"
+
+#include <fmt/core.h>
+
+#include "core/tables/GlobalRows.h"
+#include "server/game/Rewards.h"
+
+namespace ff::server {
+namespace {
+
+constexpr int32_t kStaminaIntervalSeconds = 5 * 60;
+constexpr Pool kArenaKeys{.count = 5, .max = 5, .intervalSeconds = 10 * 60};
+constexpr Pool kDungeonKeys{.count = 5, .max = 5, .intervalSeconds = 30 * 60};
+
+// The first stages are balanced for this team. The second place of its front row is left for the player to fill.
+constexpr int32_t kFirstTeam[] = {1002, kNoHero, 1012, 1022, 1032};
+constexpr int32_t kFirstReserve = 1041;
+constexpr int32_t kWelcomeHero = 1081;
+
+constexpr int32_t kVeteranDecks[][kDeckSize] = {
+    {1006, 1086, 1016, 1026, 1036},
+    {1055, 1095, 1045, 1065, 1075},
+    {1007, 1114, 1104, 1027, 1067},
+};
+constexpr uint8_t kVeteranLevel = 40;
+constexpr int16_t kVeteranCapacity = 150;
+constexpr int kLevelsPerGrade = 5;
+
+void SetLevel(Account& account, uint8_t level) {
+    account.level = level;
+    account.energy.pp = {MaxStamina(level), MaxStamina(level), kStaminaIntervalSeconds};
+}
+
+void FurnishCommon(Request& request) {
+    Account& account = request.account;
+    account.decks._card.fill(kNoHero);
+    account.energy.sp = kArenaKeys;
+    account.energy.towerKeys = kDungeonKeys;
+    account.energy.miningKeys = kDungeonKeys;
+    // The client has no tutorial to clear yet, and offers a next stage only to those who are past it.
+    account.progress.tutorial = kTutorialAllDone;
+    SendMail(request, ePresent_Event, RewardOf(request.tables, PresentItemType::ePresent_Ruby, 50), kNever);
+    SendMail(request, ePresent_Event, RewardOf(request.tables, PresentItemType::ePresent_Hero, kWelcomeHero));
+}
+
+void FurnishNewPlayer(Request& request) {
+    Account& account = request.account;
+    SetLevel(account, 1);
+    account.wallet = {.gold = 5000, .ruby = 30, .nicknameTickets = 1};
+    account.heroCapacity = MaxEnum::eStartCardInven;
+    account.itemCapacity = MaxEnum::eStartCardInven;
+    account.perks.goldBuff.tickets = 1;
+    account.perks.expBuff.tickets = 1;
+    for (int place = 0; place < kDeckSize; ++place) {
+        if (kFirstTeam[place] != kNoHero) {
+            account.decks._card[place] = account.AddHero(kFirstTeam[place])._slot;
+        }
+    }
+    account.AddHero(kFirstReserve);
+}
+
+CardInfo& AddTrainedHero(Request& request, int32_t heroID) {
+    CardInfo& hero = request.account.AddHero(heroID);
+    hero._level = Require(request.tables.Find<Hero>(heroID)).Grade * kLevelsPerGrade;
+    return hero;
+}
+
+// The best item of the type that nobody wears yet.
+void EquipBest(Request& request, CardInfo& hero, ItemEquipSlot slot, ItemType type) {
+    ItemInfo* best = nullptr;
+    for (ItemInfo& item : request.account.items) {
+        const bool fits = item.equipHeroUID == kNotWorn && request.tables.Find<ItemData>(item.tableID)->Type == type;
+        if (fits && (!best || item.point > best->point)) {
+            best = &item;
+        }
+    }
+    if (best) {
+        best->equipHeroUID = hero._slot;
+        *EquipField(hero, slot) = best->uid;
+    }
+}
+
+void FurnishVeteranBoxes(Request& request) {
+    Account& account = request.account;
+    account.heroCapacity = kVeteranCapacity;
+    account.itemCapacity = kVeteranCapacity;
+    for (const RowPtr<ItemData>& row : request.tables.Rows<ItemData>()) {
+        if (std::ssize(account.items) < kVeteranCapacity * 2 / 3) {
+            AddItem(request, *row);
+        }
+    }
+
+    auto place = account.decks._card.begin();
+    for (const auto& deck : kVeteranDecks) {
+        for (const int32_t heroID : deck) {
+            CardInfo& hero = AddTrainedHero(request, heroID);
+            hero._enchant = CardInfoEnum::eMaxEnchant;
+            EquipBest(request, hero, eItemEquipSlot_Weapon, ItemType::eIT_Weapon);
+            EquipBest(request, hero, eItemEquipSlot_Armor, ItemType::eIT_Armor);
+            *place++ = hero._slot;
+        }
+    }
+    // The arena deck is the first party.
+    std::copy_n(account.decks._card.begin(), kDeckSize, place);
+
+    for (int grade = 1; grade <= CardInfoEnum::eMaxGrade; ++grade) {
+        for (const RowPtr<Hero>& row : CollectableHeroes(request.tables, grade)) {
+            CardInfo& hero = AddTrainedHero(request, row->ID);
+            hero._level = static_cast<uint8_t>(request.random.Range(1, hero._level + 1));
+        }
+    }
+    for (const RowPtr<Hero>& row : request.tables.Rows<Hero>()) {
+        if (row->IsEvolutionSrcHero) {
+            account.AddHero(row->ID);
+        }
+    }
+}
+
+void FurnishVeteran(Request& request) {
+    Account& account = request.account;
+    account.nickname = request.store.FindByNickname("Veteran") ? fmt::format("Vet{}", account.uid) : "Veteran";
+    SetLevel(account, kVeteranLevel);
+    account.wallet = {.gold = 5'000'000,
+                      .ruby = 20'000,
+                      .topaz = 2'000,
+                      .soulStones = 5'000,
+                      .awakeStones = 1'000,
+                      .nicknameTickets = 3,
+                      .eventBoxes = 10};
+    account.perks.goldBuff.tickets = 5;
+    account.perks.expBuff.tickets = 5;
+    account.commander = {.level = 10, .attackPoint = 60, .defencePoint = 50, .hp = 70};
+    // Every stage is open, and the last still has its first clear to give.
+    account.progress.clearedStage = static_cast<int16_t>(request.tables.Constant(GlobalTableName::kLastAdvIdx) - 1);
+    account.progress.clearedFloor = 10;
+    FurnishVeteranBoxes(request);
+    SendMail(request, ePresent_ArenaSeasonReward, RewardOf(request.tables, PresentItemType::ePresent_Gold, 100'000));
+    SendMail(request, ePresent_Friend, RewardOf(request.tables, PresentItemType::ePresent_PP, 10), kSecondsPerDay);
+    SendMail(request, ePresent_Event, RewardOf(request.tables, PresentItemType::ePresent_RandomCard, 1));
+    SendMail(request, ePresent_TowerReward, RewardOf(request.tables, PresentItemType::ePresent_RandomItem, 1));
+}
+
+}  // namespace
+
+void FurnishAccount(Request& request, StartingAccount kind) {
+    FurnishCommon(request);
+    if (kind == StartingAccount::kVeteran) {
+        FurnishVeteran(request);
+    } else {
+        FurnishNewPlayer(request);
+    }
+}
+
+}  // namespace ff::server

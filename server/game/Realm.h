@@ -1,0 +1,52 @@
+// The login and game servers without their sockets: a request goes in, its changes are committed, and the messages
+// to send come out. Every numbered request gets exactly one message with its number, whatever happens.
+#pragma once
+
+#include "server/account/StartingAccount.h"
+#include "server/game/Request.h"
+
+namespace ff::server {
+
+// What the server remembers about one connection.
+struct Session {
+    enum Door { kLogin, kGame };
+
+    Door door = kGame;
+    // The account, once the greeting has been accepted.
+    std::optional<int64_t> uid;
+};
+
+class Realm {
+public:
+    Realm(std::shared_ptr<const TableSet> tables, const std::filesystem::path& database, uint64_t seed,
+          uint16_t gamePort);
+
+    Packets Handle(Session& session, const CPacket& packet, int64_t now);
+    // Whatever the passing of time has changed, such as stamina.
+    Packets Tick(int64_t uid, int64_t now);
+    // Runs `edit` like a handler that nobody asked for. Nothing happens for an unknown account.
+    Packets Edit(int64_t uid, int64_t now, const std::function<void(Request&)>& edit);
+
+    int HandledCount(PacketType type) const;
+
+    std::vector<StartingAccount> startingAccounts{StartingAccount::kNewPlayer};
+
+private:
+    Packets Route(Session& session, const CPacket& packet, int64_t now);
+    Packets HandleForAccount(int64_t uid, const CPacket& packet, int64_t now);
+    Packets Run(int64_t uid, const CPacket& packet, int64_t now, const std::function<void(Request&)>& work);
+
+    // In RealmLogin.cpp.
+    S2C_Connect_LoginServer LogIn(const C2S_Connect_LoginServer& login, int64_t now);
+    S2C_Connect_GameServer Greet(Session& session, const C2S_Connect_GameServer& greeting);
+    S2C_UnregistCancel CancelWithdrawal(const C2S_UnregistCancel& cancel);
+    void CreateAccounts(const std::string& loginId, int64_t now);
+
+    std::shared_ptr<const TableSet> _tables;
+    AccountStore _store;
+    Random _random;
+    uint16_t _gamePort;
+    std::map<PacketType, int> _handledCounts;
+};
+
+}  // namespace ff::server

@@ -1,0 +1,90 @@
+#include "server/handlers/AdvertHandlers.h"
+
+#include "server/game/Rewards.h"
+
+namespace ff::server {
+namespace {
+
+constexpr int64_t kKeyAdvertIntervalSeconds = 30 * 60;
+constexpr int64_t kRubyAdvertIntervalSeconds = 60 * 60;
+constexpr int64_t kBuffSeconds = 60 * 60;
+constexpr uint8_t kBuffRatio = 2;
+constexpr int32_t kReviewRubies = 30;
+
+bool StartAdvert(Request& request, Advert advert, int64_t readyAt) {
+    const bool ready = readyAt <= request.now;
+    request.account.perks.advertPlaying = ready ? advert : Advert::kNone;
+    return ready;
+}
+
+void Pay(Request& request, PresentItemType type, std::string_view amountConstant) {
+    Grant(request, RewardOf(request.tables, type, request.tables.Constant(amountConstant)));
+}
+
+}  // namespace
+
+void PayForAdvert(Request& request) {
+    Perks& perks = request.account.perks;
+    const Advert watched = std::exchange(perks.advertPlaying, Advert::kNone);
+    if (watched == Advert::kForKeys) {
+        perks.keyAdvertReadyAt = request.now + kKeyAdvertIntervalSeconds;
+        Pay(request, PresentItemType::ePresent_PP, "VideoAdKeyCount");
+    } else if (watched == Advert::kForRubies) {
+        perks.rubyAdvertReadyAt = request.now + kRubyAdvertIntervalSeconds;
+        Pay(request, PresentItemType::ePresent_Ruby, "VideoAdRubyCount");
+    }
+}
+
+HANDLER(C2S_CheckVideoAdInterval) {
+    const bool ready = request.account.perks.keyAdvertReadyAt <= request.now;
+    request.Reply(S2C_CheckVideoAdInterval{ready ? kCheckVideoAdInterval_Success : kCheckVideoAdInterval_WaitInterval});
+}
+
+HANDLER(C2S_CheckVideoAdRubyInterval) {
+    const bool ready = request.account.perks.rubyAdvertReadyAt <= request.now;
+    request.Reply(S2C_CheckVideoAdRubyInterval{ready ? kCheckVideoAdRubyInterval_Success
+                                                     : kCheckVideoAdRubyInterval_WaitInterval});
+}
+
+HANDLER(C2S_ShowVideoAd) {
+    const bool started = StartAdvert(request, Advert::kForKeys, request.account.perks.keyAdvertReadyAt);
+    request.Reply(S2C_ShowVideoAd{started ? kShowVideoAd_Success : kShowVideoAd_WaitInterval});
+}
+
+HANDLER(C2S_ShowVideoAdRuby) {
+    const bool started = StartAdvert(request, Advert::kForRubies, request.account.perks.rubyAdvertReadyAt);
+    request.Reply(S2C_ShowVideoAdRuby{started ? kShowVideoAdRuby_Success : kShowVideoAdRuby_WaitInterval});
+}
+
+HANDLER(C2S_UseAdvBuff) {
+    if (message.buffType > 1) {
+        throw BadRequest("there is no such buff");
+    }
+    Buff& buff = message.buffType == 0 ? request.account.perks.goldBuff : request.account.perks.expBuff;
+    const bool used = Spend(buff.tickets, 1);
+    if (used) {
+        buff.endsAt = std::max(buff.endsAt, request.now) + kBuffSeconds;
+    }
+    request.Reply(S2C_UseAdvBuff{used ? kUseAdvBuffResult_Success : kUseAdvBuffResult_NotEnoughBuff, message.buffType,
+                                 buff.tickets, request.SecondsUntil(buff.endsAt)});
+}
+
+HANDLER(C2S_GetFeverTimeInfo) {
+    const Perks& perks = request.account.perks;
+    request.Reply(S2C_GetFeverTimeInfo{._goldBuff_End = request.SecondsUntil(perks.goldBuff.endsAt),
+                                       ._goldBuff_Ticket = perks.goldBuff.tickets,
+                                       ._goldBUff_Ratio = kBuffRatio,
+                                       ._expBuff_End = request.SecondsUntil(perks.expBuff.endsAt),
+                                       ._expBuff_Ticket = perks.expBuff.tickets,
+                                       ._expBuff_Ratio = kBuffRatio,
+                                       ._luminsBlessTime = request.SecondsUntil(perks.blessingEndsAt)});
+}
+
+HANDLER(C2S_GReward) {
+    if (!std::exchange(request.account.perks.reviewRewardTaken, true)) {
+        SendMail(request, ePresent_Event, RewardOf(request.tables, PresentItemType::ePresent_Ruby, kReviewRubies));
+        request.Reply(S2C_GReward{});
+    }
+}
+
+}  // namespace ff::server

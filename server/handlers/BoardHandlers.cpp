@@ -1,0 +1,55 @@
+// The boards that the lobby asks about as it opens: attendance, missions, event boxes and growth support.
+#include <algorithm>
+
+#include "core/tables/RewardRows.h"
+#include "server/game/Rewards.h"
+
+namespace ff::server {
+namespace {
+
+// One entry for every row of the table.
+template <class Row>
+std::vector<MissionData> ListMissions(const TableSet& tables, const std::vector<MissionData>& begun) {
+    std::vector<MissionData> missions;
+    for (const RowPtr<Row>& row : tables.Rows<Row>()) {
+        const auto found = std::ranges::find(begun, row->ID, &MissionData::uid);
+        missions.push_back(found == begun.end() ? MissionData{.uid = static_cast<int16_t>(row->ID)} : *found);
+    }
+    return missions;
+}
+
+}  // namespace
+
+HANDLER(C2S_GetDayReward) {
+    Progress& progress = request.account.progress;
+    const bool isFirstToday = !std::exchange(progress.attendedToday, true);
+    if (isFirstToday) {
+        // After its last day the board starts again.
+        const bool hasNextDay = request.tables.Find<DailyRewardTableData>(progress.attendanceDays + 1) != nullptr;
+        progress.attendanceDays = static_cast<int16_t>(hasNextDay ? progress.attendanceDays + 1 : 1);
+        if (const auto row = request.tables.Find<DailyRewardTableData>(progress.attendanceDays)) {
+            SendMail(request, ePresent_DayReward, {row->PresentItemID, row->PresentItemCount});
+        }
+    }
+    request.Reply(S2C_GetDayReward{progress.attendanceDays, isFirstToday});
+}
+
+HANDLER(C2S_DailyMissionList) {
+    const auto& begun = request.account.progress.dailyMissions;
+    request.Reply(S2C_DailyMissionList{ListMissions<DailyMissionData>(request.tables, begun)});
+}
+
+HANDLER(C2S_NormalMissionList) {
+    const auto& begun = request.account.progress.normalMissions;
+    request.Reply(S2C_NormalMissionList{ListMissions<NormalMissionData>(request.tables, begun)});
+}
+
+HANDLER(C2S_HalloweenBoxInfo) {
+    request.Reply(S2C_HalloweenBoxInfo{request.account.wallet.eventBoxes});
+}
+
+HANDLER(C2S_GrowthSupportInfo) {
+    request.Reply(S2C_GrowthSupportInfo{request.account.progress.growthSupportTaken});
+}
+
+}  // namespace ff::server

@@ -1,0 +1,77 @@
+// The queries for an account's state: the player's own at start-up, the keys of the modes, and other players' lobbies.
+#include "server/game/Views.h"
+
+namespace ff::server {
+namespace {
+
+// 1 January 1970 was a Thursday; Sunday is 0.
+uint8_t Weekday(int64_t now) {
+    return static_cast<uint8_t>((now / kSecondsPerDay + 4) % 7);
+}
+
+S2C_OtherUserInfo LobbyOf(const Account& account) {
+    const std::vector<CardInfo> team = account.Team(account.selectedDeck);
+    return {.level = account.level,
+            .nickname = account.nickname,
+            .selectDeck = account.selectedDeck,
+            .pfHeroTID = team.empty() ? -1 : team.front()._baseUID,
+            .deckInfo = account.decks,
+            .heroInfoes = account.heroes,
+            .ItemInfoes = account.items,
+            .mgrInfo = account.commander};
+}
+
+}  // namespace
+
+// An answer would hide a busy indicator that some screen is showing.
+HANDLER(C2S_Ping) {}
+HANDLER(C2S_Ping2) {}
+
+HANDLER(C2S_UserInfo) {
+    request.account.membership.hasAskedForState = true;
+    request.Reply(UserInfoOf(request.account, request.now));
+    // The client has no request for these two.
+    request.Push(CommanderOf(request.account));
+    request.Push(S2C_OFWUID{request.account.uid});
+}
+
+HANDLER(C2S_CardDeckInfo) {
+    request.Reply(DecksOf(request.account));
+}
+
+HANDLER(C2S_CardInvenInfo) {
+    request.Reply(HeroesOf(request.account));
+}
+
+HANDLER(C2S_ItemInvenInfo) {
+    request.Reply(ItemsOf(request.account));
+}
+
+HANDLER(C2S_GetPresentList) {
+    request.Reply(MailboxOf(request.account, request.now));
+}
+
+HANDLER(C2S_TowerkeyInfo) {
+    const Pool& keys = request.account.energy.towerKeys;
+    request.Reply(S2C_TowerKeyInfo{keys.count, keys.SecondsToNext(request.now)});
+}
+
+HANDLER(C2S_MiningKeyInfo) {
+    const Pool& keys = request.account.energy.miningKeys;
+    request.Reply(S2C_MiningKeyInfo{keys.count, keys.SecondsToNext(request.now)});
+}
+
+HANDLER(C2S_DailyDungeonKeyInfo) {
+    const auto keys = static_cast<uint8_t>(request.account.energy.dailyDungeonKeys);
+    request.Reply(S2C_DailyDungeonKeyInfo{keys, Weekday(request.now)});
+}
+
+HANDLER(C2S_OtherUserInfo) {
+    request.Reply(LobbyOf(Require(request.store.Find(message.userUID))));
+}
+
+HANDLER(C2S_OtherUserInfoFromNickname) {
+    request.Reply(LobbyOf(Require(request.store.FindByNickname(message.nickname))));
+}
+
+}  // namespace ff::server

@@ -1,0 +1,62 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "engine/base/Files.h"
+#include "server/Server.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds kPollInterval{4};
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void Run(const ff::server::ServerOptions& options) {
+    ff::server::Server server(options);
+    // Scripts wait for this line, and read the ports from it.
+    fmt::print("ready content={} login={} game={}\n", server.ContentPort(), server.LoginPort(), server.GamePort());
+    std::fflush(stdout);
+    while (!stopRequested) {
+        server.Poll();
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ff::server::ServerOptions options{.content = ff::ContentFolder(),
+                                      .database = ff::UserDataFolder() / "accounts.sqlite",
+                                      .contentPort = 8780,
+                                      .loginPort = 8781,
+                                      .gamePort = 8782,
+                                      .seed = std::random_device()()};
+    bool veteran = false;
+
+    CLI::App app("The stand-in content, login and game server of Fivefold. It listens on loopback only.");
+    app.add_option("--content", options.content, "The built content");
+    app.add_option("--database", options.database, "The SQLite file that holds the accounts");
+    app.add_option("--content-port", options.contentPort, "0 takes any free port")->capture_default_str();
+    app.add_option("--login-port", options.loginPort)->capture_default_str();
+    app.add_option("--game-port", options.gamePort)->capture_default_str();
+    app.add_option("--seed", options.seed, "Of drops and other chances");
+    app.add_flag("--veteran", veteran, "A new login starts rich, with every mode open");
+    CLI11_PARSE(app, argc, argv);
+    if (veteran) {
+        options.startingAccounts = {ff::server::StartingAccount::kVeteran};
+    }
+
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int) { stopRequested = 1; });
+    }
+    try {
+        Run(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "fivefold-server: {}\n", error.what());
+        return 1;
+    }
+}

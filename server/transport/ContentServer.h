@@ -1,0 +1,52 @@
+// Serves a folder over HTTP on loopback, from threads of its own. The addresses in the remote configuration are
+// rewritten to point here, whichever port that is.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace ff::server {
+
+class ContentServer {
+public:
+    // 0 takes any free port. Throws std::runtime_error when the port is taken.
+    ContentServer(std::filesystem::path folder, uint16_t port);
+    ~ContentServer();
+
+    uint16_t Port() const { return _port; }
+    std::string Address() const;
+
+    // The users for whom the advert service has reported a watched video since the last call.
+    std::vector<int64_t> TakeAdvertViewers();
+
+    void FailDownloads(std::string pathPart, int times);
+    void SetConfigValue(std::string key, std::string value);
+
+private:
+    // False leaves the request to the plain file server.
+    bool Intercept(const httplib::Request& request, httplib::Response& response);
+    std::string RewriteConfig(const std::string& document) const;
+
+    std::filesystem::path _folder;
+    uint16_t _port = 0;
+    std::unique_ptr<httplib::Server> _http;
+    std::thread _thread;
+
+    std::mutex _mutex;
+    std::vector<int64_t> _advertViewers;
+    std::map<std::string, int> _failures;
+    std::map<std::string, std::string> _configValues;
+};
+
+}  // namespace ff::server

@@ -1,0 +1,116 @@
+#include "server/transport/Listener.h"
+
+#include <fmt/core.h>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+namespace ff::server {
+
+using asio::ip::tcp;
+
+struct Connection::Socket {
+    tcp::socket stream;
+};
+
+struct Listener::Acceptor {
+    asio::io_context context;
+    tcp::acceptor acceptor{context};
+};
+
+Connection::Connection(std::unique_ptr<Socket> socket) : _socket(std::move(socket)) {
+    std::error_code ignored;
+    _socket->stream.non_blocking(true, ignored);
+    _socket->stream.set_option(tcp::no_delay(true), ignored);
+}
+
+Connection::~Connection() = default;
+
+std::optional<CPacket> Connection::Receive() {
+    if (IsOpen() && !_received.HasMessage()) {
+        Read();
+    }
+    if (_received.IsBroken()) {
+        Close();
+    }
+    return IsOpen() ? _received.Next() : std::nullopt;
+}
+
+void Connection::Read() {
+    uint8_t bytes[kMaxPacketBytes];
+    std::error_code error;
+    const size_t count = _socket->stream.read_some(asio::buffer(bytes, _received.Room()), error);
+    _received.Append({bytes, count});
+    _bytesReceived += count;
+    if (error && error != asio::error::would_block) {
+        Close();
+    }
+}
+
+void Connection::Send(std::vector<CPacket> packets) {
+    for (CPacket& packet : packets) {
+        packet.setSize();
+        _unsent.insert(_unsent.end(), packet.getBuffer().begin(), packet.getBuffer().end());
+    }
+}
+
+void Connection::Flush() {
+    if (!IsOpen() || _unsent.empty()) {
+        return;
+    }
+    std::error_code error;
+    const size_t count = _socket->stream.write_some(asio::buffer(_unsent), error);
+    _unsent.erase(_unsent.begin(), _unsent.begin() + count);
+    _bytesSent += count;
+    if (error && error != asio::error::would_block) {
+        Close();
+    }
+}
+
+void Connection::Close() {
+    std::error_code ignored;
+    _socket->stream.close(ignored);
+}
+
+bool Connection::IsOpen() const {
+    return _socket->stream.is_open();
+}
+
+bool Connection::HasUnread() const {
+    std::error_code ignored;
+    return _socket->stream.available(ignored) > 0;
+}
+
+Listener::Listener(uint16_t port) : _acceptor(std::make_unique<Acceptor>()), _port(port) {
+    SetListening(true);
+}
+
+Listener::~Listener() = default;
+
+std::unique_ptr<Connection> Listener::Accept() {
+    std::error_code error;
+    tcp::socket stream = _acceptor->acceptor.accept(error);
+    if (error) {
+        return nullptr;
+    }
+    return std::make_unique<Connection>(std::make_unique<Connection::Socket>(std::move(stream)));
+}
+
+void Listener::SetListening(bool listening) {
+    tcp::acceptor& acceptor = _acceptor->acceptor;
+    try {
+        acceptor.close();
+        acceptor.open(tcp::v4());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        acceptor.non_blocking(true);
+        acceptor.bind({asio::ip::address_v4::loopback(), _port});
+        _port = acceptor.local_endpoint().port();
+        if (listening) {
+            acceptor.listen();
+        }
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(fmt::format("cannot listen on port {}: {}", _port, error.code().message()));
+    }
+}
+
+}  // namespace ff::server

@@ -1,0 +1,60 @@
+// Polled TCP on loopback: a port that accepts connections, and connections that carry whole messages.
+#pragma once
+
+#include <memory>
+
+#include "net/protocol/FrameReader.h"
+
+namespace ff::server {
+
+class Connection {
+public:
+    struct Socket;
+
+    explicit Connection(std::unique_ptr<Socket> socket);
+    ~Connection();
+
+    // The next complete message. The end of the stream, or a size that no message can have, closes the connection.
+    std::optional<CPacket> Receive();
+    // Nothing leaves before Flush.
+    void Send(std::vector<CPacket> packets);
+    void Flush();
+    void Close();
+
+    bool IsOpen() const;
+    bool HasUnread() const;
+    bool HasUnsent() const { return !_unsent.empty(); }
+    uint64_t BytesReceived() const { return _bytesReceived; }
+    uint64_t BytesSent() const { return _bytesSent; }
+
+private:
+    void Read();
+
+    std::unique_ptr<Socket> _socket;
+    FrameReader _received;
+    std::vector<uint8_t> _unsent;
+    uint64_t _bytesReceived = 0;
+    uint64_t _bytesSent = 0;
+};
+
+// Must outlive its connections.
+class Listener {
+public:
+    // 0 takes any free port. Throws std::runtime_error when the port is taken.
+    explicit Listener(uint16_t port);
+    ~Listener();
+
+    uint16_t Port() const { return _port; }
+    // Null when nobody is waiting.
+    std::unique_ptr<Connection> Accept();
+    // While not listening it keeps its port, and connects are refused.
+    void SetListening(bool listening);
+
+private:
+    struct Acceptor;
+
+    std::unique_ptr<Acceptor> _acceptor;
+    uint16_t _port;
+};
+
+}  // namespace ff::server
