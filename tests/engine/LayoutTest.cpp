@@ -88,7 +88,7 @@ TEST_F(Layouts, ExpandsStylesPiecesAndIncludesAndBindsTheNearestName) {
         <Piece name="Box" caption="" mark="">
           <Panel><Object name="inner"><Slot/></Object><Label name="_title" text="${caption}!"/><Object if="$mark" name="mark"/></Panel>
         </Piece></Theme>)");
-    Write("layouts/a/Cell.xml", R"(<Piece look=""><Box style="$look"/></Piece>)");
+    Write("layouts/a/Cell.xml", R"(<Piece look=""><Box style="$look"><Slot/></Box></Piece>)");
     Object* root = Make(R"(<Object component="Form">
         <Include layout="Cell" name="_cells$n" repeat="2" look="loud" size="30"><Button name="ok" click="OnOk"/></Include>
         <Label name="_title" text="own"/></Object>)");
