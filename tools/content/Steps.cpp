@@ -1,5 +1,6 @@
 #include "tools/content/Steps.h"
 
+#include "tools/content/sound/SoundStep.h"
 #include "tools/content/tables/TableDocuments.h"
 
 namespace ff::builder {
@@ -36,6 +37,7 @@ Pipeline GamePipeline() {
          {"tables", "texts"},
          {"tools/content/sheets/", "tools/content/tables/", "src/core/tables/"},
          BuildTables},
+        SoundStep(),
     };
     return pipeline;
 }

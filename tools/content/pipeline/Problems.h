@@ -22,6 +22,16 @@ public:
     ContentError(const Place& place, const std::string& message);
 };
 
+// Runs `work`, and names the place in any ContentError that it throws.
+template <class Work>
+void AtPlace(const Place& place, Work work) {
+    try {
+        work();
+    } catch (const ContentError& error) {
+        throw ContentError(place, error.what());
+    }
+}
+
 class Problems {
 public:
     // A repeated problem is kept once: one faulty line may stand for many rows, in three languages.
