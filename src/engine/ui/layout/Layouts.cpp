@@ -6,7 +6,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Services.h"
 #include "engine/scene/Templates.h"
-#include "engine/ui/UiElement.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/layout/Arranger.h"
 #include "engine/ui/layout/Expander.h"
 
@@ -94,7 +94,9 @@ private:
 void AddComponents(const Element& element, Object& object) {
     for (const ComponentFactory factory : element.components) {
         object.AddComponent(factory, [&element](Component& component) {
-            component.SetEnabled(element.attributes.Get("enabled", true));
+            // A disabled button keeps its picture.
+            const bool isPicture = element.components.size() > 1 && dynamic_cast<Widget*>(&component);
+            component.SetEnabled(element.attributes.Get("enabled", true) || isPicture);
             component.ApplyAttributes(element.attributes);
         });
     }

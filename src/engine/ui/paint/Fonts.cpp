@@ -38,6 +38,14 @@ FT_Pos FixedPoint(float pixels) {
     return std::lround(static_cast<float>(SizeSteps(pixels)) / kSizeStepsPerPixel * kFixedPointsPerPixel);
 }
 
+// The typeface's bold is too light beside the chunky panels.
+void Thicken(FT_Outline& outline, float sizePixels) {
+    constexpr float kExtraStrokePerSize = 0.024f;
+    const FT_Pos extra = std::lround(sizePixels * kExtraStrokePerSize * kFixedPointsPerPixel);
+    FT_Outline_EmboldenXY(&outline, extra, extra * 2 / 3);
+    FT_Outline_Translate(&outline, -extra / 2, -extra / 3);
+}
+
 Image WhiteImage(const FT_Bitmap& coverage) {
     // A clear margin lets the edges fade when the glyph is drawn between pixels.
     Image image(static_cast<int>(coverage.width) + 2, static_cast<int>(coverage.rows) + 2);
@@ -83,6 +91,9 @@ public:
             FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
             FT_Get_Glyph(face->glyph, &shape) != 0) {
             return {};
+        }
+        if (request.weight == FontWeight::kBold) {
+            Thicken(reinterpret_cast<FT_OutlineGlyph>(shape)->outline, request.sizePixels);
         }
         if (request.outlinePixels > 0.0f) {
             FT_Stroker_Set(_stroker, FixedPoint(request.outlinePixels), FT_STROKER_LINECAP_ROUND,
