@@ -22,6 +22,13 @@ PixelRect Intersection(PixelRect a, PixelRect b) {
             std::max(std::min(a.y + a.height, b.y + b.height) - y, 0)};
 }
 
+// A model that stands in a screen is not also part of the world.
+bool BelongsToPainter(const Object& object) {
+    return std::ranges::any_of(Shown<Camera>::All(), [&object](const Camera* camera) {
+        return camera->GetPainter() && object.IsWithin(camera->Owner());
+    });
+}
+
 void Clear(Color color, GLbitfield buffers) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glDepthMask(GL_TRUE);
@@ -127,7 +134,7 @@ void RenderPass::DrawWorld(const Camera& camera, const Environment* sky) {
         FreshenDepth();
     }
     for (const Drawable* drawable : Shown<Drawable>::All()) {
-        if (camera.layers & MaskOf(drawable->Owner().Layer())) {
+        if ((camera.layers & MaskOf(drawable->Owner().Layer())) && !BelongsToPainter(drawable->Owner())) {
             Enqueue(*drawable);
         }
     }
@@ -191,6 +198,8 @@ void RenderPass::DrawSky(const Environment& sky) {
 // A software rasteriser compiles its routines on first use. Have that done as the first 3D scene appears, rather than
 // at a battle's first hit.
 void RenderPass::WarmUp() {
+    _quads.Flush();
+    const DrawCounters counters = _gpu.counters;
     const Texture& shapes = Service<ShapeAtlas>().Complete();
     const Texture picture(1, 1);
     const Mat4 worldToClip = _view.WorldToClip();
@@ -204,6 +213,7 @@ void RenderPass::WarmUp() {
         }
     }
     _quads.Flush();
+    _gpu.counters = counters;
 }
 
 }  // namespace ff

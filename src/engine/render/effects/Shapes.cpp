@@ -81,12 +81,12 @@ float Ring(Vec2 p) {
 }
 
 float Slash(Vec2 p) {
-    const float hollow = glm::smoothstep(0.88f, 1.1f, glm::length(p - Vec2(0.0f, -0.22f)));
+    const float hollow = glm::smoothstep(0.84f, 1.16f, glm::length(p - Vec2(0.0f, -0.38f)));
     return Inside(glm::length(p) - 0.93f) * hollow * 1.4f;
 }
 
 float Smoke(Vec2 p) {
-    float distance = 1.0f;
+    float distance = glm::length(p) - 0.5f;
     for (const Vec3& puff : {Vec3(0, 0.3f, 0.5f),
                              {-0.42f, -0.02f, 0.42f},
                              {0.44f, 0, 0.4f},
