@@ -80,7 +80,7 @@ private:
         const bool cinematic = skill.Flag("cinematic");
         Take start(_style);
         // Monsters use their skills too often for the camera to dwell on them.
-        const bool closeUp = _figure.Has("forms");
+        const bool closeUp = _figure.Has("ranks");
         if (closeUp) {
             start.Raise("SetCameraTargetThis", cinematic ? "5,0.3" : "7.5,0.3");
         }

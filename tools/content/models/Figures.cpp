@@ -3,6 +3,7 @@
 #include "tools/content/models/Choreography.h"
 #include "tools/content/sculpt/Sculptor.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace ff::builder {
@@ -61,12 +62,11 @@ void AddClips(GlbFile& file, const Form& form, std::vector<GlbClip> clips) {
 std::vector<Form> AllForms(const Recipes& recipes) {
     std::vector<Form> forms;
     for (const Element& figure : recipes.All("Figure")) {
-        if (!figure.Has("forms")) {
+        if (!figure.Has("ranks")) {
             forms.push_back({figure, figure.Text("name")});
         }
-        int rank = 0;
-        for (const std::string& suffix : figure.Words("forms")) {
-            forms.push_back({figure, figure.Text("name") + "_" + suffix, ++rank});
+        for (int rank = 1; rank <= figure.Whole("ranks", 0); ++rank) {
+            forms.push_back({figure, fmt::format("{}_{}", figure.Text("name"), rank), rank});
         }
     }
     return forms;

@@ -9,7 +9,7 @@ namespace ff::builder {
 // One model of a figure. A hero has one for each grade, and rank 7 is the awakened one.
 struct Form {
     Element figure;
-    // As a hero row's Res names it: "H01_G3", "M01".
+    // As a hero row's Res names it: "H01_3", "M01".
     std::string name;
     int rank = 1;
 };

@@ -1,13 +1,13 @@
 #include "tools/content/sculpt/Recipes.h"
 
 #include "engine/text/Strings.h"
+#include "tools/content/pipeline/Step.h"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <sstream>
-#include <stdexcept>
 
 namespace ff::builder {
 
@@ -87,24 +87,40 @@ Vec3 Element::Vector(const std::string& name, Vec3 fallback) const {
     return numbers.size() == 1 ? Vec3(numbers.front()) : Points<3>(name).front();
 }
 
+std::string Element::Xml(const std::vector<Element>& prefixed) const {
+    pugi::xml_document document;
+    pugi::xml_node copy = document.append_copy(pugi::xml_node(_node));
+    for (const Element& child : prefixed) {
+        copy.prepend_copy(pugi::xml_node(child._node));
+    }
+    std::ostringstream stream;
+    document.save(stream, "  ", pugi::format_indent | pugi::format_no_declaration);
+    return stream.str();
+}
+
 void Element::Refuse(const std::string& reason) const {
     const pugi::xml_node root = pugi::xml_node(_node).root().first_child();
     pugi::xml_node recipe(_node);
     while (recipe.parent() != root) {
         recipe = recipe.parent();
     }
-    throw std::runtime_error(fmt::format("{}: {} \"{}\", <{}>: {}", root.attribute("file").value(), recipe.name(),
-                                         recipe.attribute("name").value(), Kind(), reason));
+    throw ContentError(Place{root.attribute("file").value()},
+                       fmt::format("{} \"{}\", <{}>: {}", recipe.name(), recipe.attribute("name").value(), Kind(), reason));
 }
 
-Recipes::Recipes() = default;
+Recipes::Recipes(const Sources& sources, std::string_view folder) {
+    for (const std::string& path : sources.List(folder, ".xml")) {
+        Add(path, sources.Read(path));
+    }
+}
+
 Recipes::~Recipes() = default;
 
 void Recipes::Add(const std::string& fileName, std::string_view xml) {
     pugi::xml_document& document = *_documents.emplace_back(std::make_unique<pugi::xml_document>());
     if (const auto result = document.load_buffer(xml.data(), xml.size()); !result) {
         const auto line = std::ranges::count(xml.substr(0, result.offset), '\n') + 1;
-        throw std::runtime_error(fmt::format("{}:{}: {}", fileName, line, result.description()));
+        throw ContentError({fileName, static_cast<int>(line)}, result.description());
     }
     document.first_child().append_attribute("file") = fileName.c_str();
     for (const Element& recipe : Element(document.first_child().internal_object()).Children()) {

@@ -16,6 +16,8 @@ struct xml_node_struct;
 
 namespace ff::builder {
 
+class Sources;
+
 // One element of a recipe. It is valid as long as its Recipes. Whatever is wrong with it is thrown by Refuse.
 class Element {
 public:
@@ -49,6 +51,9 @@ public:
         return points;
     }
 
+    // As a document of its own, with more children put before the others.
+    std::string Xml(const std::vector<Element>& prefixed) const;
+
     // Throws an error that names the file and the recipe.
     [[noreturn]] void Refuse(const std::string& reason) const;
 
@@ -59,16 +64,16 @@ private:
 // The top-level elements of any number of <Recipes> documents, found by kind and name.
 class Recipes {
 public:
-    Recipes();
+    // Reads every .xml file below the folder.
+    Recipes(const Sources& sources, std::string_view folder);
     ~Recipes();
-
-    void Add(const std::string& fileName, std::string_view xml);
 
     std::vector<Element> All(std::string_view kind) const;
     // The recipe that an attribute of `user` names.
     Element Named(std::string_view kind, const Element& user, const std::string& attribute) const;
 
 private:
+    void Add(const std::string& fileName, std::string_view xml);
     std::optional<Element> Find(std::string_view kind, const std::string& name) const;
 
     std::vector<std::unique_ptr<pugi::xml_document>> _documents;
