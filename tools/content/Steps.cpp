@@ -1,5 +1,7 @@
 #include "tools/content/Steps.h"
 
+#include "tools/content/models/ModelStep.h"
+#include "tools/content/scenery/SceneryStep.h"
 #include "tools/content/sound/SoundStep.h"
 #include "tools/content/tables/TableDocuments.h"
 
@@ -38,6 +40,12 @@ Pipeline GamePipeline() {
          {"tools/content/sheets/", "tools/content/tables/", "src/core/tables/"},
          BuildTables},
         SoundStep(),
+        {"models",
+         {"models"},
+         {"tools/content/sculpt/", "tools/content/models/", "src/engine/render/Shaders"},
+         BuildModels},
+        {"scenery", {"scenery"}, {"tools/content/sculpt/", "tools/content/scenery/"}, BuildScenery},
+        {"effects", {"effects"}, {"tools/content/sculpt/", "tools/content/scenery/"}, BuildEffects},
     };
     return pipeline;
 }

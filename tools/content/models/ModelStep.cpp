@@ -1,10 +1,34 @@
 #include "tools/content/models/ModelStep.h"
 
+#include "engine/assets/FolderSource.h"
+#include "engine/base/Files.h"
 #include "tools/content/models/Figures.h"
+#include "tools/content/models/Studio.h"
 
 #include <fmt/format.h>
 
 namespace ff::builder {
+namespace {
+
+constexpr int kPortraitPixels = 160;
+
+// These stand on the title screen, which shows before anything is downloaded.
+constexpr std::string_view kPackagedModels[] = {"H01_5", "H02_5", "H03_5", "H04_5", "H09_5"};
+
+void AddPortraits(const FileSet& models, Output& output) {
+    const TemporaryFolder folder;
+    for (const auto& [name, bytes] : models) {
+        WriteFile(folder.Path() / (name + ".glb"), bytes);
+    }
+    const auto source = std::make_shared<FolderSource>(folder.Path());
+    Studio studio;
+    for (const auto& [name, bytes] : models) {
+        const Image portrait = studio.Portrait({source, name + ".glb"}, kPortraitPixels);
+        output.AddToPackage(fmt::format("art/cards/{}.png", name), portrait.EncodePng());
+    }
+}
+
+}  // namespace
 
 FileSet MakeModels(const Sources& sources) {
     const Recipes recipes(sources, "models");
@@ -23,9 +47,14 @@ FileSet MakeModels(const Sources& sources) {
 }
 
 void BuildModels(const Sources& sources, Output& output) {
-    for (const auto& [name, bytes] : MakeModels(sources)) {
+    const FileSet models = MakeModels(sources);
+    for (const auto& [name, bytes] : models) {
         output.AddToBundle(fmt::format("BundleData/Arts/Character/Prefab/{}.glb", name), bytes);
+        if (std::ranges::count(kPackagedModels, name) > 0) {
+            output.AddToPackage(fmt::format("models/{}.glb", name), bytes);
+        }
     }
+    AddPortraits(models, output);
 }
 
 }  // namespace ff::builder

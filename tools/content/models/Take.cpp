@@ -56,8 +56,8 @@ float Eased(const std::string& ease, float share) {
 Quat LocalRotation(const Pose& pose, int bone) {
     Quat rotation = FromEuler(pose.turns[bone]);
     if (bone == kHandR || bone == kHandL) {
-        const Quat arm = FromEuler(pose.turns[kHips]) * FromEuler(pose.turns[kChest]) *
-                         FromEuler(pose.turns[kBones[bone].parent]);
+        const Quat arm =
+            FromEuler(pose.turns[kHips]) * FromEuler(pose.turns[kChest]) * FromEuler(pose.turns[kBones[bone].parent]);
         rotation = glm::inverse(arm) * rotation;
     }
     return glm::normalize(rotation);

@@ -6,7 +6,8 @@
 namespace ff::builder {
 
 struct Pose {
-    // Degrees, each about its parent; but the hands' are about the body, so that a weapon is aimed whatever the arm does.
+    // Degrees, each about its parent; but the hands' are about the body, so that a weapon is aimed whatever the arm
+    // does.
     std::array<Vec3, kBoneCount> turns;
     Vec3 move;
     // Above 1 the figure is taller and thinner.

@@ -178,8 +178,10 @@ private:
             // Flipping x turns a face inside out, and this order turns it back.
             for (const int index : {0, 2, 1}) {
                 const Corner& corner = face.corners[index];
-                const Vertex vertex{Flipped(corner.position), IsLit(mesh.finish) ? Flipped(corner.normal) : Vec3(0.0f),
-                                    glm::round(glm::clamp(corner.color, 0.0f, 1.0f) * 255.0f), {joint, 0, 0, 0}};
+                const Vertex vertex{Flipped(corner.position),
+                                    IsLit(mesh.finish) ? Flipped(corner.normal) : Vec3(0.0f),
+                                    glm::round(glm::clamp(corner.color, 0.0f, 1.0f) * 255.0f),
+                                    {joint, 0, 0, 0}};
                 const auto [known, isNew] = seen.try_emplace(Bytes(std::span(&vertex, 1)), vertices.size());
                 if (isNew) {
                     vertices.push_back(vertex);
@@ -226,7 +228,7 @@ private:
             return Store(values, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4);
         }
         std::vector<Vec3> vectors;
-        for (const Vec4 value : values) {
+        for (const Vec4& value : values) {
             vectors.push_back(property == GlbTrack::Property::kPosition ? Flipped(value) : Vec3(value));
         }
         return StoreVectors(vectors);

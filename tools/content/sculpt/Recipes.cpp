@@ -104,8 +104,9 @@ void Element::Refuse(const std::string& reason) const {
     while (recipe.parent() != root) {
         recipe = recipe.parent();
     }
-    throw ContentError(Place{root.attribute("file").value()},
-                       fmt::format("{} \"{}\", <{}>: {}", recipe.name(), recipe.attribute("name").value(), Kind(), reason));
+    throw ContentError(
+        Place{root.attribute("file").value()},
+        fmt::format("{} \"{}\", <{}>: {}", recipe.name(), recipe.attribute("name").value(), Kind(), reason));
 }
 
 Recipes::Recipes(const Sources& sources, std::string_view folder) {

@@ -36,15 +36,17 @@ std::optional<float> TakeFactor(std::string& word, char mark) {
     return factor;
 }
 
-std::optional<Vec4> ParseColor(std::string word, const std::map<std::string, Vec4>& palette) {
+std::optional<Vec4> ParseColor(std::string word, const std::map<std::string, std::string>& palette, int depth = 0) {
+    constexpr int kDeepestAlias = 8;
     const auto opacity = TakeFactor(word, '@');
     const auto brightness = TakeFactor(word, '*');
-    if (!opacity || !brightness) {
+    if (!opacity || !brightness || depth > kDeepestAlias) {
         return std::nullopt;
     }
     const Vec4 factors(Vec3(*brightness), *opacity);
     if (const auto named = palette.find(word); named != palette.end()) {
-        return named->second * factors;
+        const auto color = ParseColor(named->second, palette, depth + 1);
+        return color ? std::optional(*color * factors) : std::nullopt;
     }
     uint32_t rgb = 0;
     const char* end = word.data() + word.size();
@@ -60,7 +62,8 @@ void Roughen(Surface& shape, float amount, int variation) {
         for (Corner& corner : face.corners) {
             const Vec3 point = corner.position;
             const int salt = variation * 3;
-            corner.position += amount * Vec3(Scramble(point, salt), Scramble(point, salt + 1), Scramble(point, salt + 2));
+            corner.position +=
+                amount * Vec3(Scramble(point, salt), Scramble(point, salt + 1), Scramble(point, salt + 2));
         }
     }
 }
@@ -70,7 +73,7 @@ void Roughen(Surface& shape, float amount, int variation) {
 void Chisel::Learn(const Element& colors) {
     for (const std::string& name : colors.AttributeNames()) {
         if (name != "from" && name != "until" && name != "name" && name != "use") {
-            palette[name] = Colors(colors, name).front();
+            palette[name] = colors.Text(name);
         }
     }
 }
@@ -120,9 +123,9 @@ void Sculptor::Sculpt(const Element& element, Chisel chisel) {
     }
     chisel.creaseDegrees = element.Number("crease", chisel.creaseDegrees);
     chisel.glows = element.Flag("glow", chisel.glows);
-    chisel.bone = element.Text("bone", element.Text("on", chisel.bone));
-    if ((element.Has("bone") || element.Has("on")) && !_joints.contains(chisel.bone)) {
-        element.Refuse("there is no bone " + chisel.bone);
+    const std::string bone = element.Text("bone", element.Text("on"));
+    if (!bone.empty() && !_joints.contains(bone)) {
+        element.Refuse("there is no bone " + bone);
     }
     Vec3 joint(0.0f);
     if (element.Has("on")) {
@@ -132,6 +135,9 @@ void Sculptor::Sculpt(const Element& element, Chisel chisel) {
 
     for (int side = 0; side < (element.Flag("mirror") ? 2 : 1); ++side) {
         Chisel placed = chisel;
+        if (!bone.empty()) {
+            placed.bone = chisel.mirrored ? OtherSide(bone) : bone;
+        }
         placed.matrix = glm::translate(chisel.matrix, joint);
         SculptCopies(element, placed);
         chisel.matrix *= kMirror;
@@ -180,7 +186,8 @@ void Sculptor::Scatter(const Element& element, const Chisel& chisel) {
         const float share = (static_cast<float>(index) + 0.15f + 0.7f * chance(0)) / static_cast<float>(count);
         Vec3 place(glm::mix(xs.x, xs.y, share), 0.0f, glm::mix(zs.x, zs.y, chance(1)));
         if (element.Flag("stand", true)) {
-            const auto drop = CastRay(std::span(_surface).first(_groundFaces), place + Vec3(0, kSky, 0), Vec3(0, -1, 0));
+            const auto drop =
+                CastRay(std::span(_surface).first(_groundFaces), place + Vec3(0, kSky, 0), Vec3(0, -1, 0));
             place.y = drop ? kSky - *drop : 0.0f;
         }
         const Vec3 turn(0.0f, (chance(2) - 0.5f) * element.Number("spin", 360.0f), 0.0f);
@@ -198,13 +205,15 @@ void Sculptor::Add(Surface shape, const Element& element, const Chisel& chisel) 
     ComputeNormals(shape, chisel.creaseDegrees);
     Transform(shape, chisel.matrix);
     const float mottle = element.Number("mottle", 0.0f);
+    const Vec3 lean = element.Vector("lean");
     const bool banded = element.Flag("banded");
     for (Face& face : shape) {
-        face.bone = chisel.mirrored ? OtherSide(chisel.bone) : chisel.bone;
+        face.bone = chisel.bone;
         face.glows = chisel.glows;
         const Vec4 speckle(Vec3(1.0f + mottle * Scramble(face.Middle())), 1.0f);
         const float lowest = std::ranges::min(face.corners, {}, &Corner::along).along;
         for (Corner& corner : face.corners) {
+            corner.normal = glm::normalize(corner.normal + lean);
             corner.color = Gradient(chisel.gradient, banded ? lowest : corner.along) * speckle;
         }
     }
@@ -238,8 +247,8 @@ void Sculptor::Project(Surface& decal, const Element& element, const Chisel& chi
     float lift = 0.0f;
     for (const Face& face : decal) {
         const auto& [a, b, c] = face.corners;
-        for (const Vec3 point : {face.Middle(), (a.position + b.position) / 2.0f, (b.position + c.position) / 2.0f,
-                                 (c.position + a.position) / 2.0f}) {
+        for (const Vec3& point : {face.Middle(), (a.position + b.position) / 2.0f, (b.position + c.position) / 2.0f,
+                                  (c.position + a.position) / 2.0f}) {
             lift = std::max(lift, kProbe - CastRay(_surface, point + outwards * kProbe, -outwards).value_or(kProbe));
         }
     }

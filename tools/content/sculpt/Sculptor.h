@@ -18,7 +18,8 @@ struct Lamp {
 // What an element hands down to its children.
 struct Chisel {
     Mat4 matrix{1.0f};
-    std::map<std::string, Vec4> palette;
+    // Looked up when used, so that "sleeves are the main colour" still holds after the main colour has changed.
+    std::map<std::string, std::string> palette;
     std::vector<Vec4> gradient{Vec4(1.0f)};
     std::string bone;
     float creaseDegrees = 0.0f;

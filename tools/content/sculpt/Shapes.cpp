@@ -59,7 +59,7 @@ bool IsEar(const std::vector<Vec2>& points, Vec2 a, Vec2 b, Vec2 c) {
 
 Ring Closed(const std::vector<Vec2>& outline, float z) {
     Ring ring;
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         ring.emplace_back(point, z);
     }
     ring.push_back(ring.front());
@@ -82,7 +82,7 @@ Surface Lathe(std::span<const Vec2> profile, int sides, float arcDegrees) {
     // A closed shape shows a flat side to the front, where a face or an emblem goes.
     const float start = arcDegrees < 360.0f ? 180.0f - arcDegrees / 2.0f : 180.0f / static_cast<float>(sides);
     std::vector<Ring> rings;
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         Ring& ring = rings.emplace_back();
         for (int side = 0; side <= sides; ++side) {
             const float angle = glm::radians(start + arcDegrees * Share(side, sides));
@@ -176,7 +176,7 @@ Surface Prism(std::span<const Vec2> outline, float depth) {
 
 Surface Ground(std::span<const Vec3> rows, Vec2 span, float step) {
     std::vector<Ring> rings;
-    for (const Vec3 row : rows) {
+    for (const Vec3& row : rows) {
         Ring& ring = rings.emplace_back();
         for (float x = span.y; x > span.x - step; x -= step) {
             const Vec3 point(x, row.y, row.x);

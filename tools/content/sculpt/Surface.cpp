@@ -46,8 +46,8 @@ bool IsBuried(const Face& face, const Surface& neighbours) {
     const Vec3 middle = face.Middle();
     for (const Corner& corner : face.corners) {
         const Vec3 outwards = glm::normalize(corner.position - middle);
-        for (const Vec3 point : {glm::mix(middle, corner.position, 0.97f), middle}) {
-            for (const Vec3 view : {normal, glm::normalize(normal + outwards * 2.0f)}) {
+        for (const Vec3& point : {glm::mix(middle, corner.position, 0.97f), middle}) {
+            for (const Vec3& view : {normal, glm::normalize(normal + outwards * 2.0f)}) {
                 const auto hit = CastRay(neighbours, point + view * kFar, -view);
                 if (!hit || *hit > kFar - kClearance) {
                     return false;
@@ -142,7 +142,7 @@ void ComputeNormals(Surface& surface, float creaseDegrees) {
         const Vec3 normal = face.Normal();
         for (Corner& corner : face.corners) {
             Vec3 sum(0.0f);
-            for (const Vec3 other : meeting[cell(corner.position)]) {
+            for (const Vec3& other : meeting[cell(corner.position)]) {
                 sum += glm::dot(other, normal) >= limit ? other : Vec3(0.0f);
             }
             corner.normal = glm::normalize(sum);
