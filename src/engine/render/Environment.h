@@ -10,7 +10,7 @@ struct Lighting {
     Vec3 sun{-0.45f, 0.75f, -0.5f};
     // What a colour is multiplied by in the sun and out of it.
     Color light{1.04f, 1.02f, 0.97f};
-    Color shade{0.64f, 0.64f, 0.79f};
+    Color shade{0.68f, 0.64f, 0.77f};
     Color rim{0.42f, 0.44f, 0.46f};
     Color fog;
     // The distances at which fog begins and is complete; none when they are equal.

@@ -143,8 +143,9 @@ void main() {
     cover = texel.a;
 #endif
 #if RIM
-    float tone = smoothstep(-0.02, 0.22, vFacing.x) * 0.8 + vFacing.x * 0.1 + 0.12;
-    float rim = smoothstep(0.42, 0.12, vFacing.y);
+    // The light reaches well round, and the rim avoids undersides: either would draw a line across a face.
+    float tone = smoothstep(-0.42, -0.08, vFacing.x) * 0.6 + vFacing.x * 0.24 + 0.2;
+    float rim = (1.0 - smoothstep(0.12, 0.42, vFacing.y)) * clamp(vFacing.x + 0.6, 0.0, 1.0);
     result.rgb = result.rgb * mix(SHADE, LIGHT, tone) + (result.rgb * 0.6 + result.a * 0.4) * RIM_COLOR * rim;
 #endif
 #if TEXTURED || RIM
