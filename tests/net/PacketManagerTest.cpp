@@ -1,0 +1,109 @@
+#include "tests/net/NetFixture.h"
+
+namespace ff {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct LockListener : Tracked {
+    void OnLock(const S2C_HeroLock& reply) { heard.push_back(reply.result); }
+    void OnArrival() { ++arrivals; }
+
+    std::vector<bool> heard;
+    int arrivals = 0;
+};
+
+class PacketManagerTest : public NetFixture {
+protected:
+    // The queue looks at nothing but the number.
+    void Answer(int sequenceNumber) {
+        CPacket reply = Encode(S2C_Ping{});
+        reply.SetSequenceNumber(sequenceNumber);
+        manager.PushPacket(reply);
+        RunFor(0.2f);
+    }
+};
+
+TEST_F(PacketManagerTest, TheFirstHandlerWinsUntilItIsRemovedOrItsOwnerDies) {
+    LockListener first;
+    auto second = std::make_unique<LockListener>();
+    AddHandler(&first, &LockListener::OnLock);
+    AddHandler(second.get(), &LockListener::OnLock);
+    manager.PushPacket(Encode(S2C_HeroLock{true}));
+    EXPECT_THAT(first.heard, ElementsAre(true));
+    EXPECT_THAT(second->heard, IsEmpty());
+
+    RemoveHandler<S2C_HeroLock>();
+    AddHandler(second.get(), &LockListener::OnLock);
+    manager.PushPacket(Encode(S2C_HeroLock{false}));
+    EXPECT_THAT(second->heard, ElementsAre(false));
+
+    second.reset();
+    manager.PushPacket(Encode(S2C_HeroLock{}));
+    AddHandler<S2C_HeroLock>(&first, &LockListener::OnArrival);
+    manager.PushPacket(Encode(S2C_HeroLock{}));
+    EXPECT_EQ(first.arrivals, 1);
+}
+
+TEST_F(PacketManagerTest, AFailedReadEndsItsHandlerAndAFailedWriteSendsNothing) {
+    AddHandler<S2C_Notice>(&owner, [](const S2C_Notice&) { ADD_FAILURE(); });
+    CPacket malformed;
+    malformed.setType(S2C_Notice::kType);
+    malformed.write(uint16_t{0xFFFF});
+    manager.PushPacket(malformed);
+
+    SendQueued<C2S_Coupon>(std::string(40000, 'x'));
+    EXPECT_THAT(sent, IsEmpty());
+    EXPECT_FALSE(host->busy);
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(PacketManagerTest, SendsOneRequestAtATime) {
+    SendQueued<C2S_HeroLock>(1);
+    SendQueued<C2S_FriendList>();
+    SendQueued<C2S_PushStatus>();
+    Send<C2S_Ping2>();
+    EXPECT_THAT(TakeSent(), ElementsAre(Frame{302, 2}, Frame{348, 0}));
+    EXPECT_TRUE(IsAwaitingReply<C2S_FriendList>());
+    EXPECT_FALSE(IsAwaitingReply<C2S_GuildInfo>());
+
+    Answer(0);
+    Answer(4);
+    EXPECT_THAT(sent, IsEmpty()) << "neither a push nor a later reply ends the wait for the first";
+    Answer(2);
+    EXPECT_THAT(TakeSent(), ElementsAre(Frame{104, 3}));
+    EXPECT_TRUE(host->busy);
+    Answer(3);
+    EXPECT_FALSE(host->busy);
+
+    host->busy = true;
+    Answer(0);
+    EXPECT_FALSE(host->busy) << "with nothing queued, any message hides the indicator";
+}
+
+TEST_F(PacketManagerTest, AConnectRequestGoesFirstAndReplacesAnEarlierOne) {
+    SendQueued<C2S_HeroLock>(1);
+    SendQueued<C2S_Connect_LoginServer>();
+    manager.StopWaitPacket();
+    SendQueued<C2S_Connect_GameServer>();
+    Answer(4);
+    Answer(2);
+    EXPECT_THAT(sent, ElementsAre(Frame{302, 2}, Frame{4, 4}, Frame{302, 2}));
+    EXPECT_EQ(manager.WaitingCount(), 0u);
+}
+
+TEST_F(PacketManagerTest, AStalledQueueStartsAgainWithItsOldestRequest) {
+    SendQueued<C2S_HeroLock>(1);
+    RunFor(19.8f);
+    EXPECT_THAT(host->dialogs, IsEmpty());
+    RunFor(0.15f);
+    EXPECT_THAT(host->dialogs, ElementsAre("ReTrySendOK"));
+    EXPECT_FALSE(host->busy);
+
+    SendQueued<C2S_FriendList>();
+    EXPECT_THAT(sent, ElementsAre(Frame{302, 2}, Frame{302, 2}));
+}
+
+}  // namespace
+}  // namespace ff

@@ -1,0 +1,163 @@
+// The server over real sockets, with its controls.
+#include "server/Server.h"
+
+#include <httplib.h>
+
+#include "engine/base/Files.h"
+#include "net/protocol/FrameReader.h"
+#include "tests/server/RealmTest.h"
+
+namespace ff::server {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A client that polls the server itself.
+class Wire {
+public:
+    Wire(Server& server, uint16_t port) : _server(server) {
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        isOpen = connect(_stream, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        const int on = 1;
+        setsockopt(_stream, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    }
+
+    ~Wire() { close(_stream); }
+
+    template <Message M>
+    std::vector<int> Send(const M& message, int sequenceNumber = 0) {
+        CPacket packet = Encode(message);
+        packet.SetSequenceNumber(sequenceNumber);
+        return SendBytes(packet.getBuffer());
+    }
+
+    std::vector<int> SendBytes(std::span<const uint8_t> bytes) {
+        send(_stream, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        return Receive();
+    }
+
+    // The numbers of the messages that arrive before the line falls quiet.
+    std::vector<int> Receive() {
+        constexpr int kQuietRounds = 5;
+        std::vector<int> types;
+        for (int round = 0; round < kQuietRounds; ++round) {
+            _server.Poll();
+            uint8_t bytes[kMaxPacketBytes];
+            const ssize_t count = recv(_stream, bytes, _reader.Room(), MSG_DONTWAIT);
+            isOpen &= count != 0;
+            _reader.Append({bytes, static_cast<size_t>(std::max<ssize_t>(count, 0))});
+            while (const std::optional<CPacket> packet = _reader.Next()) {
+                last = *packet;
+                types.push_back(static_cast<int>(last.getType()));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return types;
+    }
+
+    bool isOpen;
+    CPacket last;
+
+private:
+    Server& _server;
+    int _stream = socket(AF_INET, SOCK_STREAM, 0);
+    FrameReader _reader;
+};
+
+class ServerTest : public testing::Test {
+protected:
+    ServerTest() {
+        Wire login(server, server.LoginPort());
+        login.Send(C2S_Connect_LoginServer{.version = ServerVersion::kNetProtocolVersion, .id = "guest"}, 2);
+        account = Decode<S2C_Connect_LoginServer>(login.last);
+    }
+
+    std::unique_ptr<Wire> Enter() {
+        auto game = std::make_unique<Wire>(server, account.serverInfo.at(0)._port);
+        const int64_t uid = account.loginAccountInfo.at(0)._uid;
+        game->Send(C2S_Connect_GameServer{ServerVersion::kNetProtocolVersion, "guest", uid}, 3);
+        return game;
+    }
+
+    Server server{{.content = ContentFolder(), .tables = BuiltTables(), .clock = [] { return 1767614400.0; }}};
+    httplib::Client http{server.ContentAddress()};
+    S2C_Connect_LoginServer account;
+};
+
+TEST_F(ServerTest, ARequestCutOffFromItsReplyIsAppliedOnce) {
+    auto game = Enter();
+    server.Arrange({Mishap::kDisconnect, C2S_Coupon::kType});
+    EXPECT_THAT(game->Send(C2S_Coupon{"FIVEFOLD"}, 4), IsEmpty());
+    EXPECT_FALSE(game->isOpen);
+
+    server.SetReachable(false);
+    EXPECT_FALSE(Wire(server, server.GamePort()).isOpen);
+    server.SetReachable(true);
+    game = Enter();
+    EXPECT_THAT(game->Send(C2S_Coupon{"FIVEFOLD"}, 4), ElementsAre(125));
+    EXPECT_EQ(Decode<S2C_Coupon>(game->last).result, eCouponSuccess);
+    EXPECT_EQ(server.HandledCount(C2S_Coupon::kType), 1);
+}
+
+TEST_F(ServerTest, MishapsStrikeInTurnAndDelaysFollowTheClock) {
+    const auto game = Enter();
+    server.Arrange({Mishap::kDropRequest, C2S_Coupon::kType, 2});
+    server.Arrange({.kind = Mishap::kRefuse, .request = C2S_Coupon::kType, .result = 5});
+    server.Arrange({.kind = Mishap::kDelay, .request = C2S_Coupon::kType, .seconds = 3.0});
+    EXPECT_THAT(game->Send(C2S_Coupon{}, 4), IsEmpty());
+    EXPECT_THAT(game->Send(C2S_Coupon{}, 4), IsEmpty());
+    EXPECT_THAT(game->Send(C2S_Coupon{}, 4), ElementsAre(125));
+    EXPECT_EQ(Decode<S2C_Coupon>(game->last).result, 5);
+    EXPECT_EQ(game->last.GetSequenceNumber(), 4);
+    EXPECT_EQ(server.HandledCount(C2S_Coupon::kType), 0);
+
+    EXPECT_THAT(game->Send(C2S_Coupon{}, 5), IsEmpty());
+    EXPECT_FALSE(server.IsBusy());
+    server.AdvanceClock(3.0);
+    EXPECT_TRUE(server.IsBusy());
+    EXPECT_THAT(game->Receive(), ElementsAre(125));
+}
+
+TEST_F(ServerTest, PushesRechargedStaminaAndAdvertRewards) {
+    const auto game = Enter();
+    game->Send(C2S_UserInfo{});
+    server.EditAccount([](Request& request) { request.account.energy.pp.count = 0; });
+    game->Receive();
+    server.AdvanceClock(300.0);
+    EXPECT_THAT(game->Receive(), ElementsAre(31));
+    EXPECT_EQ(Decode<S2C_UserInfo>(game->last).userInfo._pp, 1);
+
+    game->Send(C2S_ShowVideoAd{}, 4);
+    http.Get("/advert/reward?user=999");
+    EXPECT_THAT(game->Receive(), IsEmpty());
+    http.Get("/advert/reward?user=1");
+    EXPECT_THAT(game->Receive(), ElementsAre(31));
+}
+
+TEST_F(ServerTest, ClosesAReplacedOrGarbledConnection) {
+    const auto first = Enter();
+    const auto second = Enter();
+    EXPECT_THAT(first->Receive(), ElementsAre(8));
+    EXPECT_FALSE(first->isOpen);
+    second->SendBytes(std::vector<uint8_t>(10, 0));
+    EXPECT_FALSE(second->isOpen);
+}
+
+TEST_F(ServerTest, ServesOnlyTheContentAndPointsTheConfigurationAtItself) {
+    const std::string path = "/CDN/Real/AndroidConfig.json";
+    server.SetConfigValue("serveruse", "0");
+    server.FailDownloads("Config");
+    EXPECT_EQ(http.Get(path)->status, 503);
+    const std::string config = http.Get(path)->body;
+    EXPECT_THAT(config, HasSubstr(server.ContentAddress() + "/bundles/"));
+    EXPECT_THAT(config, HasSubstr(R"("serveruse":"0")"));
+
+    EXPECT_EQ(http.Get("/bundles/1.0.0/AndroidBundleTable.zip")->status, 200);
+    EXPECT_EQ(http.Get("/../tables/English/HeroTable.xml")->status, 404);
+    EXPECT_THROW(Server({.tables = BuiltTables(), .contentPort = server.ContentPort()}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace ff::server
