@@ -233,16 +233,20 @@ void Network::PingWhenDue() {
     }
 }
 
-void Network::RecvPacket() {
-    if (!_bConnect) {
-        return;
-    }
-    if (_received.Room() > 0) {
+void Network::ReadSocket() {
+    if (_bConnect && _received.Room() > 0) {
         uint8_t bytes[kMaxPacketBytes];
         const size_t count = _socket->Receive({bytes, _received.Room()});
         _received.Append({bytes, count});
         _bytesReceived += count;
     }
+}
+
+void Network::RecvPacket() {
+    if (!_bConnect) {
+        return;
+    }
+    ReadSocket();
     if (_received.IsBroken()) {
         Log::Error("The server sent a message smaller than its header");
         Shutdown();

@@ -82,6 +82,8 @@ public:
     // For a driver that runs in step with a server in the same process.
     uint64_t BytesSent() const { return _bytesSent; }
     uint64_t BytesReceived() const { return _bytesReceived; }
+    // Takes in what has arrived, without delivering it.
+    void ReadSocket();
     bool HasUndeliveredMessage() const { return _received.HasMessage(); }
 
     // The start-up fills these in before the first connect. Slot 0 is also the game server's host.

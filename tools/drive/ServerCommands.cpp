@@ -1,0 +1,111 @@
+// The commands that make the stand-in server misbehave, or choose what it hands out.
+#include <charconv>
+
+#include "server/Server.h"
+#include "tools/drive/Commands.h"
+
+namespace ff::drive {
+namespace {
+
+using server::Mishap;
+using server::StartingAccount;
+
+void Arrange(Player& player, Words& words, Mishap mishap) {
+    if (words.TakeIf("times")) {
+        mishap.times = words.TakeNumber<int>();
+    }
+    player.GetServer().Arrange(mishap);
+}
+
+void Delay(Player& player, Words& words) {
+    const PacketType request = words.TakeMessage();
+    Arrange(player, words, {.kind = Mishap::kDelay, .request = request, .seconds = words.TakeNumber<double>()});
+}
+
+void Drop(Player& player, Words& words) {
+    const Mishap::Kind kind = words.TakeIf("reply") ? Mishap::kDropReply : Mishap::kDropRequest;
+    Arrange(player, words, {kind, words.TakeMessage()});
+}
+
+void Refuse(Player& player, Words& words) {
+    const PacketType request = words.TakeMessage();
+    Arrange(player, words, {.kind = Mishap::kRefuse, .request = request, .result = words.TakeNumber<int16_t>()});
+}
+
+void Disconnect(Player& player, Words& words) {
+    if (words.IsEmpty()) {
+        player.GetServer().Disconnect();
+    } else {
+        Arrange(player, words, {Mishap::kDisconnect, words.TakeMessage()});
+    }
+}
+
+void WriteHex(CPacket& packet, Words& words) {
+    const std::string hex = words.Take();
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        uint8_t byte = 0;
+        const char* end = hex.data() + std::min(i + 2, hex.size());
+        if (std::from_chars(&hex[i], end, byte, 16).ptr != &hex[i] + 2) {
+            throw Failure("\"{}\" is not whole bytes in hex", hex);
+        }
+        packet.write(byte);
+    }
+}
+
+template <class Number>
+void WriteNumber(CPacket& packet, Words& words) {
+    packet.write(words.TakeNumber<Number>());
+}
+
+void Push(Player& player, Words& words) {
+    CPacket packet;
+    packet.setType(words.TakeMessage());
+    while (!words.IsEmpty()) {
+        const auto write = words.TakeChoice<void (*)(CPacket&, Words&)>({
+            {"byte", &WriteNumber<uint8_t>},
+            {"short", &WriteNumber<int16_t>},
+            {"int", &WriteNumber<int32_t>},
+            {"long", &WriteNumber<int64_t>},
+            {"text", [](CPacket& into, Words& from) { into.write(std::string_view(from.Take())); }},
+            {"hex", &WriteHex},
+        });
+        write(packet, words);
+    }
+    packet.setSize();
+    player.GetServer().Push(packet);
+}
+
+void ChooseAccounts(Player& player, Words& words) {
+    std::vector<StartingAccount> accounts;
+    do {
+        accounts.push_back(words.TakeChoice<StartingAccount>(
+            {{"new", StartingAccount::kNewPlayer}, {"veteran", StartingAccount::kVeteran}}));
+    } while (!words.IsEmpty());
+    player.GetServer().SetStartingAccounts(std::move(accounts));
+}
+
+void FailDownloads(Player& player, Words& words) {
+    std::string pathPart = words.Take();
+    player.GetServer().FailDownloads(std::move(pathPart), words.TakeIf("times") ? words.TakeNumber<int>() : 1);
+}
+
+void SetConfigValue(Player& player, Words& words) {
+    std::string key = words.Take();
+    player.GetServer().SetConfigValue(std::move(key), words.TakeRest());
+}
+
+[[maybe_unused]] const bool kRegistered = RegisterCommands({
+    {"server delay", "REQUEST SECONDS [times N]", &Delay},
+    {"server drop", "[reply] REQUEST [times N]", &Drop},
+    {"server refuse", "REQUEST RESULT [times N]", &Refuse},
+    {"server disconnect", "[REQUEST [times N]]", &Disconnect},
+    {"server push", "MESSAGE [byte|short|int|long|text|hex VALUE]...", &Push},
+    {"server account", "new|veteran...", &ChooseAccounts},
+    {"server down", "", [](Player& player, Words&) { player.GetServer().SetReachable(false); }},
+    {"server up", "", [](Player& player, Words&) { player.GetServer().SetReachable(true); }},
+    {"server fail-download", "PATH_PART [times N]", &FailDownloads},
+    {"server config", "KEY VALUE", &SetConfigValue},
+});
+
+}  // namespace
+}  // namespace ff::drive
