@@ -30,7 +30,8 @@ public:
     // In drawing order.
     static const std::vector<Camera*>& All();
 
-    // With a painter the camera draws only what that hands it, in that order. Copies have none.
+    // With a painter the camera draws what that hands it, in that order, and then the top-level objects of its
+    // layers other than the default one. Copies have no painter.
     void SetPainter(Painter painter) { _painter = std::move(painter); }
     const Painter& GetPainter() const { return _painter; }
 

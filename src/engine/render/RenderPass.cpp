@@ -8,6 +8,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/Shown.h"
 #include "engine/render/effects/Shapes.h"
+#include "engine/scene/World.h"
 
 namespace ff {
 namespace {
@@ -26,6 +27,12 @@ PixelRect Intersection(PixelRect a, PixelRect b) {
 bool BelongsToPainter(const Object& object) {
     return std::ranges::any_of(Shown<Camera>::All(), [&object](const Camera* camera) {
         return camera->GetPainter() && object.IsWithin(camera->Owner());
+    });
+}
+
+bool HoldsPainter(const Object& object) {
+    return std::ranges::any_of(Shown<Camera>::All(), [&object](const Camera* camera) {
+        return camera->GetPainter() && camera->Owner().IsWithin(object);
     });
 }
 
@@ -71,6 +78,7 @@ void RenderPass::DrawCamera(const Camera& camera) {
     if (camera.GetPainter()) {
         _quads.Begin(_view.WorldToClip(), false);
         Guarded("a camera's painter", [&] { camera.GetPainter()(*this); });
+        DrawLooseModels(camera);
     } else {
         DrawWorld(camera, sky);
     }
@@ -105,6 +113,17 @@ void RenderPass::DrawModels(const Object& root, float opacity) {
     }
     _opacity = 1.0f;
     _view = flat;
+}
+
+// The effects of a model in a screen are often made outside the screen's tree, and only put on its layer.
+void RenderPass::DrawLooseModels(const Camera& camera) {
+    for (const auto& object : World::Current().Root().Children()) {
+        const int layer = object->Layer();
+        if (layer != kDefaultLayer && Camera::ForLayer(layer) == &camera && !HoldsPainter(*object)) {
+            SetClip(std::nullopt);
+            DrawModels(*object);
+        }
+    }
 }
 
 PixelRect RenderPass::ToPixels(const Box2& fractions) const {

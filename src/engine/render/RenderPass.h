@@ -55,6 +55,7 @@ private:
     void Scissor(PixelRect rect);
     void FreshenDepth();
     void DrawWorld(const Camera& camera, const Environment* sky);
+    void DrawLooseModels(const Camera& camera);
     void Enqueue(const Drawable& drawable);
     void DrawQueue(const Lighting& lighting, const Environment* sky);
     void DrawSky(const Environment& sky);
