@@ -4,11 +4,11 @@
 #include "core/tables/Enums.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 
 namespace ff {
 
-class Label;
-class Slider;
 struct SceneLoad;
 
 // What a scene change asks of the features, as Service<SceneChangeSignals>(). Each connects when it is created.

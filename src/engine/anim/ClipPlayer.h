@@ -29,6 +29,8 @@ public:
 
     bool IsPlaying() const { return _playing; }
     bool IsPlaying(std::string_view name) const { return _playing && _clips[_current].name == name; }
+    // Null when none plays.
+    const Clip* PlayingClip() const { return _playing ? _clips[_current].clip.get() : nullptr; }
 
     // The clip that plays whenever the object is shown.
     void SetDefaultClip(std::string_view name) { _play = name; }

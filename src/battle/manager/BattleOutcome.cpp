@@ -1,0 +1,273 @@
+// What the server is told of a battle, and what it answers.
+#include "battle/BattleChoices.h"
+#include "battle/BattleSignals.h"
+#include "battle/hud/BattleUI.h"
+#include "battle/hud/SkillSlotPanel.h"
+#include "battle/manager/BattleManager.h"
+#include "battle/manager/BattleStage.h"
+#include "battle/rules/Truncate.h"
+#include "battle/unit/Character.h"
+#include "core/account/UserInfo.h"
+#include "core/dialogs/Indicators.h"
+#include "core/dialogs/ResultText.h"
+#include "core/dialogs/ToastMessageUI.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Services.h"
+#include "net/Requests.h"
+
+namespace ff {
+namespace {
+
+using enum BattleManager::BattleState;
+
+constexpr int16_t kLostArenaStage = -1;
+constexpr std::string_view kFinishCameraClip = "Shake_Battle_Finish";
+
+BattleSignals& Screens() {
+    return Service<BattleSignals>();
+}
+
+bool IsBattleScreenShown() {
+    return BattleUI::Instance && BattleUI::Instance->IsShown();
+}
+
+void HideSkillPanel() {
+    if (SkillSlotPanel::Instance) {
+        SkillSlotPanel::Instance->Hide();
+    }
+}
+
+bool StopsRepeatingOn(std::string_view setting) {
+    return Service<AutoRepeat>()._bAutoMission && Service<Settings>().GetInt(setting) == 1;
+}
+
+}  // namespace
+
+void BattleManager::Win() {
+    switch (_battleType) {
+        case eBattle_Boss:
+            Send_C2S_BossBattleEnd();
+            break;
+        case eBattle_PreViewMode:
+            ChangeBattleState(kNone);
+            break;
+        case eBattle_MiningDungeon:
+            Send_C2S_MiningDungeonEnd();
+            HideSkillPanel();
+            ChangeBattleState(kNone);
+            break;
+        case eBattle_GuildBoss:
+            EndGuildBossFight();
+            Send_C2S_StepClear();
+            break;
+        default:
+            Send_C2S_StepClear();
+    }
+}
+
+void BattleManager::Lose() {
+    ChangeBattleState(kNone);
+    switch (_battleType) {
+        case eBattle_Arena:
+            Send_ArenaBattleFail();
+            break;
+        case eBattle_Boss:
+            Send_C2S_BossBattleEnd();
+            break;
+        case eBattle_GuildBoss:
+            Screens().showGuildBossResult.Emit(GuildBossResultForm::kResult);
+            break;
+        case eBattle_PreViewMode:
+            break;
+        default:
+            Screens().showMissionFail.Emit();
+    }
+}
+
+void BattleManager::EndGuildBossFight() {
+    ChangeBattleState(kNone);
+    HideSkillPanel();
+    Screens().showGuildBossResult.Emit(GuildBossResultForm::kResult);
+}
+
+void BattleManager::Send_C2S_StepClear() {
+    std::vector<int16_t> survivors;
+    for (const Fighter* hero : Side(true)) {
+        if (!hero->IsDead()) {
+            survivors.push_back(hero->_info->_slot);
+        }
+    }
+    SendQueued<C2S_StepClear>(_battleType, _battleKey, _missionUID, survivors);
+    AwaitOutcomeReply();
+}
+
+void BattleManager::Send_ArenaBattleFail() {
+    if (!_isOutcomeSent) {
+        Send<C2S_StepClear>(_battleType, _battleKey, kLostArenaStage, std::vector<int16_t>{});
+        _bBattleStart = false;
+        AwaitOutcomeReply();
+    }
+}
+
+void BattleManager::Send_C2S_BossBattleEnd() {
+    if (!_isOutcomeSent) {
+        SendQueued<C2S_BossBattleEnd>(Truncate<int64_t>(_bossDamege), _battleKey);
+        WaitUI::SetShown(true);
+        _bBattleStart = false;
+        AwaitOutcomeReply();
+    }
+}
+
+void BattleManager::Send_C2S_MiningDungeonEnd() {
+    const RowPtr<MiningDungeonData>& row = Service<StageSelection>().SelectMiningDungeonData;
+    SendQueued<C2S_MiningDungeonEnd>(_battleKey, row ? row->ID : -1);
+}
+
+void BattleManager::AwaitOutcomeReply() {
+    _state = kWaitStepClear;
+    _isOutcomeSent = true;
+    // Left-over time would run out later and report the battle again.
+    _arenaTimer = 0.0f;
+}
+
+void BattleManager::AddBossDamage(float damage, int heroTID) {
+    _bossDamege -= damage;
+    if (IsBattleScreenShown()) {
+        BattleUI::Instance->SetBossDamageLabel(Truncate<int64_t>(_bossDamege));
+        BattleUI::Instance->SetBossGetGoldLabel(Truncate<int64_t>(_bossDamege));
+    }
+    if (_battleType == eBattle_GuildBoss && damage < 0.0f) {
+        Send<C2S_GuildBossBattleAddDamage>(Truncate(-damage), heroTID);
+    }
+}
+
+int BattleManager::GetTotalBossDamage() const {
+    return Truncate(_bossDamege);
+}
+
+void BattleManager::ArenaUpdateHP(const Fighter& target) {
+    if (_battleType == eBattle_Arena) {
+        ShowArenaHP(target.IsPlayer());
+    }
+}
+
+void BattleManager::ShowArenaHP(bool isPlayer) {
+    if (BattleUI* screen = BattleUI::Instance) {
+        const auto [hp, maxHp] = TotalHp(isPlayer);
+        isPlayer ? screen->UpdateArenaMyTeamHP(hp, maxHp) : screen->UpdateArenaEnemyTeamHP(hp, maxHp);
+    }
+}
+
+void BattleManager::Recv_S2C_StepClear(const S2C_StepClear& reply) {
+    WaitUI::SetShown(false);
+    // The same reply answers the guild boss's outcome, and may come after the player has given up.
+    if (_battleType != eBattle_Mission || _state != kWaitStepClear) {
+        return;
+    }
+    Screens().showMissionStepResult.Emit(reply.goldCount);
+    ++_step;
+    _isOutcomeSent = false;
+    CreateEnemyCharacter();
+    ResetPlayerAttackCount();
+    ChangeBattleState(kBattleStageMove);
+}
+
+void BattleManager::Recv_S2C_MissionEnd(const S2C_MissionEnd& reply) {
+    HideSkillPanel();
+    for (Character& hero : Characters(Side(true))) {
+        hero.HideHpBar();
+    }
+    StartRoutine(PlayMissionEndCamera(reply));
+}
+
+Routine BattleManager::PlayMissionEndCamera(S2C_MissionEnd reply) {
+    BattleStage::PlayCameraClip(kFinishCameraClip);
+    while (BattleStage::IsCameraClipPlaying(kFinishCameraClip)) {
+        co_await EndOfFrame();
+    }
+    if (_battleType == eBattle_Mission && _isFirstClear) {
+        Screens().showFirstClearItems.Emit(_missionUID);
+    }
+    Screens().showMissionClear.Emit(reply.dropItemType, reply.itemUID, reply.count);
+}
+
+void BattleManager::Recv_S2C_ArenaLose() {
+    Screens().showMissionFail.Emit();
+}
+
+void BattleManager::Recv_S2C_BossBattleEnd(const S2C_BossBattleEnd& reply) {
+    Screens().bossBattleEnd.Emit(reply.getGold);
+    WaitUI::SetShown(false);
+}
+
+void BattleManager::Recv_S2C_DailyDungeonClear(const S2C_DailyDungeonClear& reply) {
+    Screens().showDailyDungeonClear.Emit(reply.presentItemID, reply.subItemID, reply.itemCount, reply.soulStoneCount);
+}
+
+void BattleManager::Recv_S2C_Tower_Clear(const S2C_Tower_Clear& reply) {
+    Screens().showTowerClear.Emit(reply.presentItemID, reply.itemCount);
+}
+
+void BattleManager::Recv_S2C_MiningDungeonEnd(const S2C_MiningDungeonEnd& reply) {
+    Screens().showMiningDungeonClear.Emit(reply.tableID, reply.eventRatio);
+}
+
+void BattleManager::Recv_S2C_BattleHeroLevelUp(const S2C_BattleHeroLevelUp& reply) {
+    for (const BattleHeroLevelUpInfo& record : reply.levelUpHeroes) {
+        Character* hero = GetPlayerCharacter(record._slot);
+        const bool levelChanged = hero && hero->SetProgress(record._level, record._exp);
+        if (levelChanged && record._level == CardInfoEnum::eMaxLevel && StopsRepeatingOn("AutoSetup_OnceMaxLevel")) {
+            _isStopAutoMission = true;
+        }
+    }
+    const auto isAtMaxLevel = [](const Fighter* hero) { return hero->_level >= CardInfoEnum::eMaxLevel; };
+    if (StopsRepeatingOn("AutoSetup_AllMaxLevel") && std::ranges::all_of(Side(true), isAtMaxLevel)) {
+        _isStopAutoMission = true;
+    }
+}
+
+void BattleManager::Recv_S2C_GuildBossBattleAddDamage(const S2C_GuildBossBattleAddDamage& report) {
+    if (!IsBattleScreenShown()) {
+        Log::Error("damage recv out battle");
+        return;
+    }
+    if (_battleType != eBattle_GuildBoss) {
+        return;
+    }
+    if (ToastMessageUI::Instance) {
+        ToastMessageUI::Instance->AddGuildBossDamageUI(report.nickname, report.pfHeroTID, report.damage);
+    }
+
+    // The player's own damage has already been taken off.
+    if (report.nickname != UserInfo::Instance->_nickName && !Side(false).empty()) {
+        Fighter& boss = *Side(false).front();
+        boss._hp = std::min(boss._hp, report.bossHP);
+    }
+    if (report.bossHP == 0 && _state != kNone) {
+        EndGuildBossFight();
+    }
+}
+
+void BattleManager::Recv_S2C_GuildBossBattleEnd(const S2C_GuildBossBattleEnd& report) {
+    if (_state == kNone) {
+        return;
+    }
+    const bool isBossDead = report.result == kGuildBossBattleEnd_Clear;
+    if (IsBattleScreenShown() && _battleType == eBattle_GuildBoss) {
+        AllWaitCharacter();
+        if (isBossDead) {
+            ChangeBattleState(kNone);
+            Screens().showGuildBossResult.Emit(GuildBossResultForm::kPlayerDead);
+        } else if (report.result == kGuildBossBattleEnd_NotSeasonOn) {
+            ChangeBattleState(kNone);
+            ShowMessage("보스가 도망갔습니다!!");
+            Screens().showGuildBossResult.Emit(GuildBossResultForm::kBossEscape);
+        }
+    }
+    if (isBossDead && ToastMessageUI::Instance) {
+        ToastMessageUI::Instance->AddGuildBossDead();
+    }
+}
+
+}  // namespace ff

@@ -1,0 +1,225 @@
+// From the start request to the first state of the battle, for every kind.
+#include "battle/BattleChoices.h"
+#include "battle/BattleSignals.h"
+#include "battle/hud/BattleUI.h"
+#include "battle/hud/SkillSlotPanel.h"
+#include "battle/manager/BattleManager.h"
+#include "battle/manager/BattleStage.h"
+#include "core/account/UserInfo.h"
+#include "core/data/Table.h"
+#include "core/dialogs/Indicators.h"
+#include "core/dialogs/ResultText.h"
+#include "core/loading/LoadingUI.h"
+#include "engine/scene/Services.h"
+#include "net/Requests.h"
+
+namespace ff {
+namespace {
+
+using enum BattleManager::BattleState;
+using FollowUp = LoadingUI::LoadingUIState;
+
+constexpr ResultText kStartRefusals[] = {
+    {kBattleStart_NotEnoughPP, "kBattleStart_NotEnoughPP"},
+    {kBattleStart_NotEnoughSP, "kBattleStart_NotEnoughSP"},
+    {kBattleStart_NotArenaSeason, "kBattleStart_NotArenaSeason"},
+    {kBattleStart_NotWorldBossSeason, "kBattleStart_NotWorldBossSeason"},
+    {kBattleStart_NotEnoughBossPP, "kBattleStart_NotEnoughBossPP"},
+};
+
+constexpr ResultText kMiningRefusals[] = {
+    {kMiningDungeonStartResult_NotEnoughKey, "kMiningDungeonStartResult_NotEnoughKey"},
+};
+
+constexpr int kPreviewStage = 1;
+constexpr float kOpeningGlideSeconds = 1.0f;
+constexpr float kFaceOffSeconds = 0.5f;
+constexpr std::string_view kTowerCameraClip = "Shake_Tower_start";
+
+void LoadBattleScene(BattleType battleType, std::string_view scene, FollowUp followUp) {
+    Service<BattleSignals>().leavingLobby.Emit(battleType);
+    LoadingUI::Instance->LoadSecene(scene, followUp);
+}
+
+}  // namespace
+
+// How a kind of battle begins.
+struct BattleManager::Opening {
+    BattleType battleType;
+    // Null for the preview, which builds both sides in one go.
+    void (BattleManager::*createEnemies)();
+    // kPlayBattle is reached after a short face-off.
+    BattleState firstState;
+    std::string_view cameraClip;
+};
+
+void BattleManager::Send_C2S_BattleStart(BattleType battleType, int16_t missionUID) {
+    if (battleType == eBattle_Boss) {
+        SendQueued<C2S_WorldBossHeroID>();
+    } else {
+        SendQueued<C2S_BattleStart>(battleType, missionUID);
+    }
+}
+
+void BattleManager::Recv_S2C_WorldBossHeroID(const S2C_WorldBossHeroID& reply) {
+    _bossHeroTableID = reply.bossHeroID;
+    Service<BattleSignals>().worldBossChosen.Emit(reply.bossHeroID);
+    SendQueued<C2S_BattleStart>(eBattle_Boss, -1);
+}
+
+void BattleManager::Recv_S2C_BattleStart(const S2C_BattleStart& reply) {
+    _battleKey = reply.key;
+    _missionUID = reply.missionUID;
+    Reset(BattleType{reply.battleType});
+
+    if (reply.result != kBattleStart_Success) {
+        Service<AutoRepeat>().StopAll();
+        ShowResultText(kStartRefusals, reply.result);
+    } else if (_battleType == eBattle_Boss) {
+        LoadBattleScene(_battleType, LoadingUI::kBOSSBATTLE_SCENE, FollowUp::kBossBattle);
+    } else if (_battleType == eBattle_Mission) {
+        _isFirstClear = _missionUID > UserInfo::Instance->_missionClearIndex;
+        LoadAdventureScene();
+    }
+    // The arena goes on when its opponent arrives.
+}
+
+void BattleManager::Recv_S2C_ArenaBattleInfo(const S2C_ArenaBattleInfo& reply) {
+    _arenaEnemyCardInfo = reply.otherUserCardList;
+    _arenaEnemyItemList = reply.otherUserItemList;
+    _arenaEnemyManagerInfo = {reply.enemyMgrLevel, reply.enemyMgrAttackPoint, reply.enemyMgrDefencePoint,
+                              reply.enemyMgrHPPoint};
+    WaitUI::SetShown(false);
+    if (BattleUI::Instance) {
+        BattleUI::Instance->SetArenaEnemyNickname(reply.enemyLevel, reply.enemyName);
+    }
+    LoadBattleScene(eBattle_Arena, LoadingUI::kARENA_SCENE, FollowUp::kArena);
+}
+
+void BattleManager::Recv_S2C_MiningDungeonStart(const S2C_MiningDungeonStart& reply) {
+    _battleKey = reply.key;
+    if (reply.result == kMiningDungeonStartResult_Success) {
+        Reset(eBattle_MiningDungeon);
+        LoadBattleScene(_battleType, LoadingUI::kMININGDUNGEON_SCENE, FollowUp::kMiningDungeon);
+        return;
+    }
+    ShowResultText(kMiningRefusals, reply.result);
+    Service<AutoRepeat>().IsMiningDungeonAutoRestart = false;
+    _battleType = eBattle_None;
+    Service<BattleSignals>().miningStartRefused.Emit();
+}
+
+void BattleManager::TowerBattleStart() {
+    Reset(eBattle_Tower);
+    _missionUID = static_cast<int16_t>(Service<StageSelection>().SelectedTableID);
+    LoadBattleScene(_battleType, "tower01", FollowUp::kTower);
+}
+
+void BattleManager::DailyDungeonBattleStart() {
+    const RowPtr<DailyDungeonData>& row = Service<StageSelection>().SelectDailyDungeonData;
+    Reset(eBattle_DailyDungeon);
+    _missionUID = static_cast<int16_t>(row ? row->ID : -1);
+    LoadBattleScene(_battleType, "daillydungeon", FollowUp::kDailyDungeon);
+}
+
+void BattleManager::GuildBossBattleStart(int bossHp) {
+    Reset(eBattle_GuildBoss);
+    _guildBossHp = bossHp;
+    LoadBattleScene(_battleType, LoadingUI::kGUILDBOSSBATTLE_SCENE, FollowUp::kGuildBossBattle);
+}
+
+void BattleManager::PreViewModeStart(int heroTableID) {
+    Reset(eBattle_PreViewMode);
+    _previewModeHeroID = heroTableID;
+    _missionUID = kPreviewStage;
+    LoadAdventureScene();
+}
+
+void BattleManager::Reset(BattleType battleType) {
+    RemoveSide(true);
+    RemoveSide(false);
+    _stage->Release();
+    _battleType = battleType;
+    _step = 0;
+    _isFirstClear = false;
+    _isOutcomeSent = false;
+    _state = kWaitStart;
+}
+
+void BattleManager::LoadAdventureScene() {
+    _missionInfo = Table<AdventureData>::GetProperty(_missionUID);
+    if (_missionInfo) {
+        LoadBattleScene(_battleType, _missionInfo->BackGround, FollowUp::kMission);
+    }
+}
+
+void BattleManager::OnLoadScene() {
+    static constexpr Opening kOpenings[] = {
+        {eBattle_Mission, &BattleManager::CreateEnemyCharacter, kPlayerShow},
+        {eBattle_Tower, &BattleManager::CreateEnemyTowerCharacter, kPlayBattle, kTowerCameraClip},
+        {eBattle_Arena, &BattleManager::CreateArenaEnemyCharacter, kPlayBattle, "Shake_idle"},
+        {eBattle_Boss, &BattleManager::CreateBossBattleEnemyCharacter, kEnemyShow, "Shake_idle"},
+        {eBattle_DailyDungeon, &BattleManager::CreateEnemyDailyDungeonCharacter, kPlayerShow},
+        {eBattle_GuildBoss, &BattleManager::CreatGuildBossEnemy, kEnemyShow, "Shake_idle"},
+        {eBattle_MiningDungeon, &BattleManager::CreatMiningDungeonEnemy, kEnemyShow, "Shake_idle"},
+        {eBattle_PreViewMode, nullptr, kPlayerShow},
+    };
+
+    _stage->Bind();
+    if (BattleUI::Instance) {
+        BattleUI::Instance->Show();
+    }
+    _enemyCaster = nullptr;
+    _enemyCoolTime = 0.0f;
+    _bBattleStart = true;
+    _bossDamege = 0.0f;
+    _isStopAutoMission = false;
+    _lastSkillTurn = LastSkillTurn::kNone;
+
+    const auto* opening = std::ranges::find(kOpenings, _battleType, &Opening::battleType);
+    if (opening != std::end(kOpenings)) {
+        Open(*opening);
+    }
+    // Last, so that the preset skills meet this battle's buttons and not the previous one's.
+    if (SkillSlotPanel::Instance) {
+        SkillSlotPanel::Instance->Show();
+    }
+}
+
+void BattleManager::Open(const Opening& opening) {
+    const bool heroesRunIn = opening.firstState == kPlayerShow;
+    const CharacterStateType heroState = heroesRunIn ? CharacterStateType::eHide : CharacterStateType::eIdle;
+    if (opening.createEnemies) {
+        CreatePlayerCharacter(heroState, _battleType == eBattle_Arena);
+        (this->*opening.createEnemies)();
+    } else {
+        SetPreviewCharacter(heroState);
+    }
+
+    if (opening.firstState == kPlayBattle) {
+        StartRoutine(BattleStart());
+    } else {
+        ChangeBattleState(opening.firstState);
+    }
+    if (heroesRunIn) {
+        _stage->SetCameraTargetCenter(BattleStage::kDefaultZoom, kOpeningGlideSeconds);
+    }
+    BattleStage::PlayCameraClip(opening.cameraClip);
+
+    if (_battleType == eBattle_Arena) {
+        _arenaTimer = static_cast<float>(GlobalValue("ArenaTime"));
+        _lastArenaUpdateTime = -1;
+        ShowArenaHP(true);
+        ShowArenaHP(false);
+    }
+}
+
+Routine BattleManager::BattleStart() {
+    co_await GameSeconds(kFaceOffSeconds);
+    while (BattleStage::IsCameraClipPlaying(kTowerCameraClip)) {
+        co_await EndOfFrame();
+    }
+    ChangeBattleState(kPlayBattle);
+}
+
+}  // namespace ff
