@@ -76,6 +76,14 @@ protected:
     void TapOk() { Tap("MessageBoxUI/_okButton"); }
     void TapCancel() { Tap("MessageBoxUI/_cancelButton"); }
 
+    // Adds the name to `heard` at each emission.
+    template <class... Args>
+    void Hear(Signal<Args...>& signal, std::string name) {
+        signal.Connect(_connections, [this, name](Args...) { heard.push_back(name); });
+    }
+
+    std::vector<std::string> heard;
+
 private:
     void Deliver(CPacket packet, int32_t sequenceNumber);
     void ReplyWith(CPacket packet);

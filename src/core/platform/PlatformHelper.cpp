@@ -3,13 +3,13 @@
 #include "core/platform/BuildConfig.h"
 #include "core/platform/LoadCDNConfigJSON.h"
 #include "core/platform/Version.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/OutsideServices.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "net/Requests.h"
 
@@ -153,7 +153,7 @@ void PlatformHelper::RestartGame() {
     }
     World::Current().DestroyAllObjects();
     // A restart from a stopped battle would otherwise never get past the title.
-    Time::SetScale(1.0f);
+    TimeManager::Reset();
     Service<Scenes>().Load(kEntryScene);
 }
 

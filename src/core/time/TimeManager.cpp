@@ -68,6 +68,11 @@ bool TimeManager::IsStop() {
     return Service<TimeScales>().isStop;
 }
 
+void TimeManager::Reset() {
+    Service<TimeScales>() = {};
+    Time::SetScale(1.0f);
+}
+
 int64_t MyTime::GetTime_t() {
     return Time::UnixSeconds();
 }

@@ -18,6 +18,9 @@ struct TimeManager {
     static void Stop();
     static void Resume();
     static bool IsStop();
+
+    // Normal speed, and running.
+    static void Reset();
 };
 
 struct MyTime {
