@@ -98,8 +98,9 @@ TEST_F(TextsTest, EveryGradeAndClassHasItsMarks) {
 }
 
 TEST_F(TextsTest, TheWordFilterPassesOverEmptyAndUnreadEntries) {
-    SetPackage(std::make_shared<MemorySource>(MemorySource::Files{
-        {"DataTable/Game/SlangText.txt", "UID\tText\r\n1\tdarn\r\n\r\n\n\theck\r\nx\tunread\r\n5\tlater\r\n"}}));
+    const auto package = std::make_shared<MemorySource>();
+    package->files["DataTable/Game/SlangText.txt"] = "UID\tText\r\n1\tdarn\r\n\r\n\n\theck\r\nx\tunread\r\n5\tlater\r\n";
+    SetPackage(package);
     const SlangTextTable& filter = Object::Create("Filter").Add<SlangTextTable>();
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Sheet Error\nError In Cell [uid] Line 5")));

@@ -9,8 +9,8 @@
 #include "core/platform/PlatformHelper.h"
 #include "core/resources/ResourceManager.h"
 #include "core/text/PackagedTables.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/HitArea.h"
-#include "engine/ui/UiInput.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiTree.h"
 #include "net/Network.h"
@@ -120,8 +120,9 @@ void GameTest::Tap(std::string_view path) {
     const Object& target = Shown(path);
     const HitArea* area = target.Get<HitArea>();
     const Vec2 point = area ? Center(area->ScreenRect()) : ScreenPosition(target);
-    Service<UiInput>().Press(point);
-    Service<UiInput>().Release(point);
+    Service<Input>().Push(PointerEvent{PointerEvent::Phase::kDown, point});
+    Service<Input>().Push(PointerEvent{PointerEvent::Phase::kUp, point});
+    Step();
 }
 
 std::string GameTest::TextOf(std::string_view path) const {

@@ -8,8 +8,6 @@ namespace ff {
 
 class ExitMessageBoxUI : public Screen<ExitMessageBoxUI> {
 public:
-    ~ExitMessageBoxUI() override;
-
     void Show();
     CALLBACK(OnOkButtonClick);
     CALLBACK(OnCancelButtonClick);
