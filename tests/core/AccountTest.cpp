@@ -23,10 +23,27 @@ TEST_F(AccountTest, TheAccountRecordFillsTheModel) {
 
     const UserInfo& a = account;
     EXPECT_EQ(a._nickName, "Wick");
-    EXPECT_THAT((std::vector<int64_t>{a._selectDeck, a._gold, a._ruby, a._topaz, a._level, a._exp, a._pp, a._maxPP,
-                                      a._nextChargePPTime, a._sp, a._maxSP, a._nextChargeSPTime, a._dayRubyTime,
-                                      a._missionClearIndex, a._towerClearIndex, a._inviteCount, a._daySendCount,
-                                      a._gReward, a._itemAwakeStone, a._adRubyTime, a._soulStone}),
+    EXPECT_THAT((std::vector<int64_t>{a._selectDeck,
+                                      a._gold,
+                                      a._ruby,
+                                      a._topaz,
+                                      a._level,
+                                      a._exp,
+                                      a._pp,
+                                      a._maxPP,
+                                      a._nextChargePPTime,
+                                      a._sp,
+                                      a._maxSP,
+                                      a._nextChargeSPTime,
+                                      a._dayRubyTime,
+                                      a._missionClearIndex,
+                                      a._towerClearIndex,
+                                      a._inviteCount,
+                                      a._daySendCount,
+                                      a._gReward,
+                                      a._itemAwakeStone,
+                                      a._adRubyTime,
+                                      a._soulStone}),
                 ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 15, 16, 17, 18, 1, 20, 21, 22));
     EXPECT_TRUE(a._bUpdate);
 

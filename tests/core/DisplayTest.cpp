@@ -73,7 +73,7 @@ TEST_F(DisplayTest, AnEffectGoesToItsBoneOrElseBesideTheModel) {
     ResourceManager::Instance->AddBundle("Sparks", bundle);
     ASSERT_TRUE(GameTables().Load("EffectInfoTable", R"(<EffectInfoTable><EffectInfos>
         <EffectInfo EffectID="kHit" Prefab="Sparks/Glow" Bone="Top"/>
-        <EffectInfo EffectID="kDie" Prefab="Sparks/Glow" Bone="Tail"/></EffectInfos></EffectInfoTable>)"));
+        <EffectInfo EffectID="kDie" Prefab="Sparks/Glow" Bone="NoSuchBone"/></EffectInfos></EffectInfoTable>)"));
     UICharacter* figure = UICharacter::Create("H01_1", Ui());
     ASSERT_TRUE(figure);
     Object* top = figure->Owner().Find("Top");

@@ -55,7 +55,8 @@ TEST_F(InventoryTest, AListReplacesTheRecordsDropsEmptyOnesAndLeavesHeldOnesAlon
     EXPECT_EQ(inventory.GetCardInfo(1)->_level, 6);
     EXPECT_EQ(held->_level, 5);
 
-    Push(S2C_ItemInvenInfo{40, {{.uid = 5, .tableID = -1}, {.uid = -1, .tableID = 1}, {.uid = 6, .tableID = 1, .slot = 9}}});
+    Push(S2C_ItemInvenInfo{
+        40, {{.uid = 5, .tableID = -1}, {.uid = -1, .tableID = 1}, {.uid = 6, .tableID = 1, .slot = 9}}});
     EXPECT_EQ(inventory._itemInvenSize, 40);
     ASSERT_EQ(inventory._itemList.size(), 1u);
     EXPECT_EQ(inventory.GetItemInfoFromSlot(9)->uid, 6);

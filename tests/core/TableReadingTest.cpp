@@ -12,7 +12,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::string Document(std::string_view table, std::string_view rows) {
-    return fmt::format("<{0} xmlns:xsd='urn:any'><{1}>{2}</{1}></{0}>", table, FindTableSchema(table)->arrayElement, rows);
+    return fmt::format("<{0} xmlns:xsd='urn:any'><{1}>{2}</{1}></{0}>", table, FindTableSchema(table)->arrayElement,
+                       rows);
 }
 
 class TableReadingTest : public WorldTest {

@@ -72,9 +72,12 @@ TEST_F(TextsTest, AMissingKeyIsAFaultAndAnEmptyOneIsNot) {
 
 TEST_F(TextsTest, DurationsShowTheirLargestUnits) {
     const std::tuple<int, const char*, const char*> kCases[] = {
-        {-3, "", "-3s"},           {0, "", "0s"},
-        {59, "59s", "59s"},        {60, "1m 0s", "1m 0s"},
-        {3600, "1h 0m", "60m 0s"}, {3725, "1h 2m", "62m 5s"},
+        {-3, "", "-3s"},
+        {0, "", "0s"},
+        {59, "59s", "59s"},
+        {60, "1m 0s", "1m 0s"},
+        {3600, "1h 0m", "60m 0s"},
+        {3725, "1h 2m", "62m 5s"},
         {90061, "1d 1h", "1501m 1s"},
     };
     for (const auto& [seconds, largestUnits, minutes] : kCases) {
@@ -99,7 +102,8 @@ TEST_F(TextsTest, EveryGradeAndClassHasItsMarks) {
 
 TEST_F(TextsTest, TheWordFilterPassesOverEmptyAndUnreadEntries) {
     const auto package = std::make_shared<MemorySource>();
-    package->files["DataTable/Game/SlangText.txt"] = "UID\tText\r\n1\tdarn\r\n\r\n\n\theck\r\nx\tunread\r\n5\tlater\r\n";
+    package->files["DataTable/Game/SlangText.txt"] =
+        "UID\tText\r\n1\tdarn\r\n\r\n\n\theck\r\nx\tunread\r\n5\tlater\r\n";
     SetPackage(package);
     const SlangTextTable& filter = Object::Create("Filter").Add<SlangTextTable>();
 
