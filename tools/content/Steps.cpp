@@ -1,5 +1,6 @@
 #include "tools/content/Steps.h"
 
+#include "tools/content/icons/IconStep.h"
 #include "tools/content/models/ModelStep.h"
 #include "tools/content/scenery/SceneryStep.h"
 #include "tools/content/sound/SoundStep.h"
@@ -40,6 +41,7 @@ Pipeline GamePipeline() {
          {"tools/content/sheets/", "tools/content/tables/", "src/core/tables/"},
          BuildTables},
         SoundStep(),
+        IconStep(),
         {"models",
          {"models"},
          {"tools/content/sculpt/", "tools/content/models/", "src/engine/render/Shaders"},

@@ -23,19 +23,6 @@ constexpr float kLargestSidePixels = 4000.0f;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-std::optional<Image> RasterizeSvg(const std::string& bytes, glm::ivec2 pixels) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface surface(IMG_LoadSizedSVG_RW(stream, pixels.x, pixels.y), SDL_FreeSurface);
-    SDL_RWclose(stream);
-    if (!surface || surface->w == 0 || surface->h == 0) {
-        return std::nullopt;
-    }
-    Image image(surface->w, surface->h);
-    SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
-    return image;
-}
-
 Image Halved(const Image& image) {
     Image half(image.width / 2, image.height / 2);
     for (int y = 0; y < half.height; ++y) {
@@ -59,6 +46,19 @@ bool IsPlainName(std::string_view name) {
 }
 
 }  // namespace
+
+std::optional<Image> RasterizeSvg(const std::string& bytes, glm::ivec2 pixels) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface surface(IMG_LoadSizedSVG_RW(stream, pixels.x, pixels.y), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (!surface || surface->w == 0 || surface->h == 0) {
+        return std::nullopt;
+    }
+    Image image(surface->w, surface->h);
+    SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    return image;
+}
 
 std::shared_ptr<SpriteArt> SpriteArt::Load(const Asset& file) {
     const std::string bytes = file.Read().value_or("");

@@ -17,6 +17,11 @@ namespace ff {
 
 inline constexpr std::string_view kDefaultAtlas = "ui";
 
+struct Image;
+
+// Zero pixels gives the picture's own size. None when it is damaged.
+std::optional<Image> RasterizeSvg(const std::string& bytes, glm::ivec2 pixels);
+
 struct Borders {
     float left = 0.0f;
     float top = 0.0f;
