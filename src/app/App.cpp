@@ -9,13 +9,21 @@
 #include "engine/platform/DesktopServices.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "startup/outside/PlaceholderUI.h"
 
 namespace ff {
 namespace {
 
 // After a longer stall the game goes on from where it was, rather than leaping ahead.
 constexpr float kLongestFrameSeconds = 1.0f / 3.0f;
+
+// The middle quality leaves it to the renderer, which knows whether there is a GPU.
+std::optional<bool> SmoothEdgesAt(int qualityLevel) {
+    constexpr int kMiddle = 1;
+    return qualityLevel == kMiddle ? std::nullopt : std::optional(qualityLevel > kMiddle);
+}
 
 void OpenStorage(const AppOptions& options) {
     if (options.dataFolder.empty()) {
@@ -33,6 +41,7 @@ DesktopOptions DesktopOptionsOf(const AppOptions& options) {
         .socialNetworkUser = config.services.socialNetworkUser,
         .forumPage = config.pages.forum,
         .videoRewardAddress = config.configurationHost + config.services.videoRewardPath,
+        .showPlaceholder = &PlaceholderUI::Open,
         .openBrowser = options.openBrowser,
     };
 }
@@ -62,9 +71,13 @@ void App::Step(float realSeconds) {
 }
 
 void App::Draw() {
-    if (_window) {
-        // DRAW
+    if (!_window) {
+        return;
     }
+    Renderer& renderer = Service<Renderer>();
+    renderer.SetSmoothEdges(SmoothEdgesAt(Service<Application>().qualityLevel));
+    const glm::ivec2 size = _window->DrawableSize();
+    renderer.Draw(size.x, size.y);
 }
 
 bool App::HasQuit() const {

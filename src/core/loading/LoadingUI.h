@@ -9,8 +9,6 @@
 
 namespace ff {
 
-struct SceneLoad;
-
 // What a scene change asks of the features, as Service<SceneChangeSignals>(). Each connects when it is created.
 struct SceneChangeSignals {
     Signal<bool> setChatShown;      // ChattingUI::Show or Hide
@@ -53,6 +51,8 @@ public:
     LoadingUIState State() const { return _state; }
 
 private:
+    void OnCreated() override;
+
     Routine Load(std::string sceneName);
     void ShowProgress(float progress);
     void FollowUp();

@@ -64,8 +64,7 @@ Language PlatformHelper::GetGameLanguage() {
     Settings& settings = Service<Settings>();
     if (settings.GetInt(kLanguageSetting, kUnset) == kUnset) {
         const bool korean = IsKoreaVersion() || Service<BuildConfig>().movoStore;
-        settings.SetInt(kLanguageSetting, static_cast<int>(korean ? Language::kKorean : Language::kEnglish));
-        settings.Save();
+        settings.SaveInt(kLanguageSetting, static_cast<int>(korean ? Language::kKorean : Language::kEnglish));
     }
     return static_cast<Language>(settings.GetInt(kLanguageSetting));
 }

@@ -85,15 +85,14 @@ private:
     static bool ReadBundleTable(std::shared_ptr<const AssetSource> bundle);
     Routine DownloadBundleTable();
     Routine DownloadBundle(std::shared_ptr<const BundleProperty> row);
-    void CheckContentVersion();
-    void OfferRetry(std::string_view callback);
+    void Ask(std::string_view systemKey, std::string_view callback);
 
     std::unordered_map<std::string, Asset> m_resourceMap;
     std::vector<LoadedBundle> _bundleList;
     std::optional<AssetIndex> _package;
 
     bool _bUseBundle = true;
-    bool _bLoadedBundleTable = false;
+    // The table is in, and the player has agreed to the download or need not be asked.
     bool _bAgree = false;
     // The running download, or the failed one until it is tried again.
     std::shared_ptr<BundleDownload> _www;

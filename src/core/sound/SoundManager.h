@@ -25,6 +25,8 @@ public:
     // The player's switches, 1 or 0, which are stored at once.
     void SetSoundOnOff(int onOff);
     void SetMusicOnOff(int onOff);
+    bool IsSoundOn() const { return _soundOnOff != 0; }
+    bool IsMusicOn() const { return _musicOnOff != 0; }
     // Take the switches from the settings store again.
     void UpdateSoundOnOff();
     void UpdateMusicOnOff();

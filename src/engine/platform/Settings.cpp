@@ -68,6 +68,11 @@ void Settings::SetInt(std::string_view key, int value) {
     Set(key, value);
 }
 
+void Settings::SaveInt(std::string_view key, int value) {
+    SetInt(key, value);
+    Save();
+}
+
 void Settings::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }

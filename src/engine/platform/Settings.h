@@ -23,6 +23,8 @@ public:
 
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
+    // SetInt, then Save.
+    void SaveInt(std::string_view key, int value);
     void Remove(std::string_view key);
 
 private:

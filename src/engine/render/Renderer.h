@@ -28,7 +28,7 @@ public:
     Image DrawToImage(const Camera& camera, int width, int height);
 
     // By default edges are smoothed only when there is a GPU to do it.
-    void SetSmoothEdges(bool smooth) { _smoothEdges = smooth; }
+    void SetSmoothEdges(std::optional<bool> smooth) { _smoothEdges = smooth; }
 
     // Of the last frame or image.
     const DrawCounters& Counters() const { return _counters; }
