@@ -1,0 +1,179 @@
+#include "tools/drive/Script.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/Settings.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiRoot.h"
+#include "net/Network.h"
+#include "net/Requests.h"
+#include "server/Server.h"
+#include "tests/support/engine/MemorySource.h"
+#include "tools/drive/Player.h"
+
+namespace ff::drive {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view kLayout = R"(
+<UiRoot component="Desk">
+  <Button name="Ok" text="[ff0000]All [-]good" position="-400 200" click="Count"/>
+  <Button name="Hidden" active="false"/>
+  <Button name="Far" position="900 0"/>
+  <Button name="Under" position="-400 0"/>
+  <HitArea name="Lid" size="300 100" position="-400 0"/>
+  <Button name="Broken" position="-400 -200" click="Break"/>
+  <Input name="Field" width="300" position="0 300" submit="Count"/>
+  <ScrollArea name="List" size="300 200" position="300 0">
+    <LayoutTable cell="300 100"><CheckBox repeat="6" name="Row" text="Row $n" size="300 100"/></LayoutTable>
+  </ScrollArea>
+</UiRoot>)";
+
+class Desk : public Single<Desk> {
+public:
+    CALLBACK(Count);
+    CALLBACK(Break);
+
+    std::vector<int64_t> countedFrames;
+};
+
+void Desk::Count() {
+    countedFrames.push_back(Time::FrameCount());
+}
+
+void Desk::Break() {
+    Owner().GetInChildren<Sprite>()->SetSpriteName("no_such_sprite");
+}
+
+REGISTER_COMPONENT(Desk);
+
+void SetDesk() {
+    auto source = std::make_shared<MemorySource>();
+    source->files["Desk.xml"] = kLayout;
+    Instantiate(Asset{source, "Desk.xml"});
+}
+
+// Empty when the script succeeds.
+std::string FailureOf(Player& player, std::string_view script) {
+    try {
+        RunScript(player, script);
+        player.Finish();
+        return {};
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+}
+
+class Scripts : public testing::Test {
+protected:
+    Scripts() { SetDesk(); }
+
+    TemporaryFolder folder;
+    Player player{{.shotsFolder = folder.Path(), .size = {800, 360}, .wireTraceFile = folder.Path() / "wire", .scene = ""}};
+};
+
+TEST_F(Scripts, PlayThroughTheRealWidgets) {
+    EXPECT_EQ(FailureOf(player, R"(
+        # A comment, and one after a command.
+        tap Desk/Ok  # once
+        tap @Count
+        expect text Ok "All good"
+        type Field first
+        type Field "둘째 #2"
+        key enter
+        expect text Field "둘째 #2"
+        expect not reachable Row[3]
+        drag List 0 200
+        tap List/Row[3]
+        expect on Row[3]
+        expect not on Row[2]
+        wheel List 2
+        until reachable Row[0] within 1
+        expect hidden Hidden
+        shot desk)"),
+              "");
+    EXPECT_EQ(Desk::Instance->countedFrames.size(), 3u);
+    EXPECT_EQ(Image::Decode(ReadFile(folder.Path() / "desk.png").value_or(""), "shot").value().width, 640);
+    EXPECT_THAT(DescribeScreen(), AllOf(HasSubstr("Ok (142 528 196x64)"), HasSubstr("\"Row 1\""),
+                                        Not(HasSubstr("Row 6")), Not(HasSubstr("Hidden"))));
+}
+
+TEST_F(Scripts, FailWithTheLineAndTheReason) {
+    const std::string circle = (folder.Path() / "circle.play").string();
+    ReplaceFile(circle, "include circle.play");
+    const std::pair<std::string, const char*> cases[] = {
+        {"\n tap Hidden", "script:2: tap Hidden\nHidden is hidden"},
+        {"tap Nothing", "is not there"},
+        {"tap Far", "is off screen"},
+        {"tap Row[5]", "is off screen"},
+        {"tap Under", "is covered by Desk(Clone)/Lid"},
+        {"type Ok hello", "takes no text"},
+        {"expect text Ok \"All\"", "it is not so"},
+        {"until shown Hidden within 0.5", "0.5 seconds passed"},
+        {"expect sent C2S_Typo", "no message named"},
+        {"wait soon", "not a fitting number"},
+        {"wait 0 please", "one word too many"},
+        {"server dance", "no such command"},
+        {"type Field \"open", "quote is not closed"},
+        {"include " + circle, "circle"},
+        {"tap Broken", "no_such_sprite"},
+        {"expect fault \"something else\"", "never came"},
+    };
+    for (const auto& [script, reason] : cases) {
+        EXPECT_THAT(FailureOf(player, script), HasSubstr(reason)) << script;
+    }
+    EXPECT_EQ(FailureOf(player, "expect fault no_such_sprite\ntap Broken"), "");
+}
+
+TEST_F(Scripts, SettingsAndTheCalendarOutlastARelaunch) {
+    RunScript(player, "setting Number 23\nsetting Text \"23\"\nclock +86400\nwait 2.5\nrelaunch");
+    EXPECT_FALSE(Desk::Instance);
+    EXPECT_EQ(Service<Settings>().GetInt("Number"), 23);
+    EXPECT_EQ(Service<Settings>().GetString("Text"), "23");
+    EXPECT_EQ(Time::UnixSeconds(), 1767614400 + 86402);
+}
+
+TEST_F(Scripts, TalkToTheServerWhileTheClockIsHeld) {
+    auto& network = Object::Create("Network").Add<Network>();
+    Object::Create("PacketManager").Add<PacketManager>();
+    network._connectServerIP.fill("127.0.0.1");
+    network._connectServerPort.fill(player.GetServer().LoginPort());
+    network.ConnectLoginServer();
+    player.Until([&] { return network.IsConnect(); }, "it is connected", 0.1f);
+
+    Send(C2S_MemberLogin{});
+    EXPECT_EQ(FailureOf(player, R"(
+        expect sent C2S_MemberLogin
+        expect not received S2C_MemberLogin
+        wait 0.017
+        expect received S2C_MemberLogin
+        expect received S2C_MemberLogin
+        tap Ok
+        expect not received S2C_MemberLogin)"),
+              "");
+    EXPECT_THAT(ReadFile(folder.Path() / "wire").value_or(""), testing::MatchesRegex("> [0-9a-f]+\n(< [0-9a-f]+\n)+"));
+}
+
+TEST(Monkey, RepeatsItselfForTheSameSeedOnly) {
+    const auto run = [](uint64_t seed) {
+        Player player({.seed = seed, .scene = ""});
+        SetDesk();
+        Object::FindActive("Broken")->Destroy();
+        player.Monkey(60);
+        return Desk::Instance->countedFrames;
+    };
+    const std::vector<int64_t> first = run(5);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(run(5), first);
+    EXPECT_NE(run(6), first);
+}
+
+}  // namespace
+}  // namespace ff::drive

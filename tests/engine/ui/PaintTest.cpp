@@ -1,0 +1,127 @@
+#include "engine/platform/Window.h"
+#include "engine/render/Colors.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/paint/Atlases.h"
+#include "tests/engine/render/Banner.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace ff {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kWhite =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#fff"/></svg>)";
+// Green, with a red band 10 wide down its left side.
+constexpr std::string_view kBand = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20" {}>
+    <rect width="40" height="20" fill="#0f0"/><rect width="10" height="20" fill="#f00"/></svg>)";
+
+// A base of its own, so that the context outlives the world.
+struct HiddenWindow {
+    Window window{{.size = {64, 64}, .offscreen = true}};
+};
+
+class Painting : public HiddenWindow, public UiTest {
+protected:
+    Painting() {
+        package->files["art/ui/white.svg"] = kWhite;
+        package->files["art/ui/band.svg"] = fmt::format(kBand, "");
+        package->files["art/ui/sliced.svg"] = fmt::format(kBand, R"(data-slice="12 0 12 0")");
+        package->files["banner.glb"] = BannerBytes();
+    }
+
+    // The colour at a point of the frame, rounded to 0, 8 or f in each channel.
+    static std::string ColorAt(Vec2 point, int density = 1) {
+        const Image image = Service<Renderer>().Screenshot(1280 * density, 720 * density);
+        const Vec2 pixel = Vec2(640 + point.x, 360 - point.y) * static_cast<float>(density);
+        const Vec4 color = ToVec4(image.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+        std::string digits;
+        for (int channel = 0; channel < 3; ++channel) {
+            digits += color[channel] < 0.2f ? '0' : color[channel] < 0.8f ? '8' : 'f';
+        }
+        return digits;
+    }
+};
+
+TEST_F(Painting, ShowsWhatTheLayoutSays) {
+    const struct {
+        const char* xml;
+        std::vector<std::pair<Vec2, const char*>> points;
+    } cases[] = {
+        {R"(<Sprite sprite="band" size="400 40"/>)", {{{-110, 0}, "f00"}, {{-90, 0}, "0f0"}, {{0, 22}, "000"}}},
+        {R"(<Sprite sprite="sliced" size="400 40"/>)", {{{-195, 0}, "f00"}, {{-185, 0}, "0f0"}}},
+        {R"(<Sprite sprite="band" size="400 40" flip="x"/>)", {{{110, 0}, "f00"}, {{-110, 0}, "0f0"}}},
+        {R"(<Sprite sprite="band" size="400 40" fit="true"/>)", {{{-30, 0}, "f00"}, {{-50, 0}, "000"}}},
+        {R"(<Sprite sprite="band" size="400 40" fill="0.2"/>)", {{{-125, 0}, "f00"}, {{-115, 0}, "000"}}},
+        {R"(<Sprite sprite="white" size="100" fill="0.3" fillMode="radial"/>)",
+         {{{-45, 45}, "fff"}, {{-45, -8}, "fff"}, {{-45, -22}, "000"}, {{10, 40}, "000"}}},
+        {R"(<Panel depth="1" alpha="0.5"><Sprite sprite="white" color="#ff0000"/></Panel>
+            <Sprite sprite="white" color="#0000ff"/>)",
+         {{{0, 0}, "808"}}},
+        {R"(<Sprite sprite="band" component="Button" enabled="false"/>)", {{{0, 0}, "000"}}},
+        {R"(<Button enabled="false"><Sprite sprite="band"/></Button>)", {{{0, 0}, "888"}}},
+        {R"(<Button enabled="false" component="Toggle"><Sprite sprite="band"/></Button>)", {{{0, 0}, "0f0"}}},
+        {R"(<ScrollArea size="100"><Sprite sprite="band" size="400" rotation="0 0 30"/></ScrollArea>)",
+         {{{48, 48}, "0f0"}, {{52, 0}, "000"}}},
+        {R"(<Label text="[ff0000]■[-]■" fontSize="100" color="#00ff00"/>)", {{{-48, 0}, "f00"}, {{48, 0}, "0f0"}}},
+        {R"(<Sprite sprite="white"/><Model source="banner.glb" scale="200" rotation="0 180 0"/>
+            <Sprite sprite="white" color="#0000ff" size="60"/>)",
+         {{{0, 100}, "f00"}, {{0, 20}, "00f"}, {{0, 220}, "fff"}}},
+    };
+    for (const auto& [xml, points] : cases) {
+        Build(xml);
+        for (const auto& [point, color] : points) {
+            EXPECT_EQ(ColorAt(point), color) << xml << " at " << point.x << " " << point.y;
+        }
+        root.DestroyChildren();
+    }
+}
+
+TEST_F(Painting, RasterisesAgainWhenTheDensityChanges) {
+    Build(R"(<Sprite sprite="band" size="40 20"/>)");
+    for (const int density : {1, 3}) {
+        EXPECT_EQ(ColorAt({-10.1f, 0}, density), "f00");
+        EXPECT_EQ(ColorAt({-9.9f, 0}, density), "0f0");
+    }
+}
+
+TEST_F(Painting, APictureStandsUpright) {
+    Build(R"(<Picture name="x" size="100"/>)");
+    Image image(1, 2);
+    image.Set(0, 0, Color::FromHex(0xFF0000));
+    Get<Picture>("x").SetTexture(std::make_shared<Texture>(image));
+    EXPECT_EQ(ColorAt({0, 40}), "f00");
+}
+
+TEST_F(Painting, RowsOutOfSightCostNoQuads) {
+    Build(R"(<ScrollArea size="100 200">
+               <LayoutTable cell="100 50"><Sprite repeat="200" sprite="white" size="100 48"/></LayoutTable>
+             </ScrollArea>)");
+    ColorAt({0, 0});
+    EXPECT_EQ(Service<Renderer>().Counters().quads, 4);
+}
+
+TEST_F(Painting, AnUnknownSpriteIsAFaultWhenItIsSet) {
+    auto bundle = std::make_shared<MemorySource>();
+    bundle->files["art/cards/hero.png"] = Image(30, 50).EncodePng();
+    bundle->files["art/ui/../secret.png"] = Image(1, 1).EncodePng();
+    Service<Atlases>().AddSource(bundle);
+    Build(R"(<Sprite name="x" sprite="band" active="false"/>)");
+    auto& sprite = Get<Sprite>("x");
+
+    sprite.SetAtlas("cards");
+    sprite.SetSpriteName("hero");
+    EXPECT_EQ(sprite.NaturalSize(), Vec2(30, 50));
+    sprite.SetSpriteName("");
+    sprite.SetSpriteName("band");
+    sprite.SetSprite("ui", "../secret");
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("\"band\""), HasSubstr("secret")));
+    EXPECT_EQ(sprite.NaturalSize(), Vec2(0, 0));
+}
+
+}  // namespace
+}  // namespace ff
