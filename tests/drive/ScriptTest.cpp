@@ -148,15 +148,15 @@ TEST_F(Scripts, TalkToTheServerWhileTheClockIsHeld) {
     network.ConnectLoginServer();
     player.Until([&] { return network.IsConnect(); }, "it is connected", 0.1f);
 
-    Send(C2S_MemberLogin{});
+    Send(C2S_Connect_LoginServer{});
     EXPECT_EQ(FailureOf(player, R"(
-        expect sent C2S_MemberLogin
-        expect not received S2C_MemberLogin
+        expect sent C2S_Connect_LoginServer
+        expect not received S2C_Connect_LoginServer
         wait 0.017
-        expect received S2C_MemberLogin
-        expect received S2C_MemberLogin
+        expect received S2C_Connect_LoginServer
+        expect received S2C_Connect_LoginServer
         tap Ok
-        expect not received S2C_MemberLogin)"),
+        expect not received S2C_Connect_LoginServer)"),
               "");
     EXPECT_THAT(ReadFile(folder.Path() / "wire").value_or(""), testing::MatchesRegex("> [0-9a-f]+\n(< [0-9a-f]+\n)+"));
 }

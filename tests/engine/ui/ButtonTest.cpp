@@ -53,8 +53,8 @@ TEST_F(Hits, ReachAModelInTheWorldFromEverySideUnlessAWidgetCoversIt) {
     model.Add<Button>().AddAction(Trigger::kClick, &root, "A");
     model.GetOrAdd<HitArea>().SetCapsule(0.5f, 1.0f, {0, 1, 0});
 
-    Tap({45, 0});
-    Tap({55, 0});
+    TapAt({45, 0});
+    TapAt({55, 0});
     EXPECT_EQ(TakeHeard(), Heard{"Model A"});
 
     // Turning it is no tap.
@@ -65,7 +65,7 @@ TEST_F(Hits, ReachAModelInTheWorldFromEverySideUnlessAWidgetCoversIt) {
     EXPECT_EQ(Service<UiInput>().FrameDelta(), Vec2(0, 0));
 
     Build("<HitArea/>");
-    Tap({0, 0});
+    TapAt({0, 0});
     EXPECT_EQ(TakeHeard(), Heard{});
 }
 
@@ -155,8 +155,8 @@ TEST_F(Buttons, CanBeFoundCopiedAboveABlockerAndRunFromOutside) {
     EXPECT_EQ(&frontmost->Owner(), copy.Find("Caption"));
     EXPECT_LT(glm::distance(copy.GetInChildren<HitArea>()->ScreenRect().min, Vec2(700, 268)), 0.01f);
 
-    Tap({50, -72});
-    Tap({70, -72});
+    TapAt({50, -72});
+    TapAt({70, -72});
     target.GetInChildren<Button>()->FirstAction(Trigger::kClick)->Run(target);
     copy.GetInChildren<Button>()->FirstAction(Trigger::kClick)->Run(copy);
     EXPECT_EQ(TakeHeard(), (Heard{"Hole B", "Target A", "Target(Clone) A"}));

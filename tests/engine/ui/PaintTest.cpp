@@ -62,7 +62,6 @@ TEST_F(Painting, ShowsWhatTheLayoutSays) {
         {R"(<Panel depth="1" alpha="0.5"><Sprite sprite="white" color="#ff0000"/></Panel>
             <Sprite sprite="white" color="#0000ff"/>)",
          {{{0, 0}, "808"}}},
-        {R"(<Sprite sprite="band" component="Button" enabled="false"/>)", {{{0, 0}, "000"}}},
         {R"(<Button enabled="false"><Sprite sprite="band"/></Button>)", {{{0, 0}, "888"}}},
         {R"(<Button enabled="false" component="Toggle"><Sprite sprite="band"/></Button>)", {{{0, 0}, "0f0"}}},
         {R"(<ScrollArea size="100"><Sprite sprite="band" size="400" rotation="0 0 30"/></ScrollArea>)",

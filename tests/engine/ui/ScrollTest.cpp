@@ -34,11 +34,11 @@ protected:
 };
 
 TEST_F(Scrolling, TheCameraDecidesWhatIsSeenAndTapped) {
-    Tap({0, 150});
-    Tap({0, -250});
+    TapAt({0, 150});
+    TapAt({0, -250});
     Camera().SetLocalPosition({5424, -512, 0});
-    Tap({0, 175});
-    Tap({0, 225});
+    TapAt({0, 175});
+    TapAt({0, 225});
     EXPECT_EQ(TakeHeard(), (Heard{"r0 B", "r0 A", "r2 B", "r2 A"}));
 }
 
@@ -78,7 +78,7 @@ TEST_F(Scrolling, GlidesAsFarAtAnyFrameRateAndThroughAJump) {
 TEST_F(Scrolling, APressCatchesAGlideWithoutClicking) {
     Fling(20.0f);
     TakeHeard();
-    Tap({0, 0});
+    TapAt({0, 0});
     const float caught = Y();
     RunFor(1.0f);
     EXPECT_EQ(Y(), caught);

@@ -105,7 +105,7 @@ TEST_F(TextInputs, AComposedSyllableCountsOnceItIsFinished) {
     // A tap on an OK button must not lose the last syllable.
     Send(CompositionEvent{"날"});
     EXPECT_TRUE(Service<Input>().WantsText());
-    Tap({0, 200});
+    TapAt({0, 200});
     Send(TextEvent{"!"});
     EXPECT_EQ(Field().Value(), "한글날");
     EXPECT_FALSE(Service<Input>().WantsText());

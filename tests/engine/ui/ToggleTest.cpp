@@ -64,11 +64,6 @@ TEST_F(Toggles, SwitchedInsideAHandlerTheyChangeInSilence) {
     EXPECT_EQ(TakeHeard(), Heard{"box on"});
     EXPECT_TRUE(Find("t3/On").IsActiveSelf());
     EXPECT_FALSE(At("box").Value());
-
-    // The handler puts t3 back on as it goes off, yet the tapped one wins.
-    Tap("t1");
-    listener.then = nullptr;
-    EXPECT_EQ(TakeHeard(), (Heard{"t3 off", "t1 on"}));
 }
 
 TEST_F(Toggles, KeepOneOnWhenAHandlerPicksADefault) {

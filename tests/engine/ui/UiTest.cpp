@@ -41,13 +41,13 @@ void UiTest::Send(InputEvent event) {
     Step();
 }
 
-void UiTest::Tap(Vec2 point) {
+void UiTest::TapAt(Vec2 point) {
     Press(point);
     Release();
 }
 
 void UiTest::Tap(std::string_view path) {
-    Tap(ScreenPosition(Find(path)) - kScreenSize / 2.0f);
+    TapAt(ScreenPosition(Find(path)) - kScreenSize / 2.0f);
 }
 
 void UiTest::Point(PointerEvent::Phase phase, Vec2 point) {

@@ -44,7 +44,7 @@ protected:
     void MoveBy(Vec2 distance) { Point(PointerEvent::Phase::kMove, _pointer + distance); }
     void Release() { Point(PointerEvent::Phase::kUp, _pointer); }
 
-    void Tap(Vec2 point);
+    void TapAt(Vec2 point);
     void Tap(std::string_view path);
 
     Heard TakeHeard() { return std::exchange(listener.heard, {}); }

@@ -9,8 +9,8 @@ namespace ff {
 namespace {
 
 constexpr float kSmallestFontSize = 6.0f;
-// Rather than shrink below this share of its size, a text has its long words split.
-constexpr float kSmallestShareForWholeWords = 0.6f;
+// Words are split only when that lets the font be this much larger.
+constexpr float kGainWorthSplitting = 1.4f;
 constexpr float kTolerance = 0.01f;
 
 std::vector<TextLayout::Character> Decode(std::string_view text, bool colorTags) {
@@ -81,15 +81,20 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& styl
 TextLayout FitText(Fonts& fonts, std::string_view text, const TextStyle& style, Vec2 box, bool wrap) {
     const float width = wrap ? box.x : 0.0f;
     TextLayout layout = LayOutText(fonts, text, style, width);
-    const auto fits = [&] {
-        const bool splitsEarly = layout.splitsWord && layout.fontSize > style.size * kSmallestShareForWholeWords;
-        return layout.size.x <= box.x + kTolerance && layout.size.y <= box.y + kTolerance && !splitsEarly;
+    const auto shrinkUntil = [&](const auto& good) {
+        while (!good() && layout.fontSize > kSmallestFontSize) {
+            layout.fontSize -= 1.0f;
+            BreakLines(fonts, layout, style, width);
+        }
     };
-    while (!fits() && layout.fontSize > kSmallestFontSize) {
-        layout.fontSize -= 1.0f;
-        BreakLines(fonts, layout, style, width);
+    const auto fits = [&] { return layout.size.x <= box.x + kTolerance && layout.size.y <= box.y + kTolerance; };
+    shrinkUntil(fits);
+    if (!layout.splitsWord) {
+        return layout;
     }
-    return layout;
+    const TextLayout split = layout;
+    shrinkUntil([&] { return fits() && !layout.splitsWord; });
+    return layout.splitsWord || split.fontSize > layout.fontSize * kGainWorthSplitting ? split : layout;
 }
 
 }  // namespace ff
