@@ -76,7 +76,8 @@ protected:
     Scripts() { SetDesk(); }
 
     TemporaryFolder folder;
-    Player player{{.shotsFolder = folder.Path(), .size = {800, 360}, .wireTraceFile = folder.Path() / "wire", .scene = ""}};
+    Player player{
+        {.shotsFolder = folder.Path(), .size = {800, 360}, .wireTraceFile = folder.Path() / "wire", .scene = ""}};
 };
 
 TEST_F(Scripts, PlayThroughTheRealWidgets) {

@@ -116,7 +116,8 @@ TEST_F(Scrolling, AForwarderOutsideTheListDragsIt) {
 }
 
 TEST_F(Scrolling, GoesSidewaysToo) {
-    Build(R"(<ScrollArea name="Shelf" axis="x" size="200"><HitArea name="wide" size="600 200" anchor="left"/></ScrollArea>)");
+    Build(
+        R"(<ScrollArea name="Shelf" axis="x" size="200"><HitArea name="wide" size="600 200" anchor="left"/></ScrollArea>)");
     Press({0, 0});
     MoveBy({-120, 40});
     EXPECT_LT(glm::distance(ScreenPosition(Find("wide")), Vec2(720, 360)), 0.01f);

@@ -80,10 +80,17 @@ protected:
 TEST_F(TextInputs, EditByCharacterWithinALimitInUtf16Units) {
     EXPECT_EQ(Get<Label>("Label").Text(), "");
     const std::pair<InputEvent, const char*> steps[] = {
-        {TextEvent{"가\n나"}, "가나"},     {KeyEvent{Key::kLeft}, "가나"},       {TextEvent{"a😀"}, "가a나"},
-        {KeyEvent{Key::kDelete}, "가a"},   {TextEvent{"😀b"}, "가a😀"},           {KeyEvent{Key::kBackspace}, "가a"},
-        {KeyEvent{Key::kHome}, "가a"},     {KeyEvent{Key::kBackspace}, "가a"},   {KeyEvent{Key::kRight}, "가a"},
-        {TextEvent{"xyz"}, "가xya"},       {KeyEvent{Key::kDelete, false}, "가xya"},
+        {TextEvent{"가\n나"}, "가나"},
+        {KeyEvent{Key::kLeft}, "가나"},
+        {TextEvent{"a😀"}, "가a나"},
+        {KeyEvent{Key::kDelete}, "가a"},
+        {TextEvent{"😀b"}, "가a😀"},
+        {KeyEvent{Key::kBackspace}, "가a"},
+        {KeyEvent{Key::kHome}, "가a"},
+        {KeyEvent{Key::kBackspace}, "가a"},
+        {KeyEvent{Key::kRight}, "가a"},
+        {TextEvent{"xyz"}, "가xya"},
+        {KeyEvent{Key::kDelete, false}, "가xya"},
     };
     for (const auto& [event, value] : steps) {
         Send(event);
