@@ -1,0 +1,29 @@
+// One of the nine stage buttons on the adventure map: cleared, the next to clear, or locked.
+#pragma once
+
+#include "engine/scene/Members.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace ff {
+
+inline constexpr int kStagesPerPage = 9;
+
+class AdvButton final : public Component {
+public:
+    // Both count from 0.
+    void SetStage(int missionPage, int buttonNumber);
+
+private:
+    FIELD(Button, ThisButton);
+    FIELD(Sprite, BG);
+    FIELD(Object, ClearObj);
+    FIELD(Object, LockObj);
+    FIELD(Object, BossObj);
+    FIELD(Object, NeedClearSpotObj);
+    FIELD(Label, StageLabel);
+    FIELD(Object, FirstClearItemButton);
+};
+
+}  // namespace ff
