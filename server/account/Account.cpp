@@ -6,6 +6,7 @@ namespace ff::server {
 namespace {
 
 constexpr int32_t kDailyDungeonKeysPerDay = 3;
+constexpr int32_t kWorldBossPlaysPerDay = 5;
 
 constexpr Pool Energy::*kPools[] = {&Energy::pp, &Energy::sp, &Energy::towerKeys, &Energy::miningKeys};
 
@@ -122,6 +123,8 @@ void Account::CatchUp(int64_t now) {
         progress.attendedToday = false;
         progress.dailyMissions.clear();
         energy.dailyDungeonKeys = kDailyDungeonKeysPerDay;
+        energy.worldBossPlays = kWorldBossPlaysPerDay;
+        progress.guildBossDamage = 0;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "net/protocol/BattleType.h"
 #include "net/protocol/Records.h"
 
 #define FF_STORED_MEMBER(type, name, ...) type name{__VA_ARGS__};
@@ -26,6 +27,11 @@ inline constexpr int16_t kNoHero = -1;
 inline constexpr int64_t kNotWorn = -1;
 inline constexpr int64_t kNever = -1;
 inline constexpr int64_t kTutorialAllDone = 0x7FFFFFFF;
+
+// 1 January 1970 was a Thursday; Sunday is 0.
+constexpr uint8_t Weekday(int64_t now) {
+    return static_cast<uint8_t>((now / kSecondsPerDay + 4) % 7);
+}
 
 enum class Advert { kNone, kForKeys, kForRubies };
 
@@ -56,6 +62,7 @@ struct Wallet {
         (int64_t, topaz),
         (int64_t, soulStones),
         (int64_t, awakeStones),
+        (int64_t, mileage),
         (int64_t, nicknameTickets),
         (int64_t, eventBoxes))
 };
@@ -66,7 +73,8 @@ struct Energy {
         (Pool, sp),
         (Pool, towerKeys),
         (Pool, miningKeys),
-        (int32_t, dailyDungeonKeys))
+        (int32_t, dailyDungeonKeys),
+        (int32_t, worldBossPlays))
 };
 
 struct Progress {
@@ -74,12 +82,22 @@ struct Progress {
         (int64_t, tutorial),
         (int16_t, clearedStage),
         (int16_t, clearedFloor),
+        (int32_t, guildBossDamage),  // Today's.
         (int64_t, today, -1),  // The day, counted from 1970, that the daily values belong to.
         (bool, attendedToday),
         (int16_t, attendanceDays),
         (uint8_t, growthSupportTaken),
         (std::vector<MissionData>, dailyMissions),  // Only those with progress.
         (std::vector<MissionData>, normalMissions))
+};
+
+// The battle that was started last, until its outcome arrives.
+struct OpenBattle {
+    STORED(OpenBattle,
+        (BattleType, type),
+        (int32_t, rowID),
+        (int64_t, key),
+        (int32_t, wavesCleared))
 };
 
 struct Buff {
@@ -128,6 +146,7 @@ struct Account {
         (Wallet, wallet),
         (Energy, energy),
         (Progress, progress),
+        (OpenBattle, battle),
         (Perks, perks),
         (Membership, membership),
         (ManagerInfo, commander),
@@ -138,7 +157,7 @@ struct Account {
         (CardDeckInfo, decks),
         (int16_t, selectedDeck),
         (std::vector<Mail>, mail),
-        (int64_t, lastIssuedUid))  // Of items and mail.
+        (int64_t, lastIssuedUid))  // Of items, mail and battle keys.
     // clang-format on
 
     // Null when absent. Adding or removing a hero or an item invalidates pointers to the others.

@@ -4,11 +4,6 @@
 namespace ff::server {
 namespace {
 
-// 1 January 1970 was a Thursday; Sunday is 0.
-uint8_t Weekday(int64_t now) {
-    return static_cast<uint8_t>((now / kSecondsPerDay + 4) % 7);
-}
-
 S2C_OtherUserInfo LobbyOf(const Account& account) {
     const std::vector<CardInfo> team = account.Team(account.selectedDeck);
     return {.level = account.level,

@@ -1,0 +1,83 @@
+// The world boss, which pays for damage, and the guild boss. Until there are guilds each player is a guild of one,
+// whose boss returns every day.
+#include <cmath>
+
+#include "core/tables/RewardRows.h"
+#include "server/game/Battles.h"
+
+namespace ff::server {
+namespace {
+
+constexpr int32_t kWorldBossID = 90001;
+// The battle screen counts a coin for each point of damage, up to this.
+constexpr int64_t kMostWorldBossGold = 10'000;
+constexpr int kWorldBossMileage = 5;
+
+constexpr int32_t kGuildBossID = 90002;
+constexpr double kGuildBossGrowthSteps = 54;
+constexpr int32_t kGuildRank = 1;
+
+// The full HP is what the client works out for the boss's level and enchantment.
+int32_t GuildBossHp(const Request& request) {
+    const Hero& boss = Require(request.tables.Find<Hero>(kGuildBossID));
+    const float perStep = 1.03f + static_cast<float>(boss.Grade - 1) * 0.01f;
+    const double growth = static_cast<float>(std::pow(perStep, kGuildBossGrowthSteps));
+    return static_cast<int32_t>(growth * boss.MaxHP) - request.account.progress.guildBossDamage;
+}
+
+void MailGuildBossReward(Request& request) {
+    const GuildBossRewardData& row = Require(request.tables.FindIf<GuildBossRewardData>(
+        [](const GuildBossRewardData& row) { return row.RankMin == kGuildRank; }));
+    SendMail(request, ePresent_GuildBossReward, {row.PresentItemID_1, row.PresentItemCount_1});
+    SendMail(request, ePresent_GuildBossReward, {row.PresentItemID_2, row.PresentItemCount_2});
+}
+
+}  // namespace
+
+HANDLER(C2S_WorldBossHeroID) {
+    request.Reply(S2C_WorldBossHeroID{kWorldBossID});
+}
+
+BattleStartResult StartWorldBoss(Request& request) {
+    if (request.account.energy.worldBossPlays <= 0) {
+        return kBattleStart_NotEnoughBossPP;
+    }
+    --request.account.energy.worldBossPlays;
+    OpenBattleOf(request, eBattle_Boss);
+    return kBattleStart_Success;
+}
+
+HANDLER(C2S_BossBattleEnd) {
+    CloseBattle(request, eBattle_Boss, message.key);
+    const int64_t gold = std::clamp<int64_t>(message.damage, 0, kMostWorldBossGold);
+    request.account.wallet.gold += gold;
+    request.account.wallet.mileage += kWorldBossMileage;
+    request.Reply(S2C_BossBattleEnd{static_cast<int16_t>(gold)});
+}
+
+HANDLER(C2S_GuildBossBattleStart) {
+    const int32_t hp = GuildBossHp(request);
+    if (hp <= 0) {
+        request.Reply(S2C_GuildBossBattleStart{kGuildBossBattleStart_Dead, 0});
+        return;
+    }
+    OpenBattleOf(request, eBattle_GuildBoss);
+    request.Reply(S2C_GuildBossBattleStart{kGuildBossBattleStart_Success, hp});
+}
+
+HANDLER(C2S_GuildBossBattleAddDamage) {
+    RequireBattle(request, eBattle_GuildBoss);
+    const int32_t hp = GuildBossHp(request);
+    if (hp <= 0) {
+        return;
+    }
+    const int32_t damage = std::clamp(message.damage, 0, hp);
+    request.account.progress.guildBossDamage += damage;
+    request.Push(S2C_GuildBossBattleAddDamage{request.account.nickname, message.heroTID, damage, hp - damage});
+    if (damage == hp) {
+        MailGuildBossReward(request);
+        request.Push(S2C_GuildBossBattleEnd{kGuildBossBattleEnd_Clear, kGuildRank});
+    }
+}
+
+}  // namespace ff::server
