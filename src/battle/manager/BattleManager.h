@@ -60,6 +60,11 @@ public:
     const ItemInfo* GetArenaEnemyItemInfo(int64_t uid) const;
     Character* GetPlayerCharacter(int16_t slot) const;
 
+    // --- Actions (TurnLoop.cpp). The loop calls these in kPlayBattle, and waits until the action has ended.
+
+    void StartAttack(Fighter& attacker);
+    void StartSkill(Fighter& caster, int idx);
+
     // --- Outcomes (BattleOutcome.cpp)
 
     // These two end the fight, and do nothing once an outcome has been sent.
@@ -120,7 +125,6 @@ private:
     void SetPlayerTeamAttackBuff();
     void SetEnemyTeamAttackBuff();
 
-    // TurnLoop.cpp
     void Update() override;
     void CountArenaTime();
     void PowerUpWorldBoss();

@@ -135,12 +135,8 @@ bool BattleManager::TryEnemySkill() {
         return false;
     }
 
-    Character& caster = *std::exchange(_enemyCaster, nullptr);
-    Aim(caster);
-    caster.UseSkill(_enemyUseSkillIdx);
+    StartSkill(*std::exchange(_enemyCaster, nullptr), _enemyUseSkillIdx);
     _enemyCoolTime = 0.0f;
-    _lastSkillTurn = LastSkillTurn::kEnemy;
-    AwaitAction(caster);
     return true;
 }
 
@@ -160,11 +156,8 @@ bool BattleManager::TryPlayerSkill() {
     if (!caster) {
         return false;
     }
-    Aim(*caster);
-    caster->UseSkill(panel.GetUseSkillWaitIdx() % ClientConst::kMaxActiveSkill);
+    StartSkill(*caster, panel.GetUseSkillWaitIdx() % ClientConst::kMaxActiveSkill);
     panel.UseSkill();
-    _lastSkillTurn = LastSkillTurn::kPlayer;
-    AwaitAction(*caster);
     return true;
 }
 
@@ -175,10 +168,21 @@ void BattleManager::TryNormalAttack() {
     attacker.NextNormalAttackSpeed();
     // Passing the turn can be its death.
     if (canAttack && !attacker.IsDead() && attacker.StateType()) {
-        Aim(attacker);
-        attacker.ChangeState(CharacterStateType::eAttack);
-        AwaitAction(attacker);
+        StartAttack(attacker);
     }
+}
+
+void BattleManager::StartAttack(Fighter& attacker) {
+    Aim(attacker);
+    attacker.ChangeState(CharacterStateType::eAttack);
+    AwaitAction(attacker);
+}
+
+void BattleManager::StartSkill(Fighter& caster, int idx) {
+    Aim(caster);
+    caster.UseSkill(idx);
+    _lastSkillTurn = caster.IsPlayer() ? LastSkillTurn::kPlayer : LastSkillTurn::kEnemy;
+    AwaitAction(caster);
 }
 
 void BattleManager::Aim(Fighter& attacker) {

@@ -1,12 +1,12 @@
 #include "core/display/UICharacter.h"
 
 #include "core/data/TableQueries.h"
+#include "core/display/ModelAssets.h"
 #include "core/resources/ResourceManager.h"
-#include "core/sound/SoundManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tween.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Strings.h"
@@ -42,6 +42,10 @@ void UICharacter::OnCreated() {
     ReadCodes();
     SetLayerName("UICharacter");
     _animation = Owner().Get<ClipPlayer>();
+    // The battle's receiver of clip events also plays their effects and sounds on a screen.
+    if (const ComponentFactory receiver = FindComponentType("CharacterAnimationEvent")) {
+        Owner().AddComponent(receiver);
+    }
     PlayAnimation("stand" + CostumeDataCode);
     AcceptPointer();
 }
@@ -68,18 +72,7 @@ bool UICharacter::PlayAnimation(std::string_view animationName) {
         return false;
     }
     Owner().SetName(WithoutCloneMark(Owner().Name()));
-    const std::string_view code = Split(Owner().Name(), '_').front();
-    const std::string clipName = fmt::format("{}_{}", code, animationName);
-    if (!_animation->HasClip(clipName)) {
-        const std::string path = fmt::format("BundleData/Arts/Character/Animation/{}/{}", code, clipName);
-        const std::shared_ptr<const Clip> clip = LoadClip(ResourceManager::Instance->RetrieveObject<ClipAsset>(path));
-        if (!clip) {
-            return false;
-        }
-        _animation->AddClip(clip, clipName);
-    }
-    _animation->SetDefaultClip(clipName);
-    return _animation->Play(clipName);
+    return PlayModelClip(*_animation, fmt::format("{}_{}", ModelCode(Owner()), animationName));
 }
 
 void UICharacter::Update() {
@@ -124,33 +117,7 @@ void UICharacter::StartTweenRotation() {
 }
 
 Object* UICharacter::CharacterAddEffect(EffectID effectID, bool attach) {
-    const RowPtr<EffectInfo> row = EffectInfoTable::GetPropertyFromEffectID(effectID);
-    if (!row) {
-        return nullptr;
-    }
-    if (!row->EffectSound.empty()) {
-        SoundManager::Instance->PlaySound(row->EffectSound);
-    }
-    const Asset file = ResourceManager::Instance->RetrieveObject<Template>(row->PrefabPath);
-    if (!file) {
-        Log::Fault("There is no effect {}", row->PrefabPath);
-        return nullptr;
-    }
-
-    Object* bone = Owner().Find(row->Bone);
-    if (!bone) {
-        Log::Error("Add Effect Not Found Attach Bone : {}", row->Bone);
-    }
-    if (attach) {
-        return Instantiate(file, bone ? bone : Owner().Parent());
-    }
-    Object* effect = Instantiate(file);
-    if (effect) {
-        effect->SetPosition(bone ? bone->Position() : Owner().Position());
-        // Otherwise the camera that shows the model would not show its effect.
-        effect->SetLayerRecursively(Owner().Layer());
-    }
-    return effect;
+    return SpawnEffect(EffectInfoTable::GetPropertyFromEffectID(effectID).get(), Owner(), attach);
 }
 
 }  // namespace ff

@@ -1,0 +1,89 @@
+// Commands that start a battle as its mode screen would, and return once the battle's scene is set up.
+#include "battle/BattleChoices.h"
+#include "battle/manager/BattleManager.h"
+#include "core/data/Table.h"
+#include "core/loading/LoadingUI.h"
+#include "net/Network.h"
+#include "net/Requests.h"
+#include "tools/drive/Commands.h"
+
+namespace ff::drive {
+namespace {
+
+void AwaitScene(Player& player) {
+    player.Until([] { return LoadingUI::Instance->IsShown(); }, "the battle starts loading");
+    player.Until([] { return !LoadingUI::Instance->IsShown(); }, "the battle has loaded");
+}
+
+template <class Reply, class Request>
+Reply AskToStart(Player& player, const Request& request) {
+    std::optional<Reply> reply;
+    const Connections listener;
+    Service<NetworkTraffic>().received.Connect(listener, [&reply](const CPacket& packet) {
+        if (packet.getType() == Reply::kType) {
+            CPacket copy;
+            copy.SetBuffer(packet.getBuffer(), 0, packet.getSize());
+            reply = Decode<Reply>(copy);
+        }
+    });
+    SendQueued(request);
+    player.Until([&reply] { return reply.has_value(); }, "the server answers the start");
+    if (reply->result != 0) {
+        throw Failure("the server refuses the start with result {}", static_cast<int>(reply->result));
+    }
+    return *reply;
+}
+
+template <BattleType kType>
+void StartThroughManager(Player& player, Words& words) {
+    BattleManager::Instance->Send_C2S_BattleStart(kType, kType == eBattle_Mission ? words.TakeNumber<int16_t>() : 0);
+    AwaitScene(player);
+}
+
+void StartTower(Player& player, Words& words) {
+    const int floor = words.TakeNumber<int>();
+    Service<StageSelection>().SelectedTableID = floor;
+    AskToStart<S2C_Tower_BattleStart>(player, C2S_Tower_BattleStart{floor});
+    BattleManager::Instance->TowerBattleStart();
+    AwaitScene(player);
+}
+
+void StartDailyDungeon(Player& player, Words& words) {
+    const int row = words.TakeNumber<int>();
+    Service<StageSelection>().SelectDailyDungeonData = Table<DailyDungeonData>::GetProperty(row);
+    AskToStart<S2C_DailyDungeonBattleStart>(player, C2S_DailyDungeonBattleStart{row});
+    BattleManager::Instance->DailyDungeonBattleStart();
+    AwaitScene(player);
+}
+
+void StartMining(Player& player, Words& words) {
+    const int row = words.TakeNumber<int>();
+    Service<StageSelection>().SelectMiningDungeonData = Table<MiningDungeonData>::GetProperty(row);
+    AskToStart<S2C_MiningDungeonStart>(player, C2S_MiningDungeonStart{row});
+    AwaitScene(player);
+}
+
+void StartGuildBoss(Player& player, Words&) {
+    const int bossHp = AskToStart<S2C_GuildBossBattleStart>(player, C2S_GuildBossBattleStart{}).bossHP;
+    BattleManager::Instance->GuildBossBattleStart(bossHp);
+    AwaitScene(player);
+}
+
+void StartPreview(Player& player, Words& words) {
+    BattleManager::Instance->PreViewModeStart(words.TakeNumber<int>());
+    AwaitScene(player);
+}
+
+[[maybe_unused]] const bool kRegistered = RegisterCommands({
+    {"battle adventure", "STAGE", StartThroughManager<eBattle_Mission>},
+    {"battle arena", "", StartThroughManager<eBattle_Arena>},
+    {"battle worldboss", "", StartThroughManager<eBattle_Boss>},
+    {"battle tower", "FLOOR", StartTower},
+    {"battle daily", "ROW", StartDailyDungeon},
+    {"battle mining", "ROW", StartMining},
+    {"battle guildboss", "", StartGuildBoss},
+    {"battle preview", "HERO", StartPreview},
+});
+
+}  // namespace
+}  // namespace ff::drive
