@@ -38,21 +38,10 @@ void PaintSliced(Painter& painter, const Box2& rect, const Region& region, const
     }
 }
 
-// One triangle for each eighth of a turn, anticlockwise from the top.
-void PaintRadial(Painter& painter, const Box2& rect, const Region& region, float fill, const Brush& brush) {
-    const auto point = [&](Vec2 share) {
-        return Painter::Point{rect.min + rect.Size() * share, region.uv.min + region.uv.Size() * share};
-    };
-    const auto rim = [&](float turns) {
-        const float angle = turns * 2.0f * std::numbers::pi_v<float>;
-        const Vec2 ray(-std::sin(angle), std::cos(angle));
-        return point(0.5f + 0.5f * ray / std::max(std::abs(ray.x), std::abs(ray.y)));
-    };
-    constexpr float kEighth = 0.125f;
-    for (float from = 0.0f; from < fill; from += kEighth) {
-        const Painter::Point triangle[] = {point(Center(kWhole)), rim(from), rim(std::min(from + kEighth, fill))};
-        painter.Draw(triangle, region.texture, brush);
-    }
+// Anticlockwise from the top.
+Vec2 RayAt(float turns) {
+    const float angle = turns * 2.0f * std::numbers::pi_v<float>;
+    return {-std::sin(angle), std::cos(angle)};
 }
 
 }  // namespace
@@ -103,17 +92,27 @@ void Sprite::Paint(Painter& painter) {
     painter.SnapToPixels(rect.min);
     rect = PartOf(rect, {0.5f - 0.5f * _flip, 0.5f + 0.5f * _flip});
 
-    const bool radial = _fillMode == FillMode::kRadial && _fill < 1.0f;
-    const bool sliced = _art->Slice() != Borders() && !radial;
+    const bool sliced = _art->Slice() != Borders();
     const Region region = _art->Pixels(painter.GetPages(), sliced ? _sliceScale : magnification);
     const Brush brush{GetColor(), _additive, _grey};
-    if (radial) {
-        PaintRadial(painter, rect, region, _fill, brush);
-    } else if (sliced) {
-        // A bar keeps its rounded end.
-        PaintSliced(painter, PartOf(rect, FilledPart()), region, *_art, _sliceScale, brush);
-    } else {
-        painter.Draw(PartOf(rect, FilledPart()), region.Part(FilledPart()), brush);
+    const Box2 part = FilledPart();
+    const auto paint = [&] {
+        if (sliced) {
+            // Sliced after filling, so that a bar keeps its rounded end.
+            PaintSliced(painter, PartOf(rect, part), region, *_art, _sliceScale, brush);
+        } else {
+            painter.Draw(PartOf(rect, part), region.Part(part), brush);
+        }
+    };
+    if (_fillMode != FillMode::kRadial || _fill == 1.0f) {
+        paint();
+        return;
+    }
+    for (const float from : {0.0f, 0.5f}) {
+        if (from < _fill) {
+            painter.SetWedge({Center(rect), RayAt(from), RayAt(std::min(from + 0.5f, _fill))});
+            paint();
+        }
     }
 }
 
@@ -156,6 +155,8 @@ Box2 Sprite::FilledPart() const {
             return {kWhole.min, {1.0f, _fill}};
         case FillMode::kDown:
             return {{0.0f, 1.0f - _fill}, kWhole.max};
+        case FillMode::kRadial:
+            return kWhole;
         default:
             return {kWhole.min, {_fill, 1.0f}};
     }

@@ -59,6 +59,8 @@ TEST_F(Painting, ShowsWhatTheLayoutSays) {
         {R"(<Sprite sprite="band" size="400 40" fill="0.2"/>)", {{{-125, 0}, "f00"}, {{-115, 0}, "000"}}},
         {R"(<Sprite sprite="white" size="100" fill="0.3" fillMode="radial"/>)",
          {{{-45, 45}, "fff"}, {{-45, -8}, "fff"}, {{-45, -22}, "000"}, {{10, 40}, "000"}}},
+        {R"(<Sprite sprite="sliced" size="400" fill="0.7" fillMode="radial"/>)",
+         {{{-195, 0}, "f00"}, {{-185, 0}, "0f0"}, {{100, -50}, "0f0"}, {{100, -20}, "000"}}},
         {R"(<Panel depth="1" alpha="0.5"><Sprite sprite="white" color="#ff0000"/></Panel>
             <Sprite sprite="white" color="#0000ff"/>)",
          {{{0, 0}, "808"}}},

@@ -1,28 +1,35 @@
 #include "engine/ui/paint/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace ff {
 namespace {
 
-// Each side of the clip can add one point to a quad.
-struct Polygon {
-    std::array<Painter::Point, 8> points;
-    size_t count = 0;
-
-    void Add(const Painter::Point& point) { points[std::min(count++, points.size() - 1)] = point; }
+struct Point {
+    Vec2 position;
+    Vec2 uv;
 };
 
-// Keeps what lies on one side (+1 above, -1 below) of a limit.
-Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
+// Each side of the clip and of a wedge can add one point to a quad.
+struct Polygon {
+    std::array<Point, 10> points;
+    size_t count = 0;
+
+    void Add(const Point& point) { points[std::min(count++, points.size() - 1)] = point; }
+};
+
+// Keeps what lies on the inward side of a line through a point.
+Polygon Cut(const Polygon& polygon, Vec2 through, Vec2 inward) {
     Polygon kept;
     for (size_t i = 0; i < polygon.count; ++i) {
-        const Painter::Point& from = polygon.points[i];
-        const Painter::Point& to = polygon.points[(i + 1) % polygon.count];
-        const float fromInside = (from.position[axis] - limit) * side;
-        const float toInside = (to.position[axis] - limit) * side;
+        const Point& from = polygon.points[i];
+        const Point& to = polygon.points[(i + 1) % polygon.count];
+        const float fromInside = glm::dot(from.position - through, inward);
+        const float toInside = glm::dot(to.position - through, inward);
         if (fromInside >= 0.0f) {
             kept.Add(from);
         }
@@ -46,6 +53,7 @@ Painter::Painter(QuadBatch& quads, Pages& pages, const Mat4& frameToWorld)
 
 void Painter::BeginWidget(const Object& object, const UiContext& context) {
     _context = context;
+    _wedge.reset();
     _localToScreen = context.worldToScreen * object.WorldMatrix();
 }
 
@@ -73,27 +81,30 @@ void Painter::SnapToPixels(Vec2 point) {
 
 void Painter::Draw(const Box2& rect, const Region& region, const Brush& brush) {
     const Box2& uv = region.uv;
-    const Point corners[] = {{rect.min, uv.min},
-                             {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}},
-                             {rect.max, uv.max},
-                             {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}}};
-    Draw(corners, region.texture, brush);
-}
-
-void Painter::Draw(std::span<const Point> shape, const Texture* texture, const Brush& brush) {
     Polygon polygon;
-    bool inside = true;
-    for (const Point& point : shape) {
-        const Vec2 position = Apply(_localToScreen, point.position);
-        inside = inside && Contains(_context.clip, position);
-        polygon.Add({position, point.uv});
+    polygon.Add({rect.min, uv.min});
+    polygon.Add({{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}});
+    polygon.Add({rect.max, uv.max});
+    polygon.Add({{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}});
+    if (_wedge) {
+        polygon = Cut(polygon, _wedge->tip, {-_wedge->from.y, _wedge->from.x});
+        polygon = Cut(polygon, _wedge->tip, {_wedge->to.y, -_wedge->to.x});
     }
-    for (int axis = 0; axis < 2 && !inside; ++axis) {
-        polygon = Cut(Cut(polygon, axis, _context.clip.min[axis], 1.0f), axis, _context.clip.max[axis], -1.0f);
+
+    const Box2& clip = _context.clip;
+    bool inside = true;
+    for (Point& point : std::span(polygon.points).first(polygon.count)) {
+        point.position = Apply(_localToScreen, point.position);
+        inside = inside && Contains(clip, point.position);
+    }
+    if (!inside) {
+        for (const Vec2& axis : {Vec2(1.0f, 0.0f), Vec2(0.0f, 1.0f)}) {
+            polygon = Cut(Cut(polygon, clip.min, axis), clip.max, -axis);
+        }
     }
 
     const Color color = brush.color * _context.tint;
-    const QuadStyle style{texture, brush.additive, brush.grey || _context.greyed};
+    const QuadStyle style{region.texture, brush.additive, brush.grey || _context.greyed};
     const auto corner = [&](size_t index) {
         const Point& point = polygon.points[std::min(index, polygon.count - 1)];
         return QuadCorner{Vec3(_screenToWorld * Vec4(point.position, 0.0f, 1.0f)), point.uv, color};

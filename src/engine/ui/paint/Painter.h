@@ -1,8 +1,7 @@
 // What widgets paint with. It takes shapes in the current widget's own space, and tints, clips and batches them.
 #pragma once
 
-#include <array>
-#include <span>
+#include <optional>
 
 #include "engine/render/QuadBatch.h"
 #include "engine/ui/UiElement.h"
@@ -18,9 +17,11 @@ struct Brush {
 
 class Painter {
 public:
-    struct Point {
-        Vec2 position;
-        Vec2 uv;
+    // What lies anticlockwise between two rays, at most half a turn apart.
+    struct Wedge {
+        Vec2 tip;
+        Vec2 from;
+        Vec2 to;
     };
 
     Painter(QuadBatch& quads, Pages& pages, const Mat4& frameToWorld);
@@ -32,15 +33,14 @@ public:
     float Scale() const;
     bool IsVisible(const Box2& rect) const;
 
-    // These two last until the next widget.
+    // These three last until the next widget.
+    void SetWedge(const Wedge& wedge) { _wedge = wedge; }
     void ClipTo(const Box2& rect);
     // Shifts an upright, unscaled widget by less than a pixel, so that this point of it lies on a pixel's corner.
     void SnapToPixels(Vec2 point);
 
     // A region without a texture gives the plain colour.
     void Draw(const Box2& rect, const Region& region, const Brush& brush);
-    // A convex shape of three or four points.
-    void Draw(std::span<const Point> shape, const Texture* texture, const Brush& brush);
 
 private:
     QuadBatch& _quads;
@@ -48,6 +48,7 @@ private:
     Mat4 _screenToWorld;
     Mat4 _localToScreen{1.0f};
     UiContext _context;
+    std::optional<Wedge> _wedge;
 };
 
 }  // namespace ff
