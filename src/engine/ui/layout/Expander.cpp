@@ -67,6 +67,10 @@ bool PassesConditions(Element& element) {
 
 // What the place of use says wins, except that components add up.
 void Override(Attributes& attributes, const Attributes& use) {
+    if (use.Has("size")) {
+        attributes.Remove("width");
+        attributes.Remove("height");
+    }
     for (const Attributes::Entry& entry : use.Entries()) {
         const bool adds = entry.name == "component" && attributes.Has(entry.name);
         attributes.Set(entry.name, adds ? *attributes.Find(entry.name) + " " + entry.value : entry.value);

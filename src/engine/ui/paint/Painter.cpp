@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
 
 namespace ff {
 namespace {
