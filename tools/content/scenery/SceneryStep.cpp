@@ -24,8 +24,10 @@ void BuildEffects(const Sources& sources, Output& output) {
     for (const auto& [folder, destination] : kDestinations) {
         const Recipes recipes(sources, folder);
         const std::vector<Element> pieces = recipes.All("Piece");
-        for (const Element& effect : recipes.All("Object")) {
-            output.AddToBundle(fmt::format("{}/{}.xml", destination, effect.Text("name")), effect.Xml(pieces));
+        for (const Element& effect : recipes.All()) {
+            if (effect.Kind() != "Piece") {
+                output.AddToBundle(fmt::format("{}/{}.xml", destination, effect.Text("name")), effect.Xml(pieces));
+            }
         }
     }
 }

@@ -8,7 +8,7 @@ namespace ff::builder {
 // Packages each <Place> as scenery/<name>.glb and each <Prop> as props/<name>.glb.
 void BuildScenery(const Sources& sources, Output& output);
 
-// Makes a template of each <Object> in content/effects, which may use every <Piece> there.
+// Makes a template of each top-level element in content/effects. It may use every <Piece> of its folder.
 void BuildEffects(const Sources& sources, Output& output);
 
 }  // namespace ff::builder

@@ -68,6 +68,7 @@ public:
     Recipes(const Sources& sources, std::string_view folder);
     ~Recipes();
 
+    const std::vector<Element>& All() const { return _recipes; }
     std::vector<Element> All(std::string_view kind) const;
     // The recipe that an attribute of `user` names.
     Element Named(std::string_view kind, const Element& user, const std::string& attribute) const;
