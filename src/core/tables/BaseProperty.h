@@ -37,7 +37,7 @@ struct BaseProperty {
 
 protected:
     template <class Field>
-    Field Declare(std::string_view attribute, Field* field) {
+    [[gnu::always_inline]] Field Declare(std::string_view attribute, Field* field) {
         if (_declaredColumns) {
             Report(attribute, 0, TableColumn::TypeOf<Field>(), field, {});
         }

@@ -13,18 +13,14 @@ EnumNames::EnumNames(std::string_view enumerators) {
         if (equals != std::string_view::npos) {
             value = ParseNumber<int32_t>(enumerator.substr(equals + 1)).value();
         }
-        _members.push_back({Trim(enumerator.substr(0, equals)), value++});
+        _members.push_back({Trim(enumerator.substr(0, equals)), value});
+        _byName.emplace(_members.back().name, value++);
     }
-    _byName = _members;
-    std::ranges::sort(_byName, {}, &Member::name);
 }
 
 std::optional<int32_t> EnumNames::ValueOf(std::string_view name) const {
-    const auto found = std::ranges::lower_bound(_byName, name, {}, &Member::name);
-    if (found == _byName.end() || found->name != name) {
-        return std::nullopt;
-    }
-    return found->value;
+    const auto found = _byName.find(name);
+    return found == _byName.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::string_view EnumNames::NameOf(int32_t value) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ff {
@@ -25,7 +26,7 @@ public:
 
 private:
     std::vector<Member> _members;
-    std::vector<Member> _byName;
+    std::unordered_map<std::string_view, int32_t> _byName;
 };
 
 #define NAMED_ENUM(Enum, ...)                             \

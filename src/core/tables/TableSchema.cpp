@@ -8,33 +8,38 @@
 namespace ff {
 namespace {
 
+// The rows of a table are one allocation, which lives while any of them is held.
 template <class T>
 class TypedSink : public RowSink {
 public:
-    BaseProperty& AddRow() override {
-        const std::shared_ptr<T> row(new T);
-        _last = row.get();
-        _rows.push_back(row);
-        return *_last;
-    }
+    explicit TypedSink(size_t rowCount) : _storage(new T[rowCount]), _rowCount(rowCount) {}
 
-    void LinkLastRow([[maybe_unused]] const RowSource& source) override {
-        if constexpr (requires { _last->Link(source); }) {
-            _last->Link(source);
+    BaseProperty& Row(size_t index) override { return _storage[index]; }
+
+    void Link([[maybe_unused]] size_t index, [[maybe_unused]] const RowSource& source) override {
+        if constexpr (requires { _storage[index].Link(source); }) {
+            _storage[index].Link(source);
         }
     }
 
-    void ReplaceTable(TableSet& tables) override { tables.Replace<T>(std::move(_rows)); }
+    void ReplaceTable(TableSet& tables) override {
+        std::vector<RowPtr<T>> rows;
+        rows.reserve(_rowCount);
+        for (size_t index = 0; index < _rowCount; ++index) {
+            rows.emplace_back(_storage, &_storage[index]);
+        }
+        tables.Replace<T>(std::move(rows));
+    }
 
 private:
-    std::vector<RowPtr<T>> _rows;
-    T* _last = nullptr;
+    std::shared_ptr<T[]> _storage;
+    size_t _rowCount;
 };
 
 template <class T>
 TableSchema Describe(std::string_view arrayElement, std::string_view rowElement) {
     TableSchema schema{T::kTable, EnumName(T::kTable), arrayElement, rowElement};
-    schema.makeSink = []() -> std::unique_ptr<RowSink> { return std::unique_ptr<RowSink>(new TypedSink<T>); };
+    schema.makeSink = [](size_t rowCount) { return std::unique_ptr<RowSink>(new TypedSink<T>(rowCount)); };
     [[maybe_unused]] const T specimen{&schema.columns};
     return schema;
 }

@@ -14,8 +14,8 @@ class TableSet;
 class RowSink {
 public:
     virtual ~RowSink() = default;
-    virtual BaseProperty& AddRow() = 0;
-    virtual void LinkLastRow(const RowSource& source) = 0;
+    virtual BaseProperty& Row(size_t index) = 0;
+    virtual void Link(size_t index, const RowSource& source) = 0;
     virtual void ReplaceTable(TableSet& tables) = 0;
 };
 
@@ -25,7 +25,7 @@ struct TableSchema {
     std::string_view arrayElement;
     std::string_view rowElement;
     std::vector<TableColumn> columns;
-    std::unique_ptr<RowSink> (*makeSink)() = nullptr;
+    std::unique_ptr<RowSink> (*makeSink)(size_t rowCount) = nullptr;
 
     bool IsDownloaded() const { return static_cast<size_t>(id) < kDownloadedTableCount; }
     const TableColumn* FindColumn(std::string_view attribute) const;

@@ -42,12 +42,18 @@ bool Assign(BaseProperty& row, const TableColumn& column, std::string_view text)
 
 class RowReader {
 public:
-    RowReader(const TableSchema& schema, TableSet& tables)
-        : _schema(schema), _tables(tables), _sink(schema.makeSink()) {}
+    RowReader(const TableSchema& schema, TableSet& tables) : _schema(schema), _tables(tables) {}
 
     bool ReadTable(pugi::xml_node array) {
+        std::vector<pugi::xml_node> elements;
         for (pugi::xml_node element = array.first_child(); element; element = element.next_sibling()) {
-            if (element.name() == _schema.rowElement && !ReadRow(element)) {
+            if (element.name() == _schema.rowElement) {
+                elements.push_back(element);
+            }
+        }
+        _sink = _schema.makeSink(elements.size());
+        for (_rowIndex = 0; _rowIndex < elements.size(); ++_rowIndex) {
+            if (!ReadRow(elements[_rowIndex])) {
                 return false;
             }
         }
@@ -57,8 +63,7 @@ public:
 
 private:
     bool ReadRow(pugi::xml_node element) {
-        ++_rowNumber;
-        BaseProperty& row = _sink->AddRow();
+        BaseProperty& row = _sink->Row(_rowIndex);
         RowSource source{_tables, _schema, row};
         size_t position = 0;
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
@@ -73,7 +78,7 @@ private:
             }
             source.stated.set(index);
         }
-        _sink->LinkLastRow(source);
+        _sink->Link(_rowIndex, source);
 
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (child.type() == pugi::node_element && !ReadList(row, child)) {
@@ -118,7 +123,7 @@ private:
     }
 
     bool Refuse(const TableColumn& column, std::string_view value) const {
-        Log::Error("{}: row {} cannot take {}=\"{}\"", _schema.name, _rowNumber, column.name, value);
+        Log::Error("{}: row {} cannot take {}=\"{}\"", _schema.name, _rowIndex + 1, column.name, value);
         return false;
     }
 
@@ -126,7 +131,7 @@ private:
     TableSet& _tables;
     std::unique_ptr<RowSink> _sink;
     std::vector<const TableColumn*> _previousOrder;
-    size_t _rowNumber = 0;
+    size_t _rowIndex = 0;
 };
 
 }  // namespace
