@@ -3,6 +3,7 @@
 #include "core/data/Table.h"
 #include "core/platform/PlatformHelper.h"
 #include "core/text/Texts.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Time.h"
 #include "tests/support/GameTest.h"
 
@@ -53,6 +54,18 @@ TEST_F(AccountTest, TheAccountRecordFillsTheModel) {
     EXPECT_TRUE(a.IsManagerStatMax());
     Push(S2C_ManagerInfo{10, 110, 110, 111});
     EXPECT_FALSE(a.IsManagerStatMax());
+}
+
+TEST_F(AccountTest, ARestartBringsAFreshAccountThatHearsTheServerAndRunningTime) {
+    Push(S2C_UserInfo{{._gold = 5}});
+    TimeManager::Stop();
+    PlatformHelper::Instance->RestartGame();
+    EXPECT_EQ(UserInfo::Instance->_gold, 0);
+
+    Push(S2C_UserInfo{{._gold = 7}});
+    EXPECT_EQ(UserInfo::Instance->_gold, 7);
+    TimeManager::SetDefaultTimeScale(2.0f);
+    EXPECT_EQ(Time::Scale(), 2.0f);
 }
 
 TEST_F(AccountTest, OnlyTheLastReceiverIsCalledAndOnlyOnce) {

@@ -1,3 +1,4 @@
+#include "core/dialogs/ResultText.h"
 #include "core/sound/SoundManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/audio/AudioSource.h"
@@ -82,6 +83,12 @@ TEST_F(SoundTest, TheSwitchesAreStoredWithOrWithoutATrack) {
     EXPECT_THAT(Playing(), ElementsAre("Hit"));
     sound.SetMusicOnOff(1);
     EXPECT_THAT(Playing(), ElementsAre("Hit", "LobbyBGM"));
+}
+
+TEST_F(SoundTest, ButtonsClick) {
+    ShowMessage("Hello");
+    TapOk();
+    EXPECT_THAT(Playing(), ElementsAre("Click"));
 }
 
 using TimeManagerTest = WorldTest;

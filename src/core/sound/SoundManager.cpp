@@ -6,6 +6,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UiInput.h"
 
 #include <algorithm>
 
@@ -41,6 +42,7 @@ SoundManager& SoundManager::GetOrCreate() {
 void SoundManager::OnCreated() {
     _musicOnOff = ReadSwitch(kMusicSetting);
     _soundOnOff = ReadSwitch(kSoundSetting);
+    Service<UiInput>().clicked.Connect(*this, [this] { PlaySound("Click"); });
 }
 
 AudioSource* SoundManager::CreateSource(std::string_view name) {

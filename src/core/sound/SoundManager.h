@@ -10,7 +10,7 @@ namespace ff {
 
 class AudioSource;
 
-// A sound is looked for in the bundles and then in the package.
+// A sound is looked for in the bundles and then in the package. It also gives every button its click.
 class SoundManager : public Component {
 public:
     static constexpr OnDemand<SoundManager> Instance{};
