@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -36,14 +37,14 @@ fs::path UserFolder(const char* variable, const char* belowHome) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::error_code error;
-    const uintmax_t size = fs::file_size(file, error);
-    if (error) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    // Measured once it is open, since the name may meanwhile be given to a newer file.
+    struct stat status {};
+    if (!stream || fstat(fileno(stream.get()), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
-    const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
-    std::string bytes(size, '\0');
-    if (!stream || std::fread(bytes.data(), 1, size, stream.get()) != size) {
+    std::string bytes(static_cast<size_t>(status.st_size), '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size()) {
         return std::nullopt;
     }
     return bytes;
