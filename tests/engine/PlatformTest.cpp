@@ -14,7 +14,7 @@
 #include "engine/platform/Cipher.h"
 #include "engine/platform/DesktopServices.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/HttpRequest.h"
+#include "engine/platform/Io.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/engine/MemorySource.h"
 #include "tests/support/engine/WorldTest.h"
@@ -31,7 +31,7 @@ using testing::HasSubstr;
 std::string SmallZip() {
     return *FromBase64(
         "UEsDBBQAAAAAAAAAIQDaJUDZCQAAAAkAAAAPAAAAVGFibGVzL0hlcm8ueG1sPEhlcm9lcy8+UEsBAhQDFAAAAAAAAAAhANol"
-"QNkJAAAACQAAAA8AAAAAAAAAAAAAAIABAAAAAFRhYmxlcy9IZXJvLnhtbFBLBQYAAAAAAQABAD0AAAA2AAAAAAA=");
+        "QNkJAAAACQAAAA8AAAAAAAAAAAAAAIABAAAAAFRhYmxlcy9IZXJvLnhtbFBLBQYAAAAAAQABAD0AAAA2AAAAAAA=");
 }
 
 // Answers one request with these bytes, and hangs up.
@@ -164,8 +164,8 @@ TEST_F(Platform, TheCacheAnswersOnlyForTheVersionThatItHolds) {
 }
 
 TEST_F(Platform, ABadDownloadFailsAndIsNotCached) {
-    for (const std::string& response : {Response("404 Not Found", SmallZip()), Response("200 OK", "<html>Log in</html>"),
-                                        Response("200 OK", SmallZip(), 1)}) {
+    for (const std::string& response : {Response("404 Not Found", SmallZip()),
+                                        Response("200 OK", "<html>Log in</html>"), Response("200 OK", SmallZip(), 1)}) {
         const OneAnswer server(response);
         EXPECT_FALSE(Downloads(server.Address(), 1));
         EXPECT_FALSE(Service<BundleCache>().Load(server.Address(), 1));

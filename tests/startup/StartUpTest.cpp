@@ -6,9 +6,7 @@
 #include "core/loading/LoadingUI.h"
 #include "core/platform/BuildConfig.h"
 #include "core/platform/PlatformHelper.h"
-#include "core/platform/VideoAdsVorq.h"
 #include "core/resources/DownloadSprite.h"
-#include "core/resources/ResourceManager.h"
 #include "core/tables/BundleProperty.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/platform/DesktopServices.h"
@@ -52,7 +50,8 @@ TEST_F(StartUpTest, TheFirstRequestsGoInOrderAndTheLoginIdStaysOutOfTheLog) {
     std::vector<int> sent;
     std::string log;
     const Log::Listener listener([&](Log::Level, std::string_view line) { log += line; });
-    Service<NetworkTraffic>().sent.Connect(*this, [&](const CPacket& packet) { sent.push_back(static_cast<int>(packet.getType())); });
+    Service<NetworkTraffic>().sent.Connect(
+        *this, [&](const CPacket& packet) { sent.push_back(static_cast<int>(packet.getType())); });
     Play("login new");
 
     std::erase(sent, 0);
@@ -68,11 +67,16 @@ TEST_F(StartUpTest, EachRefusalHasItsMessage) {
         const char* words;
         bool okQuits;
     } cases[] = {
-        {"C2S_Connect_LoginServer", 1, "new version", false},  {"C2S_Connect_LoginServer", 2, "잘못된 접근", false},
-        {"C2S_Connect_LoginServer", 5, "suspended", true},     {"C2S_Connect_LoginServer", 6, "30분", true},
-        {"C2S_Connect_LoginServer", 7, "점검이 진행중", true}, {"C2S_Connect_GameServer", 1, "new version", false},
-        {"C2S_Connect_GameServer", 2, "PASSWORD", true},       {"C2S_Connect_GameServer", 4, "already connected", false},
-        {"C2S_Connect_GameServer", 9, "deleted", false},       {"C2S_Connect_GameServer", 10, "suspended", true},
+        {"C2S_Connect_LoginServer", 1, "new version", false},
+        {"C2S_Connect_LoginServer", 2, "잘못된 접근", false},
+        {"C2S_Connect_LoginServer", 5, "suspended", true},
+        {"C2S_Connect_LoginServer", 6, "30분", true},
+        {"C2S_Connect_LoginServer", 7, "점검이 진행중", true},
+        {"C2S_Connect_GameServer", 1, "new version", false},
+        {"C2S_Connect_GameServer", 2, "PASSWORD", true},
+        {"C2S_Connect_GameServer", 4, "already connected", false},
+        {"C2S_Connect_GameServer", 9, "deleted", false},
+        {"C2S_Connect_GameServer", 10, "suspended", true},
         {"C2S_Connect_GameServer", 11, "30분", true},
     };
     Play("login veteran");
@@ -128,7 +132,8 @@ TEST_F(StartUpTest, WithoutInternetItKeepsAskingAndThenGoesOn) {
 
 TEST_F(StartUpTest, TheBypassDevicePlaysDuringMaintenanceAndANewerAppUsesTheTestServer) {
     Service<BuildConfig>().maintenanceBypassDevice = Service<Device>().uniqueId;
-    Play("server config serveruse 0\n server config openVersion 0.9.9\n server config bundleAosUrl http://127.0.0.1:1/");
+    Play(
+        "server config serveruse 0\n server config openVersion 0.9.9\n server config bundleAosUrl http://127.0.0.1:1/");
     Play("login veteran");
     EXPECT_EQ(Network::Instance->_connectServerType, Network::kAlphaServer);
 }
@@ -143,9 +148,11 @@ TEST_F(StartUpTest, ABundleTableThatIsNoTableCountsAsAFailedDownload) {
 
 TEST_F(StartUpTest, TablesThatFailToLoadEndInABoxThatQuits) {
     Play("login veteran");
-    const auto english = GameTables().FindIf<BundleProperty>([](auto& row) { return row._bundleFileName == "xml_english"; });
+    const auto english =
+        GameTables().FindIf<BundleProperty>([](auto& row) { return row._bundleFileName == "xml_english"; });
     const std::string address = player.GetServer().ContentAddress() + "/bundles/1.0.0/xml_english.zip";
-    Service<BundleCache>().Store(address, english->_version, *ReadFile(ContentFolder() / "cdn/bundles/1.0.0/sounds.zip"));
+    Service<BundleCache>().Store(address, english->_version,
+                                 *ReadFile(ContentFolder() / "cdn/bundles/1.0.0/sounds.zip"));
 
     Play("relaunch");
     TouchTitle();
@@ -205,8 +212,31 @@ TEST_F(StartUpTest, AScoreReportThatFailsOrIsNeverAnsweredEndsTheWait) {
 TEST_F(StartUpTest, OnlyAVideoWatchedToItsEndIsRewarded) {
     Play("login veteran\n wait 2");
     const int64_t rubies = UserInfo::Instance->_ruby;
-    Play("call UserInfo C2S_ShowVideoADRuby\n until shown PlaceholderUI\n wait 1\n tap PlaceholderUI/Button_Close\n wait 6");
+    Play(
+        "call UserInfo C2S_ShowVideoADRuby\n until shown PlaceholderUI\n wait 1\n tap PlaceholderUI/Button_Close\n "
+        "wait 6");
     EXPECT_EQ(UserInfo::Instance->_ruby, rubies);
+    Play(
+        "call UserInfo C2S_ShowVideoADRuby\n until shown PlaceholderUI\n until hidden PlaceholderUI within 6\n wait 1");
+    EXPECT_GT(UserInfo::Instance->_ruby, rubies);
+}
+
+TEST_F(StartUpTest, APictureIsFetchedOnceAndAFailureKeepsIt) {
+    player.Start();
+    DownloadSprite& sprite = Object::Create("Page").Add<DownloadSprite>();
+    const std::string folder = player.GetServer().ContentAddress() + "/png/guide/eng/";
+    sprite.SetTexture(folder + "Adventure_0.png", {300, 200});
+    Play("expect shown WaitUI\n until hidden WaitUI");
+    const Picture& picture = *sprite.Owner().Get<Picture>();
+    const std::shared_ptr<Texture> first = picture.GetTexture();
+    ASSERT_TRUE(first);
+
+    sprite.SetTexture(folder + "Adventure_0.png", {1, 1});
+    Play("expect hidden WaitUI");
+    sprite.SetTexture(folder + "Missing.png", {1, 1});
+    Play("until hidden WaitUI");
+    EXPECT_EQ(picture.GetTexture(), first);
+    EXPECT_EQ(picture.Size(), Vec2(300, 200));
 }
 
 TEST_F(StartUpTest, ANicknameChangeReachesTheAccount) {
