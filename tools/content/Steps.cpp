@@ -1,5 +1,6 @@
 #include "tools/content/Steps.h"
 
+#include "tools/content/checks/Checks.h"
 #include "tools/content/icons/IconStep.h"
 #include "tools/content/models/ModelStep.h"
 #include "tools/content/scenery/SceneryStep.h"
@@ -23,6 +24,7 @@ void CopyToPackage(const Sources& sources, Output& output) {
 void CopyConfiguration(const Sources& sources, Output& output) {
     output.AddToCdn("CDN/Real/AndroidConfig.json", sources.Read("configuration.json"));
     output.AddToCdn("CDN/Dev/AndroidConfig.json", sources.Read("configuration.json"));
+    output.AddToCdn("store.html", sources.Read("store.html"));
 }
 
 void BuildTables(const Sources& sources, Output& output) {
@@ -35,7 +37,7 @@ Pipeline GamePipeline() {
     Pipeline pipeline;
     pipeline.steps = {
         {"copies", kPackagedAsTheyAre, {"tools/content/Steps"}, CopyToPackage},
-        {"configuration", {"configuration.json"}, {"tools/content/Steps"}, CopyConfiguration},
+        {"configuration", {"configuration.json", "store.html"}, {"tools/content/Steps"}, CopyConfiguration},
         {"tables",
          {"tables", "texts"},
          {"tools/content/sheets/", "tools/content/tables/", "src/core/tables/"},
@@ -49,6 +51,7 @@ Pipeline GamePipeline() {
         {"scenery", {"scenery"}, {"tools/content/sculpt/", "tools/content/scenery/"}, BuildScenery},
         {"effects", {"effects"}, {"tools/content/sculpt/", "tools/content/scenery/"}, BuildEffects},
     };
+    pipeline.check = CheckContent;
     return pipeline;
 }
 

@@ -44,6 +44,11 @@ bool Fits(const TableColumn::Type& type, const std::string& value) {
     return true;
 }
 
+// A skill's icon is written with the skill, but the client reads it from the rows of the heroes that look it up.
+bool IsOnlyForLookups(const TableSchema& schema, std::string_view column) {
+    return schema.id == TableId::SkillTable && column == "Icon";
+}
+
 std::vector<DataRow> MessageRows(const Texts& texts, const std::string& column) {
     std::vector<DataRow> rows;
     for (const auto& [key, entry] : texts) {
@@ -77,7 +82,7 @@ void WriteRow(const TableSchema& schema, const DataRow& row, size_t language, pu
             for (size_t index = 0; index < kLanguages.size(); ++index) {
                 element.append_attribute(std::string(kLanguages[index]).c_str()) = values[index].c_str();
             }
-        } else if (name != "Icon" || schema.id != TableId::SkillTable) {
+        } else if (!IsOnlyForLookups(schema, name)) {
             problems.Add(row.place, fmt::format("{} has no column {}", schema.name, name));
         }
     }
