@@ -19,7 +19,7 @@ protected:
 
 TEST_F(IconTest, PlacesAndRecoloursLayersWhoseGradientIdsCollide) {
     Write("art/ui/leaf.svg", R"svg(<svg width="16" height="16">
-        <defs><linearGradient id="red"><stop stop-color="#00ff00"/></linearGradient></defs>
+        <linearGradient id="red"><stop stop-color="#00ff00"/><stop offset="1" stop-color="#00ff00"/></linearGradient>
         <rect width="16" height="16" fill="url(#red)"/></svg>)svg");
     _composer.Compose("pair", 64, 64, "dot at -20 0, dot blue at 20 0");
 

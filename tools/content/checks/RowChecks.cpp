@@ -63,8 +63,10 @@ public:
     RowChecker(const GameData& data, Problems& problems) : _data(data), _problems(problems) {
         for (const auto& [table, rows] : data.tables) {
             for (const DataRow& row : rows) {
-                const bool isNew = _ids[table].insert(row.Int("ID")).second;
-                Require(isNew || !row.cells.contains("ID"), row, "another {} has the ID {}", table, row.Int("ID"));
+                if (row.cells.contains("ID")) {
+                    const int id = row.Int("ID");
+                    Require(_ids[table].insert(id).second, row, "another {} has the ID {}", table, id);
+                }
             }
         }
     }
