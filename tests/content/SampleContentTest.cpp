@@ -112,7 +112,8 @@ TEST_F(SampleContentTest, RefusesFaultyRowsByLine) {
         {"Hero", "Res = H01_1\nSkill1_ID = 10511", "the model H01_1 hits 1 times in 'skill1_start', but the skill's"},
     };
     for (size_t index = 0; index < std::size(cases); ++index) {
-        Write(fmt::format("tables/z{}.table", index), fmt::format("\n[{}]\n{}", cases[index].table, cases[index].settings));
+        Write(fmt::format("tables/z{}.table", index),
+              fmt::format("\n[{}]\n{}", cases[index].table, cases[index].settings));
     }
 
     const std::string refusal = Refusal([&] { CheckContent(_sources, Built()); });

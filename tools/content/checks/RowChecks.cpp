@@ -144,7 +144,8 @@ private:
     void CheckReward(const DataRow& row, const std::string& kindColumn, const TableSchema& schema) {
         const std::string countColumn = Replaced(kindColumn, "ID", "Count");
         if (const DataRow* kind = _data.Find("PresentItem", row.Int(kindColumn))) {
-            CheckCount(row, schema.FindColumn(countColumn) ? countColumn : "PresentCount", kind->Text("PresentItemType"));
+            CheckCount(row, schema.FindColumn(countColumn) ? countColumn : "PresentCount",
+                       kind->Text("PresentItemType"));
         }
     }
 
