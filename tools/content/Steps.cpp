@@ -44,12 +44,9 @@ Pipeline GamePipeline() {
          BuildTables},
         SoundStep(),
         IconStep(),
-        {"models",
-         {"models"},
-         {"tools/content/sculpt/", "tools/content/models/", "src/engine/render/Shaders"},
-         BuildModels},
-        {"scenery", {"scenery"}, {"tools/content/sculpt/", "tools/content/scenery/"}, BuildScenery},
-        {"effects", {"effects"}, {"tools/content/sculpt/", "tools/content/scenery/"}, BuildEffects},
+        ModelStep(),
+        SceneryStep(),
+        EffectStep(),
     };
     pipeline.check = CheckContent;
     return pipeline;

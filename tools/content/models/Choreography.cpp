@@ -31,6 +31,7 @@ constexpr Delivery kDeliveries[] = {
 };
 
 const Delivery& DeliveryOf(const Element& action) {
+    action.Allow("by hits finish effect cinematic");
     const auto found = std::ranges::find(kDeliveries, action.Text("by"), &Delivery::name);
     if (found == std::end(kDeliveries)) {
         action.Refuse("by is strike, sweep, shoot or cast");

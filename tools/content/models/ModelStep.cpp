@@ -28,8 +28,6 @@ void AddPortraits(const FileSet& models, Output& output) {
     }
 }
 
-}  // namespace
-
 FileSet MakeModels(const Sources& sources) {
     const Recipes recipes(sources, "models");
     const std::vector<Form> forms = AllForms(recipes);
@@ -55,6 +53,12 @@ void BuildModels(const Sources& sources, Output& output) {
         }
     }
     AddPortraits(models, output);
+}
+
+}  // namespace
+
+Step ModelStep() {
+    return {"models", {"models"}, {"tools/content/sculpt/", "tools/content/models/", "src/engine/render/Shaders"}, BuildModels};
 }
 
 }  // namespace ff::builder

@@ -5,9 +5,7 @@
 
 namespace ff::builder {
 
-// The models by name: each form of each recipe, and each hand-made .glb, which replaces the form of its name.
-FileSet MakeModels(const Sources& sources);
-
-void BuildModels(const Sources& sources, Output& output);
+// A hand-made .glb among the recipes replaces the model of its name.
+Step ModelStep();
 
 }  // namespace ff::builder

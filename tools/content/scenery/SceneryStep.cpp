@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 namespace ff::builder {
+namespace {
 
 void BuildScenery(const Sources& sources, Output& output) {
     const Recipes recipes(sources, "scenery");
@@ -30,6 +31,16 @@ void BuildEffects(const Sources& sources, Output& output) {
             }
         }
     }
+}
+
+}  // namespace
+
+Step SceneryStep() {
+    return {"scenery", {"scenery"}, {"tools/content/sculpt/", "tools/content/scenery/"}, BuildScenery};
+}
+
+Step EffectStep() {
+    return {"effects", {"effects"}, {"tools/content/sculpt/Recipes", "tools/content/scenery/SceneryStep"}, BuildEffects};
 }
 
 }  // namespace ff::builder

@@ -6,9 +6,9 @@
 namespace ff::builder {
 
 // Packages each <Place> as scenery/<name>.glb and each <Prop> as props/<name>.glb.
-void BuildScenery(const Sources& sources, Output& output);
+Step SceneryStep();
 
 // Makes a template of each top-level element in content/effects. It may use every <Piece> of its folder.
-void BuildEffects(const Sources& sources, Output& output);
+Step EffectStep();
 
 }  // namespace ff::builder

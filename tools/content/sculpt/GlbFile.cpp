@@ -8,6 +8,8 @@
 #include <map>
 #include <sstream>
 
+#include "tools/content/pipeline/Problems.h"
+
 namespace ff::builder {
 namespace {
 
@@ -188,6 +190,9 @@ private:
                 }
                 indices.push_back(known->second);
             }
+        }
+        if (vertices.size() >= UINT16_MAX) {
+            throw ContentError("The mesh " + mesh.name + " has too many vertices");
         }
         return {vertices, indices};
     }

@@ -33,6 +33,15 @@ std::vector<std::string> Element::AttributeNames() const {
     return names;
 }
 
+void Element::Allow(std::string_view names) const {
+    const std::vector<std::string_view> allowed = Split(names, ' ');
+    for (const std::string& name : AttributeNames()) {
+        if (std::ranges::find(allowed, name) == allowed.end()) {
+            Refuse("there is no attribute " + name);
+        }
+    }
+}
+
 bool Element::Has(const std::string& name) const {
     return !pugi::xml_node(_node).attribute(name.c_str()).empty();
 }
@@ -84,6 +93,9 @@ Vec3 Element::Vector(const std::string& name, Vec3 fallback) const {
         return fallback;
     }
     const std::vector<float> numbers = Numbers(name);
+    if (numbers.size() != 1 && numbers.size() != 3) {
+        Refuse(name + " needs one number or three");
+    }
     return numbers.size() == 1 ? Vec3(numbers.front()) : Points<3>(name).front();
 }
 

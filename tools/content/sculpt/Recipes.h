@@ -27,6 +27,8 @@ public:
     std::vector<Element> Children(std::string_view kind = {}) const;
     std::vector<std::string> AttributeNames() const;
 
+    // Refuses any attribute but these, which are separated by spaces, so that a misspelt one is noticed.
+    void Allow(std::string_view names) const;
     bool Has(const std::string& name) const;
     std::string Text(const std::string& name, const std::string& fallback = {}) const;
     bool Flag(const std::string& name, bool fallback = false) const;

@@ -12,6 +12,12 @@
 namespace ff::builder {
 namespace {
 
+constexpr std::string_view kAttributes =
+    "at turn scale mirror ring copies shift twist bone on from until color crease glow "
+    "size rough mottle banded both lean profile sides arc rings cover taper path points star waist depth "
+    "rows span step part count x z sizes spin stand reach";
+constexpr int kDeepestParts = 16;
+
 const Mat4 kMirror = glm::scale(Mat4(1.0f), Vec3(-1.0f, 1.0f, 1.0f));
 
 Mat4 Placement(Vec3 at, Vec3 turn, Vec3 scale) {
@@ -118,6 +124,10 @@ bool Sculptor::Wears(const Element& element) const {
 }
 
 void Sculptor::Sculpt(const Element& element, Chisel chisel) {
+    element.Allow(kAttributes);
+    if (element.Kind() == "Use" && ++chisel.partDepth > kDeepestParts) {
+        element.Refuse("the part contains itself");
+    }
     if (element.Has("color")) {
         chisel.gradient = chisel.Colors(element, "color");
     }

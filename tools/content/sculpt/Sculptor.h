@@ -27,6 +27,7 @@ struct Chisel {
     bool mirrored = false;
     // Tells the copies of one element apart, so that no two rocks are rough in the same way.
     int variation = 0;
+    int partDepth = 0;
 
     // Takes in the colours of a <Palette>.
     void Learn(const Element& colors);
