@@ -58,7 +58,10 @@ void BuildModels(const Sources& sources, Output& output) {
 }  // namespace
 
 Step ModelStep() {
-    return {"models", {"models"}, {"tools/content/sculpt/", "tools/content/models/", "src/engine/render/Shaders"}, BuildModels};
+    return {"models",
+            {"models"},
+            {"tools/content/sculpt/", "tools/content/models/", "src/engine/render/Shaders"},
+            BuildModels};
 }
 
 }  // namespace ff::builder

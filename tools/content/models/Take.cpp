@@ -15,8 +15,9 @@ Vec3 Posed(const Element& key, const std::string& name, Vec3 base, Vec3 signs = 
 }
 
 Pose ReadPose(const Element& key, Pose pose) {
-    key.Allow("in ease hit sound effect shake move stretch size eyes Body Hips Chest Head Eyes Jaw Tail "
-              "Arms ArmR ArmL Hands HandR HandL Legs LegR LegL Wings WingR WingL");
+    key.Allow(
+        "in ease hit sound effect shake move stretch size eyes Body Hips Chest Head Eyes Jaw Tail "
+        "Arms ArmR ArmL Hands HandR HandL Legs LegR LegL Wings WingR WingL");
     for (int bone = 0; bone < kBoneCount; ++bone) {
         const std::string name(kBones[bone].name);
         // "Arms" poses both, the left mirroring the right.

@@ -40,7 +40,8 @@ Step SceneryStep() {
 }
 
 Step EffectStep() {
-    return {"effects", {"effects"}, {"tools/content/sculpt/Recipes", "tools/content/scenery/SceneryStep"}, BuildEffects};
+    return {
+        "effects", {"effects"}, {"tools/content/sculpt/Recipes", "tools/content/scenery/SceneryStep"}, BuildEffects};
 }
 
 }  // namespace ff::builder
