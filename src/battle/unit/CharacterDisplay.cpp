@@ -17,8 +17,8 @@ namespace {
 
 constexpr float kLabelScatter = 30.0f;
 constexpr float kApplyLabelDrop = 50.0f;
-constexpr Color kHitFlash = Color::FromHex(0xFFFFFF, 0.85f);
-constexpr Color kCriticalFlash = Color::FromHex(0xFFD24A, 0.95f);
+constexpr Color kHitFlash = Color::FromHex(0xFFFFFF, 0.7f);
+constexpr Color kCriticalFlash = Color::FromHex(0xFFD24A, 0.85f);
 
 // Null while there is no battle screen to draw on.
 Object* BattleScreen() {

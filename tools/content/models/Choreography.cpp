@@ -83,17 +83,18 @@ private:
         // Monsters use their skills too often for the camera to dwell on them.
         const bool closeUp = _figure.Has("ranks");
         if (closeUp) {
-            start.Raise("SetCameraTargetThis", cinematic ? "5,0.3" : "7.5,0.3");
+            // Whoever stands nearer the camera would cover the caster.
+            start.Raise("SetCameraTargetThis", cinematic ? "5,0.3" : "7,0.3").Raise("MyTeamHide");
         }
         if (cinematic) {
-            start.Raise("HideBG").Raise("MyTeamHide").Raise("EnemyTeamHide").Raise("SetTimeScale", 0.6f);
+            start.Raise("HideBG").Raise("EnemyTeamHide").Raise("SetTimeScale", 0.6f);
         }
         start.Raise("AddEffectFromString", _figure.Text("aura", "kSkill01")).Play("gather");
         if (cinematic) {
-            start.Raise("SetTimeScale", 1.0f).Raise("ShowBG").Raise("MyTeamShow").Raise("EnemyTeamShow");
+            start.Raise("SetTimeScale", 1.0f).Raise("ShowBG").Raise("EnemyTeamShow");
         }
         if (closeUp) {
-            start.Raise("SetCameraTargetCenter", "10,0.3");
+            start.Raise("SetCameraTargetCenter", "10,0.3").Raise("MyTeamShow");
         }
         if (skill.Has("effect")) {
             start.Raise("AddEffectToEnemyPlace", skill.Text("effect"));

@@ -26,7 +26,9 @@ void BlobShadow::Draw(RenderPass& pass) const {
     const Model* model = Owner().GetInParents<Model>();
     const float alpha = opacity * pass.Opacity() * (model ? model->GetColor().a : 1.0f);
     const Mat4& axes = Owner().WorldMatrix();
-    const float reach = radius * kQuadOverRadius;
+    // A figure that shrinks away takes its shadow with it; one that only squashes keeps it.
+    const Vec3 size = _followed ? _followed->LocalScale() : Vec3(1.0f);
+    const float reach = radius * kQuadOverRadius * std::min(std::max(size.x, size.y), 1.0f);
     Service<ShapeAtlas>().Draw(pass.Quads(), Shape::kShadow, Owner().LocalToWorld({above.x, kLift, above.z}),
                                axes[0] * reach, axes[2] * reach, Color::FromHex(0x0A0A24, alpha), false);
 }
