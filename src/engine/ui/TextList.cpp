@@ -50,6 +50,9 @@ void TextList::Paint(Painter& painter) {
 void TextList::Configure(const Attributes& attributes) {
     Widget::Configure(attributes);
     ReadTextStyle(attributes, _style);
+    if (const std::string* firstLine = attributes.Find("text")) {
+        Add(*firstLine);
+    }
 }
 
 void TextList::CopyFrom(const Component& original, const CopyMap& map) {

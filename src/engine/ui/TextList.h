@@ -1,6 +1,7 @@
 // A log of wrapped lines with the newest at the bottom. The player can drag or wheel back through it.
 //
-// Attributes, beyond Widget's: maxLines (100), and Label's fontSize, weight, lineSpacing, tags, outline and shadow.
+// Attributes, beyond Widget's: maxLines (100), text (a first line), and Label's fontSize, weight, lineSpacing, tags,
+// outline and shadow.
 #pragma once
 
 #include <deque>
