@@ -24,7 +24,9 @@ void CopyToPackage(const Sources& sources, Output& output) {
 void CopyConfiguration(const Sources& sources, Output& output) {
     output.AddToCdn("CDN/Real/AndroidConfig.json", sources.Read("configuration.json"));
     output.AddToCdn("CDN/Dev/AndroidConfig.json", sources.Read("configuration.json"));
-    output.AddToCdn("store.html", sources.Read("store.html"));
+    for (const char* page : {"store.html", "community.html"}) {
+        output.AddToCdn(page, sources.Read(page));
+    }
 }
 
 void BuildTables(const Sources& sources, Output& output) {
@@ -37,7 +39,7 @@ Pipeline GamePipeline() {
     Pipeline pipeline;
     pipeline.steps = {
         {"copies", kPackagedAsTheyAre, {"tools/content/Steps"}, CopyToPackage},
-        {"configuration", {"configuration.json", "store.html"}, {"tools/content/Steps"}, CopyConfiguration},
+        {"configuration", {"configuration.json", "store.html", "community.html"}, {"tools/content/Steps"}, CopyConfiguration},
         {"tables",
          {"tables", "texts"},
          {"tools/content/sheets/", "tools/content/tables/", "src/core/tables/"},

@@ -105,7 +105,7 @@ void LoginMainUI::PressStoredButton(LoginTypeEnum loginType) {
             ShowLoginUI();
             OnGameCenterLoginButtonClick();
             // Nothing signs in with it on this platform, so the player has to choose another way.
-            return ReallyShow();
+            return EnableButton();
         default:
             return;
     }
