@@ -39,7 +39,10 @@ Pipeline GamePipeline() {
     Pipeline pipeline;
     pipeline.steps = {
         {"copies", kPackagedAsTheyAre, {"tools/content/Steps"}, CopyToPackage},
-        {"configuration", {"configuration.json", "store.html", "community.html"}, {"tools/content/Steps"}, CopyConfiguration},
+        {"configuration",
+         {"configuration.json", "store.html", "community.html"},
+         {"tools/content/Steps"},
+         CopyConfiguration},
         {"tables",
          {"tables", "texts"},
          {"tools/content/sheets/", "tools/content/tables/", "src/core/tables/"},

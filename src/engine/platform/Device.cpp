@@ -36,7 +36,8 @@ std::string LoadOrMakeId(const std::filesystem::path& file) {
     const std::string id = MakeId();
     ReplaceFile(file, id + "\n", Durability::kSurvivesPowerLoss);
     std::error_code ignored;
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 ignored);
     return id;
 }
 
