@@ -42,13 +42,6 @@ void AddBonus(Stats& stats, const StatBonus& bonus) {
     Raise(stats._maxHp, bonus.hp);
 }
 
-StatBonus CommanderBonus(const ManagerInfo& commander, const StatBonus& perLevel) {
-    const int levels = commander.level + 1;
-    return {.attack = commander.attackPoint + perLevel.attack * levels,
-            .defence = commander.defencePoint + perLevel.defence * levels,
-            .hp = commander.hp + perLevel.hp * levels};
-}
-
 float AwakeningBonus(const WornItem& item, BattleType battleType) {
     for (const auto& [type, percent] : kAwakenings) {
         if (type == battleType) {
@@ -79,15 +72,27 @@ void AddItem(Stats& stats, const WornItem& item, BattleType battleType) {
 
 }  // namespace
 
-Stats GrownStats(const Hero& hero, int level, int enchant) {
+Growth GrowthOf(const Hero& hero, int level, int enchant) {
     const auto growth = [&](float base) -> double {
         const float perLevel = base + static_cast<float>(hero.Grade - 1) * kGrowthPerGrade;
         // Through double, so that the result does not depend on the platform's single-precision power.
         return static_cast<float>(std::pow(static_cast<double>(perLevel), level + enchant - 1));
     };
-    return {._maxHp = Truncate(growth(kBodyGrowth) * hero.MaxHP),
-            ._attackPoint = static_cast<float>(growth(kAttackGrowth) * hero.AttackPoint),
-            ._defencePoint = Truncate(growth(kBodyGrowth) * hero.DefencePoint)};
+    return {.attack = growth(kAttackGrowth), .body = growth(kBodyGrowth)};
+}
+
+StatBonus CommanderBonus(const ManagerInfo& commander, const StatBonus& perLevel) {
+    const int levels = commander.level + 1;
+    return {.attack = commander.attackPoint + perLevel.attack * levels,
+            .defence = commander.defencePoint + perLevel.defence * levels,
+            .hp = commander.hp + perLevel.hp * levels};
+}
+
+Stats GrownStats(const Hero& hero, int level, int enchant) {
+    const Growth growth = GrowthOf(hero, level, enchant);
+    return {._maxHp = Truncate(growth.body * hero.MaxHP),
+            ._attackPoint = static_cast<float>(growth.attack * hero.AttackPoint),
+            ._defencePoint = Truncate(growth.body * hero.DefencePoint)};
 }
 
 Stats DeriveStats(const Hero& hero, const StatSources& sources) {

@@ -48,6 +48,15 @@ struct StatSources {
     StatBonus levelBonus;
 };
 
+// What level and enchant multiply a hero's table values by: single-precision values, widened.
+struct Growth {
+    double attack;
+    double body;  // Defence and HP.
+};
+
+Growth GrowthOf(const Hero& hero, int level, int enchant);
+StatBonus CommanderBonus(const ManagerInfo& commander, const StatBonus& perLevel);
+
 // From level and enchant alone: maximum HP, attack and defence.
 Stats GrownStats(const Hero& hero, int level, int enchant);
 

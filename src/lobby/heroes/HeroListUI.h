@@ -1,0 +1,35 @@
+// The hero box's first tab: every owned hero in the inventory's order, and the two toggles that change the order.
+#pragma once
+
+#include "engine/scene/Screen.h"
+#include "engine/ui/Toggle.h"
+#include "lobby/heroes/RecycledHeroList.h"
+
+namespace ff {
+
+class HeroListUI : public Screen<HeroListUI> {
+public:
+    // Rebuilds the list, at about the place where a hero was last opened.
+    void Show();
+    // Also forgets that place.
+    void Hide();
+    // After the decks or the order have changed. Does nothing while the list is out of sight.
+    static void Refresh();
+
+    void SetSaveStartSlotIndex() { _saveStartSlot = _list->StartSlot(); }
+    void ResetSaveStartSlotIndex() { _saveStartSlot = 0; }
+    DragCamera* GetCamera() const { return _list->GetCamera(); }
+
+    CALLBACK(OnToggleChange_Level);
+    CALLBACK(OnToggleChange_Grade);
+
+private:
+    void OnCreated() override;
+
+    FIELD(RecycledHeroList, _list);
+    FIELD(Toggle, Toggle_Level);
+    FIELD(Toggle, Toggle_Grade);
+    int _saveStartSlot = 0;
+};
+
+}  // namespace ff

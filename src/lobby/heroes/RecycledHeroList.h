@@ -1,0 +1,78 @@
+// A list of any length seen through four rows of slot objects. When the camera passes a threshold, a row leaves at
+// one end, another comes at the other, and the camera moves back by a row so that the view stands still.
+//
+//     <Include layout="RecycledHeroList" name="_list" columns="4" start="5340 -251"/>
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "engine/ui/DragCamera.h"
+#include "engine/ui/LayoutTable.h"
+
+namespace ff {
+
+// How a list goes back to a remembered start. Near the end it steps back by `reach` div (entries left) rows.
+struct RestoreRule {
+    int columns;
+    int reach;
+};
+
+constexpr RestoreRule kHeroListRestore{.columns = 5, .reach = 15};
+constexpr RestoreRule kMaterialListRestore{.columns = 4, .reach = 16};
+
+// The first entry of the window, which is also the start to remember from then on.
+int RestoredStart(int savedStart, int count, RestoreRule rule);
+
+class RecycledHeroList : public Component {
+public:
+    static constexpr int kWindowRows = 4;
+
+    // Both are kept until the next rebuild. The entries may change meanwhile; `bind` is only asked for one that exists.
+    struct Source {
+        std::function<int()> count;
+        std::function<void(Object& slot, int index)> bind;
+    };
+
+    // Makes the window anew. From any start but 0 the camera stays where it is.
+    void Rebuild(Source source, int start = 0);
+
+    // The same for a vector that outlives the list; `bind` takes the slot's component and the entry.
+    template <class Slot, class Entry, class Bind>
+    void Rebuild(const std::vector<Entry>& entries, Bind bind, int start = 0) {
+        Rebuild({.count = [&entries] { return static_cast<int>(entries.size()); },
+                 .bind = [&entries, bind](Object& slot, int index) { bind(*slot.Get<Slot>(), entries[index]); }},
+                start);
+    }
+
+    // In display order: slot k shows entry StartSlot() + k.
+    const std::deque<Handle<Object>>& Slots() const { return _slotList; }
+    int StartSlot() const { return _curStartSlot; }
+    DragCamera* GetCamera() const { return _draggableCamera; }
+
+private:
+    void Update() override;
+    void LateUpdate() override;
+
+    void StepDown();
+    void StepUp();
+    void Append(int most);
+    Object& MakeSlot(int index);
+    void MoveCamera(float distance);
+    int LastSlot() const { return _curStartSlot + static_cast<int>(_slotList.size()); }
+
+    FIELD(LayoutTable, _listTable);
+    FIELD(DragCamera, _draggableCamera);
+    PROPERTY(std::string, Res_HeroListSlot);
+    PROPERTY(int, _slotLineCount, 5);
+    PROPERTY(float, _slotHeight, 244.0f);
+
+    Source _source;
+    std::deque<Handle<Object>> _slotList;
+    int _listSize = 0;
+    int _curStartSlot = 0;
+    Vec3 _lastUpdateCameraPos{0.0f};
+    bool isReposition = false;
+};
+
+}  // namespace ff
