@@ -11,6 +11,7 @@
 #include "engine/scene/Members.h"
 #include "lobby/adventure/AdvButton.h"
 #include "lobby/home/LobbyBuyItemButton.h"
+#include "modes/FirstClearItemUI.h"
 
 namespace ff {
 
@@ -135,6 +136,9 @@ private:
     FIELD(Object, Obj_FriendNewSigh);
     FIELD(Object, Obj_ShopButtonFx);
     FIELD(Object, Obj_FreeChargeButton);
+    FIELD(Object, Obj_CafeButton);
+    FIELD(Object, Obj_SocialPageButton);
+    FIELD(Object, Obj_ReviewSiteButton);
     FIELD(Label, Label_ServerName);
     FIELD(Label, Label_ServerTime);
     FIELD(LobbyBuyItemButton, BuyItem_MonthlyPack);
@@ -146,7 +150,7 @@ private:
     FIELD(Sprite, _battleLobbyBG);
     FIELD(Label, Label_Difficulty);
     FIELDS(AdvButton, _advButton);
-    FIELD(Object, _firstClearUI);
+    OPTIONAL_FIELD(FirstClearItemUI, _firstClearUI);
 
     std::array<Handle<Object>, ClientConst::kMaxPartyCharacter> _heroObj;
     int _lastMissionPage = 0;

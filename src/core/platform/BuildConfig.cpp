@@ -90,6 +90,7 @@ SettingTable SettingsOf(BuildConfig& config) {
         {"pages.forum", Page(config.pages.forum)},
         {"pages.socialNetwork", Page(config.pages.socialNetwork)},
         {"pages.indonesianCommunity", Page(config.pages.indonesianCommunity)},
+        {"pages.reviewSite", Page(config.pages.reviewSite)},
         {"pages.varnoStore", Page(config.pages.varnoStore)},
         {"pages.otherStore", Page(config.pages.otherStore)},
         {"services.arenaLeaderboard", Text(config.services.arenaLeaderboard)},

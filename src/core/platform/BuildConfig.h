@@ -39,6 +39,7 @@ struct BuildConfig {
     struct Pages {
         std::string forum;
         std::string socialNetwork;
+        std::string reviewSite;
         std::string indonesianCommunity;
         std::string varnoStore;
         std::string otherStore;

@@ -1,0 +1,32 @@
+// One hero or item of a chapter's drop list.
+#pragma once
+
+#include "core/tables/Rows.h"
+#include "engine/scene/Members.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutTable.h"
+#include "engine/ui/Sprite.h"
+
+namespace ff {
+
+class AdvDropInfoSlot final : public Component {
+public:
+    enum class SlotType { kNone, kHero, kItem };
+
+    void SetHeroInfo(const Hero& hero);
+    void SetItemInfo(const ItemData& data);
+
+    SlotType _slotType = SlotType::kNone;
+
+private:
+    void Fill(std::string_view atlas, std::string_view icon, std::string_view name, int grade);
+
+    FIELD(Sprite, Sprite_Card);
+    FIELD(Sprite, Sprite_Icon);
+    FIELD(Sprite, Sprite_Frame);
+    FIELD(Label, Label_Name);
+    FIELD(LayoutTable, Table_Grade);
+    FIELDS(Object, Obj_GradeStars);
+};
+
+}  // namespace ff

@@ -1,0 +1,34 @@
+#include "lobby/home/LevelUpUI.h"
+
+#include "core/account/UserInfo.h"
+#include "core/sound/SoundManager.h"
+#include "engine/text/Format.h"
+#include "lobby/pages/Navigation.h"
+
+namespace ff {
+namespace {
+
+constexpr float kShownSeconds = 3.0f;
+
+}  // namespace
+
+REGISTER_COMPONENT(LevelUpUI);
+
+void LevelUpUI::OnCreated() {
+    Hide();
+    JoinBackKey(BackKeyWindow::kLevelUp, *this);
+}
+
+void LevelUpUI::Show() {
+    Screen::Show();
+    Label_Level->SetText(FormatNumber(UserInfo::Instance->_level));
+    SoundManager::Instance->PlaySound("LevelUp");
+    StartRoutine("Hide", HideLater());
+}
+
+Routine LevelUpUI::HideLater() {
+    co_await GameSeconds(kShownSeconds);
+    Hide();
+}
+
+}  // namespace ff

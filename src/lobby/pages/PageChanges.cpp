@@ -1,0 +1,191 @@
+// Going to a page and back from it, the back key, and handing a calm page to the tutorial.
+#include <algorithm>
+
+#include "core/account/UserInfo.h"
+#include "core/dialogs/Indicators.h"
+#include "engine/base/Log.h"
+#include "lobby/LobbySignals.h"
+#include "lobby/LobbyUI.h"
+#include "lobby/UserInfoUI.h"
+#include "lobby/pages/PageTable.h"
+#include "net/Network.h"
+#include "net/PacketManager.h"
+
+namespace ff {
+namespace {
+
+using enum LobbyPage;
+
+constexpr LobbyPage kPreparationPages[] = {kAdventureReady, kArenaReady, kBossBattleReady, kTowerBattleReady,
+                                           kMiningDungeonBattleReady};
+// Besides the preparation pages. Elsewhere only pop-ups start the tutorial.
+constexpr LobbyPage kTutorialPages[] = {kLobby, kBattleLobby, kHeroManage, kHeroInfo};
+// Their screens open while the page before is still current, so that filling a list counts as no choice from it.
+constexpr LobbyPage kCurrentOnceShown[] = {kHeroManage, kGuildMemberSetup, kAdvDropInfoUI};
+// The page under these was never left, so going back sets nothing up again.
+constexpr LobbyPage kPopUpPages[] = {kAdventureReady, kOtherGuildInfo, kGuildMemberSetup, kAdvDropInfoUI,
+                                     kSoulStonePopupUI};
+
+bool IsAmong(LobbyPage page, std::span<const LobbyPage> pages) {
+    return std::ranges::find(pages, page) != pages.end();
+}
+
+void SetPageActive(LobbyPage page, bool active) {
+    if (Object* object = PageObject(page)) {
+        object->SetActive(active);
+    }
+}
+
+bool IsTutorialOn() {
+    return Network::Instance && Network::Instance->IsTutorialPlay;
+}
+
+template <class T>
+bool IsUp() {
+    return T::Instance && T::Instance->IsShown();
+}
+
+Routine NextStepEnd() {
+    co_await NextFixedStep();
+    co_await EndOfFrame();
+}
+
+}  // namespace
+
+void UserInfoUI::ChangeState(State state) {
+    _hideCheckObjList.clear();
+    _tutorialPlayObj = nullptr;
+    if (const PageRow* row = FindPageRow(state)) {
+        RememberOrigin(state);
+        Enter(*row);
+        if (IsAmong(state, kTutorialPages) || IsAmong(state, kPreparationPages)) {
+            _tutorialPlayObj = PageObject(state);
+        }
+        if (state == kLobby) {
+            _hideCheckObjList = {BackKeyWindow::kNoticeBox, BackKeyWindow::kDayReward};
+        }
+    }
+    if (IsTutorialOn()) {
+        tutorialRoutine = StartRoutine("TutorialPlay", TutorialPlay());
+    }
+}
+
+// Coming back from a page's own children, or from the shop, is no new visit.
+void UserInfoUI::RememberOrigin(State next) {
+    if (next == kShop) {
+        _shopPrevState = _state;
+        SetPageActive(_state, false);
+    } else if (next == kHeroManage && _state != kHeroInfo && _state != kShop) {
+        // After a refused start the preparation page is still current, though its screen has closed.
+        _prevState = IsAmong(_state, kPreparationPages) ? FindPageRow(_state)->parent : _state;
+        Log::Debug("prevState = {}", EnumName(_prevState));
+    } else if (next == kOtherUserLobby && _state != kOtherUserHeroInven && _state != kShop) {
+        _prevState = _state;
+    }
+}
+
+void UserInfoUI::Enter(const PageRow& row) {
+    const bool currentOnceShown = IsAmong(row.page, kCurrentOnceShown);
+    if (!currentOnceShown) {
+        _state = row.page;
+    }
+    SetUpFor(row);
+    if (row.cover == PageRow::Cover::kHide) {
+        RunPageHook(row.covered, &PageHooks::hide);
+    } else {
+        SetPageActive(row.covered, row.cover == PageRow::Cover::kActivate);
+    }
+    RunPageHook(row.page, &PageHooks::show);
+    if (currentOnceShown) {
+        _state = row.page;
+    }
+}
+
+void UserInfoUI::OnBackButtonClick() {
+    const PageRow* row = FindPageRow(_state);
+    if (!row || _state == kLobby) {
+        return;
+    }
+    const auto close = [row] { RunPageHook(row->page, &PageHooks::hide); };
+
+    if (IsAmong(_state, kPopUpPages)) {
+        _state = row->parent;
+        close();
+        return;
+    }
+    switch (_state) {
+        case kBattleLobby:
+            ChangeState(kLobby);
+            LobbyUI::Instance->OnHomeButtonClick();
+            break;
+        case kHeroManage:
+            close();
+            ChangeState(_prevState);
+            break;
+        case kShop:
+            _itemAwakeStoneObj->SetActive(false);
+            close();
+            SetPageActive(_shopPrevState, true);
+            ChangeState(_shopPrevState);
+            break;
+        case kOtherUserLobby:
+            SetPageActive(_prevState, true);
+            ChangeState(_prevState);
+            close();
+            break;
+        case kOtherUserHeroInven:
+            // Its parent is the same screen.
+            ChangeState(row->parent);
+            break;
+        default:
+            close();
+            RunPageHook(row->parent, &PageHooks::resume);
+            ChangeState(row->parent);
+            break;
+    }
+}
+
+void UserInfoUI::OnBackKey() {
+    if (IsUp<ConnectUI>() || IsUp<WaitUI>() || IsTutorialShown() || tutorialRoutine.IsRunning()) {
+        return;
+    }
+    if (CloseFirstOpenWindow()) {
+        return;
+    }
+    if (_state == kLobby) {
+        LobbyUI::Instance->OnBackButtonClick();
+    } else {
+        OnBackButtonClick();
+    }
+}
+
+Routine UserInfoUI::TutorialPlay() {
+    co_await NextStepEnd();
+    if (IsTutorialOn()) {
+        bool heldBack = true;
+        while (heldBack) {
+            // Judged before the wait, so that a window which has just closed gets a step to open the next.
+            heldBack = std::ranges::any_of(_hideCheckObjList, IsWindowOpen);
+            co_await NextStepEnd();
+            heldBack = heldBack || IsTutorialHeldBack();
+        }
+        if (_tutorialPlayObj) {
+            Service<LobbySignals>().pageCalm.Emit(_state, *_tutorialPlayObj);
+        }
+    }
+    tutorialRoutine = {};
+    if (_state == kLobby) {
+        Service<LobbySignals>().mainLobbyCalm.Emit();
+    }
+}
+
+bool UserInfoUI::IsTutorialHeldBack() const {
+    return PacketManager::Instance->WaitingCount() > 0 || !UserInfo::Instance->_isGetDayReward;
+}
+
+bool UserInfoUI::IsTutorialShown() {
+    const Handle<Object>& overlay = Service<LobbySignals>().tutorialOverlay;
+    return overlay && overlay->IsActiveInHierarchy();
+}
+
+}  // namespace ff
