@@ -180,7 +180,9 @@ Routine UserInfoUI::TutorialPlay() {
 }
 
 bool UserInfoUI::IsTutorialHeldBack() const {
-    return PacketManager::Instance->WaitingCount() > 0 || !UserInfo::Instance->_isGetDayReward;
+    // Only closing the attendance board settles a granted reward, so without a board there is nothing to wait for.
+    const bool awaitsDayReward = HasScreen(BackKeyWindow::kDayReward) && !UserInfo::Instance->_isGetDayReward;
+    return awaitsDayReward || PacketManager::Instance->WaitingCount() > 0;
 }
 
 bool UserInfoUI::IsTutorialShown() {
