@@ -38,6 +38,9 @@ const ItemData& RandomItem(Request& request, int grade);
 // Rolls the item's values and puts it in the box, whatever the capacity.
 ItemInfo& AddItem(Request& request, const ItemData& row);
 
+// How many times over an adventure pays while a gold or experience boost lasts.
+inline constexpr uint8_t kBuffRatio = 2;
+
 // Both return the levels gained. A new account level raises and refills the stamina.
 int AddAccountExp(Request& request, int32_t exp);
 int AddHeroExp(const TableSet& tables, CardInfo& hero, int32_t exp);

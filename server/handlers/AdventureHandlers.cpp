@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kStagesPerChapter = 9;
 constexpr int kMileage = 1;
-constexpr int kBoostFactor = 2;
+constexpr int kBlessingPercent = 50;
 constexpr int64_t kFirstClearMailSeconds = 2 * kSecondsPerDay;
 
 // Out of a hundred; what is left over drops gold.
@@ -15,7 +15,10 @@ constexpr int kHeroDropChance = 35;
 constexpr int kItemDropChance = 35;
 
 int32_t Boosted(const Request& request, const Buff& boost, int32_t amount) {
-    return boost.endsAt > request.now ? amount * kBoostFactor : amount;
+    if (request.account.perks.blessingEndsAt > request.now) {
+        amount += amount * kBlessingPercent / 100;
+    }
+    return boost.endsAt > request.now ? amount * kBuffRatio : amount;
 }
 
 // Both are for a whole stage. The level table is paced for this much experience.

@@ -8,7 +8,6 @@ namespace {
 constexpr int64_t kKeyAdvertIntervalSeconds = 30 * 60;
 constexpr int64_t kRubyAdvertIntervalSeconds = 60 * 60;
 constexpr int64_t kBuffSeconds = 60 * 60;
-constexpr uint8_t kBuffRatio = 2;
 constexpr int32_t kReviewRubies = 30;
 
 bool StartAdvert(Request& request, Advert advert, int64_t readyAt) {

@@ -8,6 +8,7 @@
 
 namespace ff {
 
+class Object;
 enum DropItemType : uint8_t;
 
 enum class GuildBossResultForm { kResult, kBossEscape, kPlayerDead };
@@ -33,6 +34,13 @@ struct BattleSignals {
 
     Signal<int> showFirstClearItems;  // The stage: FirstClearItemGetUI::Show. Comes just before showMissionClear.
     Signal<GuildBossResultForm> showGuildBossResult;  // GuildBossBattleResultUI::Show
+
+    // --- What the battle screen needs of BattleResultPanel
+
+    // The panel enters its object here. While that is shown the player cannot give up.
+    Handle<Object> resultScreen;
+    Signal<> hideResult;          // BattleResultPanel::Hide
+    Signal<> autoRepeatCanceled;  // Its countdown label and cancel button hide.
 };
 
 }  // namespace ff

@@ -60,15 +60,19 @@ TEST_F(BattleFlowTest, AStagePaysEachWaveAndItsFirstClearOnce) {
     EXPECT_EQ(Current().level, 2);
 }
 
-TEST_F(BattleFlowTest, ANewStartReplacesTheOpenBattleAndBoostsDoubleThePay) {
+TEST_F(BattleFlowTest, ANewStartReplacesTheOpenBattleAndBoostsRaiseThePay) {
     Enter();
     const int64_t abandoned = Start(eBattle_Mission, 1);
     Report(eBattle_Mission, abandoned, 1);
-    Edit([this](Request& request) { request.account.perks.goldBuff.endsAt = now + 60; });
+    Edit([this](Request& request) {
+        request.account.perks.goldBuff.endsAt = now + 60;
+        request.account.perks.blessingEndsAt = now + 60;
+    });
     const int64_t key = Start(eBattle_Mission, 1);
     ExpectTurnedDown(Encode(C2S_StepClear{eBattle_Mission, abandoned, 1, {0}}));
     Report(eBattle_Mission, key, 1);
-    EXPECT_EQ(Received<S2C_StepClear>().goldCount, 120);
+    EXPECT_EQ(Received<S2C_StepClear>().goldCount, 180);
+    EXPECT_EQ(Current().heroes[0]._exp, 20 + 30 - 31);
 }
 
 TEST_F(BattleFlowTest, TheDropThatIsAnnouncedIsGivenOrMailed) {

@@ -1,5 +1,6 @@
 #include "startup/shell/Main.h"
 
+#include "battle/hud/CameraDummy.h"
 #include "core/dialogs/MessageBoxUI.h"
 #include "core/platform/PlatformHelper.h"
 #include "core/text/Texts.h"
@@ -59,7 +60,7 @@ void Main::Update() {
 void Main::StepCameraDummy() {
     ++_currentStep;
     if (_cameraDummy) {
-        _cameraDummy(Vec3(700 + 50 * _currentStep, 0, 750));
+        _cameraDummy->Move(static_cast<float>(700 + 50 * _currentStep), 0.0f, 750.0f);
     }
 }
 

@@ -1,11 +1,11 @@
 // The root of the application: the stored quality and frame rate, the back key before the lobby, the developers' keys.
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Members.h"
 
 namespace ff {
+
+class CameraDummy;
 
 class Main final : public Single<Main> {
 public:
@@ -22,7 +22,7 @@ public:
     // Stops the connection's work.
     bool _bPause = false;
     // Where F3 sends its destinations.
-    std::function<void(Vec3)> _cameraDummy;
+    Handle<CameraDummy> _cameraDummy;
 
 private:
     void OnCreated() override;

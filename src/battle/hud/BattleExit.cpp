@@ -1,0 +1,139 @@
+// The ways out of a battle: giving up, cancelling the repetition, and the return to the lobby.
+#include "battle/BattleChoices.h"
+#include "battle/BattleSignals.h"
+#include "battle/hud/BattleUI.h"
+#include "battle/manager/BattleManager.h"
+#include "core/dialogs/MessageBoxUI.h"
+#include "core/loading/LoadingUI.h"
+#include "core/text/Texts.h"
+#include "core/time/TimeManager.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
+#include "lobby/UserInfoUI.h"
+
+namespace ff {
+namespace {
+
+constexpr std::string_view kGiveUpCallback = "SendBattleStop";
+
+bool IsResultShown() {
+    const Object* result = Service<BattleSignals>().resultScreen;
+    return result && result->IsActiveInHierarchy();
+}
+
+LoadingUI::LoadingUIState PlaceAfter(BattleType type) {
+    using enum LoadingUI::LoadingUIState;
+    switch (type) {
+        case eBattle_PreViewMode:
+            return kLobbyToHeroBible;
+        case eBattle_GuildBoss:
+            return kLobbyToGuildBoss;
+        default:
+            return kBattleLobby;
+    }
+}
+
+}  // namespace
+
+void BattleUI::Update() {
+    // There is only one box, so any other message takes the question's place.
+    if (_hasStoppedTime && !IsAskingToGiveUp()) {
+        BattleStopCancel();
+    }
+    if (!Service<Input>().WasReleased(Key::kBack)) {
+        return;
+    }
+    // Other boxes are left alone: closing the offer to resend would strand the battle's outcome.
+    if (MessageBoxUI::Instance->IsShown()) {
+        WithdrawQuestion();
+    } else {
+        OnCloseButtonClick();
+    }
+}
+
+void BattleUI::OnCloseButtonClick() {
+    if (IsResultShown()) {
+        return;
+    }
+    MessageBoxUI::Instance->PushMessageBox(GameText("BattleUI_GiveUp_Message"), &Owner(), kGiveUpCallback,
+                                           GameText("BattleUI_GiveUp_Button"), &Owner(), "BattleStopCancel",
+                                           GameText("BattleUI_Cancle_Button"));
+    TimeManager::Stop();
+    _hasStoppedTime = true;
+}
+
+bool BattleUI::IsAskingToGiveUp() const {
+    const MessageBoxUI* box = MessageBoxUI::Instance;
+    return box && box->IsShown() && box->_okButton->Actions().back().FunctionName() == kGiveUpCallback;
+}
+
+void BattleUI::WithdrawQuestion() {
+    if (IsAskingToGiveUp()) {
+        MessageBoxUI::Instance->Hide();
+        BattleStopCancel();
+    }
+}
+
+void BattleUI::BattleStopCancel() {
+    TimeManager::Resume();
+    _hasStoppedTime = false;
+}
+
+void BattleUI::SendBattleStop() {
+    BattleStopCancel();
+    OnAutoCancelButton();
+
+    BattleManager& battle = *BattleManager::Instance;
+    const BattleType type = battle._battleType;
+    // A reported battle's result is on its way, and stays as it is.
+    if ((type == eBattle_Arena || type == eBattle_Boss) && battle.IsOutcomeSent()) {
+        return;
+    }
+    battle.ChangeBattleState(BattleManager::BattleState::kNone);
+    switch (type) {
+        case eBattle_Arena:
+            battle.Send_ArenaBattleFail();
+            break;
+        case eBattle_Boss:
+            battle.Send_C2S_BossBattleEnd();
+            break;
+        case eBattle_None:
+        case eBattle_TimeAttack:
+        case eBattle_DM:
+            break;
+        default:
+            // A result may have opened behind the question.
+            Service<BattleSignals>().hideResult.Emit();
+            Hide();
+    }
+}
+
+void BattleUI::OnAutoCancelButton() {
+    Service<AutoRepeat>().StopAll();
+    Service<BattleSignals>().autoRepeatCanceled.Emit();
+    Obj_AutoCancelButtonInPlay->SetActive(false);
+}
+
+void BattleUI::OnChattingButtonClick() {
+    if (UserInfoUI::Instance) {
+        UserInfoUI::Instance->OnChattingButtonClick();
+    }
+}
+
+void BattleUI::Hide() {
+    WithdrawQuestion();
+    TimeManager::OffAwakeHeroSkill();
+    _skillSlotPanel->ClearReservation();
+    _skillSlotPanel->HideUseSkillSlot();
+
+    BattleManager& battle = *BattleManager::Instance;
+    battle.ChangeBattleState(BattleManager::BattleState::kNone);
+    TimeManager::SetDefaultTimeScale(1.0f);
+    TimeManager::SetAnimationTimeScale(1.0f);
+
+    Owner().SetActive(false);
+    LoadingUI::Instance->LoadSecene(LoadingUI::kLOBBY_SCENE(), PlaceAfter(battle._battleType));
+    Obj_BossPowerUp->SetActive(false);
+}
+
+}  // namespace ff

@@ -1,0 +1,232 @@
+#include "battle/hud/BattleUI.h"
+
+#include "battle/BattleChoices.h"
+#include "battle/BattleSignals.h"
+#include "battle/manager/BattleManager.h"
+#include "battle/rules/Truncate.h"
+#include "core/account/AccountEvents.h"
+#include "core/account/UserInfo.h"
+#include "core/data/Table.h"
+#include "core/sound/SoundManager.h"
+#include "core/text/Texts.h"
+#include "engine/anim/Tween.h"
+#include "lobby/UserInfoUI.h"
+#include "lobby/adventure/AdvButton.h"
+#include "net/Requests.h"
+
+namespace ff {
+namespace {
+
+// The stage's panel comes with the wave marker.
+enum class InfoPanel { kNone, kStage, kArena, kBoss };
+
+struct KindLook {
+    BattleType type;
+    std::string_view music;
+    InfoPanel panel;
+};
+
+constexpr KindLook kKindLooks[] = {
+    {eBattle_Mission, "BattleBGM", InfoPanel::kStage},    {eBattle_Tower, "ArenaBGM", InfoPanel::kStage},
+    {eBattle_Arena, "ArenaBGM", InfoPanel::kArena},       {eBattle_Boss, "BossBGM", InfoPanel::kBoss},
+    {eBattle_DM, "ArenaBGM", InfoPanel::kArena},          {eBattle_DailyDungeon, "ArenaBGM", InfoPanel::kStage},
+    {eBattle_GuildBoss, "BossBGM", InfoPanel::kBoss},     {eBattle_MiningDungeon, "BattleBGM", InfoPanel::kStage},
+    {eBattle_PreViewMode, "BattleBGM", InfoPanel::kNone},
+};
+
+constexpr float kOpeningSeconds = 1.0f;
+constexpr float kStepMoveSeconds = 1.0f;
+constexpr int kAdventureSteps = 2;
+constexpr int64_t kMostBossGold = 10'000;
+
+template <class Row>
+std::string NameOf(const RowPtr<Row>& row) {
+    return row ? row->Name : "";
+}
+
+std::string LevelAndName(int level, std::string_view name) {
+    return Format("Lv{0}. {1}", level, name);
+}
+
+void ShowTeamHp(Sprite& bar, Label& label, float hp, float maxHp) {
+    bar.SetFill(maxHp > 0.0f ? hp / maxHp : 0.0f);
+    label.SetText(Format("{0}/{1}", Thousands(Truncate(hp)), Thousands(Truncate(maxHp))));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(BattleUI);
+
+std::string AdventureStageName(int stageID) {
+    const int page = (stageID - 1) / kStagesPerPage;
+    const int stage = (stageID - 1) % kStagesPerPage + 1;
+    return Format("{0} {1}-{2}", NameOf(Table<AdventureThemeData>::GetProperty(page)), page + 1, stage);
+}
+
+void BattleUI::OnCreated() {
+    if (!ClaimInstance()) {
+        return;
+    }
+    Owner().SetActive(false);
+    Service<AccountEvents>().goldBuffChanged.Connect(*this, &BattleUI::UpdateLabelGoldBuffEndTime);
+    Service<AccountEvents>().expBuffChanged.Connect(*this, &BattleUI::UpdateLabelExpBuffEndTime);
+}
+
+void BattleUI::Show() {
+    Owner().SetActive(true);
+    StartRoutine(PlayOpening());
+    ShowKind();
+
+    Service<BattleSignals>().hideResult.Emit();
+    if (UserInfoUI::Instance) {
+        UserInfoUI::Instance->Hide();
+    }
+    _skillSlotPanel->Hide();
+    _skillSlotPanel->HideUseSkillSlot();
+    _skillSlotPanel->ClearReservation();
+
+    Obj_AutoCancelButtonInPlay->SetActive(Service<AutoRepeat>().IsAnyOn());
+    ShowBoosts();
+}
+
+bool BattleUI::isMission() const {
+    return BattleManager::Instance->_battleType == eBattle_Mission;
+}
+
+Routine BattleUI::PlayOpening() {
+    _battleStartAnimation->SetActive(true);
+    co_await GameSeconds(kOpeningSeconds);
+    _battleStartAnimation->SetActive(false);
+}
+
+void BattleUI::ShowKind() {
+    const auto* look = std::ranges::find(kKindLooks, BattleManager::Instance->_battleType, &KindLook::type);
+    if (look == std::end(kKindLooks)) {
+        _arenaInfoPanel->SetActive(false);
+        return;
+    }
+    SoundManager::Instance->PlayMusic(look->music);
+    _missionInfoPanel->SetActive(look->panel == InfoPanel::kStage);
+    _arenaInfoPanel->SetActive(look->panel == InfoPanel::kArena);
+    _bossInfoPanel->SetActive(look->panel == InfoPanel::kBoss);
+    if (look->panel == InfoPanel::kStage) {
+        ShowBattleStep();
+    } else {
+        HideBattleStep();
+    }
+    ShowKindLabels();
+}
+
+void BattleUI::ShowKindLabels() {
+    const BattleManager& battle = *BattleManager::Instance;
+    const UserInfo& user = *UserInfo::Instance;
+    switch (battle._battleType) {
+        case eBattle_Mission:
+            _missionNumberLabel->SetText(AdventureStageName(battle._missionUID));
+            break;
+        case eBattle_Tower:
+            _missionNumberLabel->SetText(GameText("Tower_Floor", battle._missionUID));
+            break;
+        case eBattle_DailyDungeon:
+            _missionNumberLabel->SetText(NameOf(Service<StageSelection>().SelectDailyDungeonData));
+            break;
+        case eBattle_MiningDungeon:
+            _missionNumberLabel->SetText(NameOf(Service<StageSelection>().SelectMiningDungeonData));
+            break;
+        case eBattle_Arena:
+            _myNameLabel->SetText(LevelAndName(user._level, user._nickName));
+            UpdateArenaTime(GlobalValue("ArenaTime"));
+            break;
+        case eBattle_DM:
+            _myNameLabel->SetText(user._nickName);
+            break;
+        case eBattle_Boss:
+        case eBattle_GuildBoss:
+            _bossHP->SetFill(1.0f);
+            SetBossDamageLabel(0);
+            SetBossGetGoldLabel(0);
+            Label_BossGetGold->Owner().SetActive(battle._battleType == eBattle_Boss);
+            break;
+        default:
+            break;
+    }
+}
+
+void BattleUI::ShowBattleStep() {
+    Obj_StepProgress->SetActive(true);
+    if (isMission()) {
+        SetBattleStep(kAdventureSteps);
+        MoveCenterStep();
+    } else {
+        SetBattleStep(1);
+        MoveEndStep();
+    }
+}
+
+void BattleUI::HideBattleStep() {
+    Obj_StepProgress->SetActive(false);
+}
+
+void BattleUI::SetBattleStep(int lastStep) {
+    Obj_Step_Current->SetLocalPosition(Obj_Step_Start->LocalPosition());
+    if (lastStep == 1 || lastStep == kAdventureSteps) {
+        Obj_Step_Center->SetActive(lastStep == kAdventureSteps);
+        Label_StepCenter->SetText("1");
+        Label_StepEnd->SetText(std::to_string(lastStep));
+    }
+}
+
+void BattleUI::MoveCenterStep() {
+    MoveStepMarkerTo(*Obj_Step_Center);
+}
+
+void BattleUI::MoveEndStep() {
+    MoveStepMarkerTo(*Obj_Step_End);
+}
+
+void BattleUI::MoveStepMarkerTo(const Object& marker) {
+    PositionTween::Begin(*Obj_Step_Current, kStepMoveSeconds, marker.LocalPosition()).gameTime = true;
+}
+
+void BattleUI::SetArenaEnemyNickname(int level, std::string_view enemyNickname) {
+    _enemyNameLabel->SetText(LevelAndName(level, enemyNickname));
+}
+
+void BattleUI::UpdateArenaTime(int arenaTime) {
+    Label_ArenaTimer->SetText(Format("{0:D2}:{1:D2}", arenaTime / 60, arenaTime % 60));
+}
+
+void BattleUI::UpdateArenaMyTeamHP(float hp, float maxHp) {
+    ShowTeamHp(*FilledSprite_ArenaMyTeam, *Label_ArenaMyTotalHP, hp, maxHp);
+}
+
+void BattleUI::UpdateArenaEnemyTeamHP(float hp, float maxHp) {
+    ShowTeamHp(*FilledSprite_ArenaEnemyTeam, *Label_ArenaEnemyTotalHP, hp, maxHp);
+}
+
+void BattleUI::SetBossDamageLabel(int64_t damage) {
+    Label_BossDamage->SetText(GameText("BattleUI_DamageToBoss", Thousands(damage)));
+}
+
+void BattleUI::SetBossGetGoldLabel(int64_t gold) {
+    Label_BossGetGold->SetText(GameText("BattleUI_CumulativeGold", Thousands(std::min(gold, kMostBossGold))));
+}
+
+void BattleUI::ShowBossPowerUp() {
+    StartRoutine(PlayBossPowerUp());
+}
+
+Routine BattleUI::PlayBossPowerUp() {
+    Obj_BossPowerUp->SetActive(true);
+    Ani_BossPowerUp->Play();
+    do {
+        co_await EndOfFrame();
+    } while (Ani_BossPowerUp->IsPlaying());
+    Obj_BossPowerUp->SetActive(false);
+}
+
+void BattleUI::SetBattleStep2() {
+    Send<C2S_Ping2>();
+}
+
+}  // namespace ff

@@ -1,0 +1,83 @@
+#include "battle/hud/HPBarUI.h"
+
+#include "battle/hud/BattleUI.h"
+#include "battle/hud/Overhead.h"
+#include "battle/unit/Character.h"
+#include "core/data/Table.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+
+namespace ff {
+namespace {
+
+constexpr Vec3 kAboveFeet{0.0f, 2.0f, 0.0f};
+
+}  // namespace
+
+REGISTER_COMPONENT(HPBarUI);
+
+void HPBarUI::OnCreated() {
+    Owner().SetActive(false);
+    _playerProgressBar->SetActive(false);
+    _enemyProgressBar->SetActive(false);
+}
+
+void HPBarUI::OnStarted() {
+    worldCam = Camera::Main();
+    guiCam = Camera::ForLayer(Owner().Layer());
+}
+
+void HPBarUI::SetCharacter(Character& charObj) {
+    _owner = &charObj;
+    const bool isEnemy = charObj.IsEnemy();
+    _progressBar = isEnemy ? _enemyProgressBar : _playerProgressBar;
+    _filledSpriteHp = isEnemy ? _filledSpriteHp_Enemy : _filledSpriteHp_Player;
+    _filledSpriteAniHp = isEnemy ? _filledSpriteAniHp_Enemy : _filledSpriteAniHp_Player;
+    _progressBar->SetActive(true);
+    LevelLabelUpdate();
+}
+
+void HPBarUI::Show() {
+    Owner().SetActive(true);
+    _progressBar->SetActive(true);
+}
+
+void HPBarUI::LevelLabelUpdate() {
+    _label->SetText(std::to_string(_owner->_level));
+}
+
+void HPBarUI::ExpUpdate() {
+    Obj_Exp->SetActive(_owner->IsPlayer());
+    if (const RowPtr<LevelData> row = Table<LevelData>::GetProperty(_owner->_level)) {
+        Sprite_Exp->SetFill(static_cast<float>(_owner->_info->_exp) / static_cast<float>(row->CardExp));
+    }
+}
+
+void HPBarUI::LateUpdate() {
+    if (!_owner) {
+        return;
+    }
+    if (!_owner->Owner().IsActiveSelf() && _owner->IsDead() && _lastHP != kNeverUpdated) {
+        SetProgress(0.0f);
+        Owner().Destroy();
+        return;
+    }
+    if (Camera* main = Camera::Main()) {
+        worldCam = main;
+    }
+    if (_owner->TopBone && worldCam && guiCam) {
+        PlaceOver(Owner(), _owner->Owner().Position() + kAboveFeet, *worldCam, *guiCam);
+        SetProgress(_owner->HpRatio());
+        _lastHP = _owner->_hp;
+    }
+}
+
+void HPBarUI::SetProgress(float val) {
+    _filledSpriteHp->SetFill(val);
+    _filledSpriteAniHp->SetFill(std::max(_filledSpriteHp->Fill(), _filledSpriteAniHp->Fill() - Time::Delta()));
+    if (_owner->BaseInfo()->IsBoss && BattleUI::Instance) {
+        BattleUI::Instance->_bossHP->SetFill(_filledSpriteAniHp->Fill());
+    }
+}
+
+}  // namespace ff
