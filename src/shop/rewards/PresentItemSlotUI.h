@@ -1,0 +1,19 @@
+// A reward's icon over its name or amount (layout PresentItemSlotUI, 200 x 190).
+#pragma once
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace ff {
+
+class PresentItemSlotUI : public Component {
+public:
+    // Shows rubies, topazes, gold, soul stones, heroes and items. Any other reward leaves the cell as it is.
+    void SetInfo(int presentItemID, int presentCount);
+
+private:
+    FIELD(Sprite, _icon);
+    FIELD(Label, _label_Reward);
+};
+
+}  // namespace ff
