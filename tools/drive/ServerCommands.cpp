@@ -2,6 +2,8 @@
 #include <charconv>
 
 #include "server/Server.h"
+#include "server/game/Request.h"
+#include "server/game/Rewards.h"
 #include "tools/drive/Commands.h"
 
 namespace ff::drive {
@@ -84,6 +86,22 @@ void ChooseAccounts(Player& player, Words& words) {
     player.GetServer().SetStartingAccounts(std::move(accounts));
 }
 
+void EditAccount(Player& player, const std::function<void(server::Request&)>& edit) {
+    if (!player.GetServer().EditAccount(edit)) {
+        throw Failure("nobody is logged in");
+    }
+}
+
+void SetStamina(Player& player, Words& words) {
+    const auto count = words.TakeNumber<int32_t>();
+    EditAccount(player, [count](server::Request& request) { request.account.energy.pp.count = count; });
+}
+
+void AddExp(Player& player, Words& words) {
+    const auto exp = words.TakeNumber<int32_t>();
+    EditAccount(player, [exp](server::Request& request) { server::AddAccountExp(request, exp); });
+}
+
 void FailDownloads(Player& player, Words& words) {
     std::string pathPart = words.Take();
     player.GetServer().FailDownloads(std::move(pathPart), words.TakeIf("times") ? words.TakeNumber<int>() : 1);
@@ -101,6 +119,8 @@ void SetConfigValue(Player& player, Words& words) {
     {"server disconnect", "[REQUEST [times N]]", &Disconnect},
     {"server push", "MESSAGE [byte|short|int|long|text|hex VALUE]...", &Push},
     {"server account", "new|veteran...", &ChooseAccounts},
+    {"server stamina", "COUNT", &SetStamina},
+    {"server exp", "AMOUNT", &AddExp},
     {"server down", "", [](Player& player, Words&) { player.GetServer().SetReachable(false); }},
     {"server up", "", [](Player& player, Words&) { player.GetServer().SetReachable(true); }},
     {"server fail-download", "PATH_PART [times N]", &FailDownloads},

@@ -4,6 +4,11 @@
 #include "engine/text/Format.h"
 
 namespace ff {
+namespace {
+
+constexpr int kHighestGrade = 6;
+
+}  // namespace
 
 REGISTER_COMPONENT(AdvDropInfoSlot);
 
@@ -18,16 +23,12 @@ void AdvDropInfoSlot::SetItemInfo(const ItemData& data) {
 }
 
 void AdvDropInfoSlot::Fill(std::string_view atlas, std::string_view icon, std::string_view name, int grade) {
-    const int starCount = static_cast<int>(Obj_GradeStars.size());
-    const int look = std::clamp(grade, 0, starCount);
+    const int look = std::clamp(grade, 0, kHighestGrade);
     Sprite_Card->SetSpriteName(Format("card_{0}", look));
     Sprite_Frame->SetSpriteName(Format("frame_{0}", look));
     Sprite_Icon->SetSprite(atlas, icon);
     Label_Name->SetText(name);
-    for (int i = 0; i < starCount; ++i) {
-        Obj_GradeStars[i]->SetActive(i < grade);
-    }
-    Table_Grade->Reposition();
+    Table_Grade->Show(grade);
 }
 
 }  // namespace ff

@@ -4,8 +4,7 @@
 #include "core/tables/Rows.h"
 #include "engine/scene/Members.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutTable.h"
-#include "engine/ui/Sprite.h"
+#include "lobby/heroes/cells/GradeStars.h"
 
 namespace ff {
 
@@ -25,8 +24,7 @@ private:
     FIELD(Sprite, Sprite_Icon);
     FIELD(Sprite, Sprite_Frame);
     FIELD(Label, Label_Name);
-    FIELD(LayoutTable, Table_Grade);
-    FIELDS(Object, Obj_GradeStars);
+    FIELD(GradeStars, Table_Grade);
 };
 
 }  // namespace ff

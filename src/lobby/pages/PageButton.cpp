@@ -2,7 +2,7 @@
 //
 //     <Button click="OnShopButtonClick" component="PageButton" page="kShop"/>
 //
-// Attributes: page (a LobbyPage) or window (a BackKeyWindow).
+// Attributes: page (a LobbyPage) or window (a BackKeyWindow). A hidden "Obj_Unavailable" below it is shown meanwhile.
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "lobby/pages/Navigation.h"
@@ -14,8 +14,12 @@ class PageButton final : public Component {
 private:
     // By now every screen of the scene has joined.
     void OnStarted() override {
-        if (!(_page.empty() ? Exists<BackKeyWindow>(_window) : Exists<LobbyPage>(_page))) {
-            Owner().GetOrAdd<Button>().SetEnabled(false);
+        if (_page.empty() ? Exists<BackKeyWindow>(_window) : Exists<LobbyPage>(_page)) {
+            return;
+        }
+        Owner().GetOrAdd<Button>().SetEnabled(false);
+        if (Obj_Unavailable) {
+            Obj_Unavailable->SetActive(true);
         }
     }
 
@@ -28,6 +32,7 @@ private:
         return target && HasScreen(*target);
     }
 
+    OPTIONAL_FIELD(Object, Obj_Unavailable);
     PROPERTY(std::string, _page);
     PROPERTY(std::string, _window);
 };
