@@ -1,6 +1,7 @@
 // The stored settings that the preparation screen and the skill panel share.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace ff {
@@ -17,5 +18,9 @@ inline constexpr int kMaxReservedSkills = 3;
 // are left out.
 std::vector<int> PresetSkills(int step);
 void SetPresetSkills(int step, const std::vector<int>& slots);
+
+// With 1, a repeating adventure stops when one hero reaches the highest level, or when all have.
+inline constexpr std::string_view kStopAtOnceMaxLevelSetting = "AutoSetup_OnceMaxLevel";
+inline constexpr std::string_view kStopAtAllMaxLevelSetting = "AutoSetup_AllMaxLevel";
 
 }  // namespace ff

@@ -150,7 +150,7 @@ private:
     FIELD(Sprite, _battleLobbyBG);
     FIELD(Label, Label_Difficulty);
     FIELDS(AdvButton, _advButton);
-    OPTIONAL_FIELD(FirstClearItemUI, _firstClearUI);
+    FIELD(FirstClearItemUI, _firstClearUI);
 
     std::array<Handle<Object>, ClientConst::kMaxPartyCharacter> _heroObj;
     int _lastMissionPage = 0;

@@ -105,9 +105,11 @@ private:
     FIELD(Sprite, _topTextSprite_Fail);
     FIELD(ResultRewardView, _reward);
     FIELD(Object, Obj_Event);
+    FIELD(Object, Obj_Advice);
     FIELD(Object, Obj_Mileage);
     FIELD(Label, Label_Mileage);
     FIELD(Label, _autoLabel);
+    FIELD(LayoutTable, Table_Buttons);
     FIELD(Object, _autoCancelButton);
     FIELD(Object, _closeButton);
     FIELD(Object, Obj_NextAdvButton);

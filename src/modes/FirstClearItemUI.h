@@ -3,6 +3,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/ui/Label.h"
+#include "shop/rewards/PresentItemSlotUI.h"
 
 namespace ff {
 
@@ -14,7 +15,7 @@ public:
 
 private:
     FIELD(Label, _label_Title);
-    FIELDS(Object, itemSlots);
+    FIELDS(PresentItemSlotUI, itemSlots);
 };
 
 // The pop-up over the battle that has just earned them.
@@ -27,7 +28,7 @@ public:
 private:
     void OnCreated() override;
 
-    FIELDS(Object, itemSlots);
+    FIELDS(PresentItemSlotUI, itemSlots);
 };
 
 }  // namespace ff

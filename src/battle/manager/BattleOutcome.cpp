@@ -1,5 +1,6 @@
 // What the server is told of a battle, and what it answers.
 #include "battle/BattleChoices.h"
+#include "battle/BattleSettings.h"
 #include "battle/BattleSignals.h"
 #include "battle/hud/BattleUI.h"
 #include "battle/hud/SkillSlotPanel.h"
@@ -217,12 +218,12 @@ void BattleManager::Recv_S2C_BattleHeroLevelUp(const S2C_BattleHeroLevelUp& repl
     for (const BattleHeroLevelUpInfo& record : reply.levelUpHeroes) {
         Character* hero = GetPlayerCharacter(record._slot);
         const bool levelChanged = hero && hero->SetProgress(record._level, record._exp);
-        if (levelChanged && record._level == CardInfoEnum::eMaxLevel && StopsRepeatingOn("AutoSetup_OnceMaxLevel")) {
+        if (levelChanged && record._level == CardInfoEnum::eMaxLevel && StopsRepeatingOn(kStopAtOnceMaxLevelSetting)) {
             _isStopAutoMission = true;
         }
     }
     const auto isAtMaxLevel = [](const Fighter* hero) { return hero->_level >= CardInfoEnum::eMaxLevel; };
-    if (StopsRepeatingOn("AutoSetup_AllMaxLevel") && std::ranges::all_of(Side(true), isAtMaxLevel)) {
+    if (StopsRepeatingOn(kStopAtAllMaxLevelSetting) && std::ranges::all_of(Side(true), isAtMaxLevel)) {
         _isStopAutoMission = true;
     }
 }

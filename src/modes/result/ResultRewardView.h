@@ -3,8 +3,8 @@
 
 #include "engine/scene/Members.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutTable.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/heroes/cells/GradeStars.h"
 #include "modes/result/ResultReward.h"
 
 namespace ff {
@@ -16,12 +16,10 @@ public:
 
 private:
     FIELD(Sprite, _iconBG);
-    FIELD(Sprite, _iconFrame);
     FIELD(Sprite, _itemIconSprite);
     FIELD(Sprite, _cardIconSprite);
     FIELD(Label, _itemNameLabel);
-    FIELD(LayoutTable, Table_Grade);
-    FIELDS(Object, Obj_GradeStars);
+    FIELD(GradeStars, Obj_Grade);
 };
 
 }  // namespace ff
