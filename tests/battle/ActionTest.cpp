@@ -155,6 +155,20 @@ TEST_F(ActionTest, EnemiesUseASkillEveryTenSecondsAndNeverFromTheGrave) {
     EXPECT_LT(times.at(2) - times.at(1), 18.0);
 }
 
+TEST_F(ActionTest, WhenBothSidesHaveASkillReadyTheOneThatWentLastWaits) {
+    for (const bool playerWentLast : {true, false}) {
+        Battle().StartSkill(playerWentLast ? Player(0) : Enemy(0), 0);
+        UntilState(State::kPlayBattle);
+        HoldTheLoop();
+        RunFor(12.0f, frameSeconds);
+        Battle().ChangeBattleState(State::kPlayBattle);
+        UntilState(State::kWaitAnimation);
+        const auto isCasting = [](const Fighter* fighter) { return fighter->IsInState(eSkill); };
+        EXPECT_TRUE(std::ranges::any_of(Battle().Side(!playerWentLast), isCasting));
+        UntilState(State::kPlayBattle);
+    }
+}
+
 TEST_F(ActionTest, ALoopEffectLastsAsLongAsAnyBuffOfItsKind) {
     Character& unit = Player(0);
     const size_t bare = unit.TopBone->Children().size();

@@ -2,6 +2,7 @@
 
 #include "battle/BattleChoices.h"
 #include "battle/BattleSignals.h"
+#include "battle/hud/BattleUI.h"
 #include "core/loading/LoadingUI.h"
 #include "net/PacketManager.h"
 
@@ -9,6 +10,7 @@ namespace ff {
 
 BattleTest::BattleTest() {
     Object::Create("BattleManager").Add<BattleManager>();
+    Open<BattleUI>("BattleUI");
     Open<LoadingUI>("LoadingUI");
     SetParty({kKnight, kArcher, kWitch}, 5);
 

@@ -202,5 +202,38 @@ TEST_F(OutcomeTest, EverySkillOnTheGuildBossIsReportedAtOnce) {
     EXPECT_NEAR(LastSent<C2S_GuildBossBattleAddDamage>().damage, 50000 - Enemy(0)._hp, 3);
 }
 
+TEST_F(OutcomeTest, OtherMembersWearTheGuildBossDownAndItsFallEndsTheFightOnce) {
+    UserInfo::Instance->_nickName = "Robin";
+    Begin(eBattle_GuildBoss);
+    const std::tuple<std::string, int, int> reports[] = {
+        {"Ash", 40000, 40000}, {"Ash", 45000, 40000}, {"Robin", 30000, 40000}, {"Robin", 0, 40000}, {"Ash", 0, 0}};
+    for (const auto& [nickname, bossHP, expected] : reports) {
+        Push(S2C_GuildBossBattleAddDamage{nickname, kKnight, 1, bossHP});
+        EXPECT_EQ(Enemy(0)._hp, expected);
+        EXPECT_EQ(Battle().IsBattleState(State::kNone), bossHP == 0);
+    }
+    Push(S2C_GuildBossBattleEnd{});
+    EXPECT_THAT(heard, ElementsAre("guild result 0"));
+
+    Edit<Hero>(90002).ID = 0;
+    Start(eBattle_GuildBoss);
+    Push(S2C_GuildBossBattleAddDamage{"Ash", kKnight, 1, 5});
+    EXPECT_THAT(Battle().Side(false), IsEmpty());
+}
+
+TEST_F(OutcomeTest, TheEndOfTheGuildBossStopsTheFightInMidAction) {
+    for (const auto& [result, form] : {std::pair{kGuildBossBattleEnd_Clear, "guild result 2"},
+                                       {kGuildBossBattleEnd_NotSeasonOn, "guild result 1"}}) {
+        Begin(eBattle_GuildBoss);
+        Battle().StartAttack(Player(0));
+        Push(S2C_GuildBossBattleEnd{result});
+        RunFor(4.0f, frameSeconds);
+        EXPECT_TRUE(Battle().IsBattleState(State::kNone));
+        EXPECT_EQ(Enemy(0)._hp, 50000);
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre(form));
+        EXPECT_EQ(BoxText().empty(), result == kGuildBossBattleEnd_Clear);
+    }
+}
+
 }  // namespace
 }  // namespace ff

@@ -1,5 +1,6 @@
 // Battles that nobody interferes with, over the whole sample content.
-#include "core/time/TimeManager.h"
+#include "battle/BattleSettings.h"
+#include "core/data/TableQueries.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Time.h"
 #include "tests/battle/BattleFixture.h"
@@ -34,10 +35,8 @@ protected:
         return five;
     }
 
-    static void SetSpeed(int speed) {
-        Service<Settings>().SetInt("BattleSpeed", speed - 1);
-        TimeManager::SetDefaultTimeScale(static_cast<float>(speed));
-    }
+    // For the battles that start from now on.
+    static void SetSpeed(int speed) { SetBattle2XSpeed(speed - 1); }
 
     // Answers an adventure's first wave. Gives the number of waves that were fought.
     size_t FightToTheEnd(const std::function<void()>& eachFrame = [] {}) {
@@ -84,6 +83,13 @@ TEST_F(WholeBattleTest, EveryActionOfEveryHeroDealsItsHitsAndEnds) {
         }
     }
     EXPECT_THAT(TakeErrors(), Each(Not(HasSubstr("Found"))));
+}
+
+TEST_F(WholeBattleTest, EveryAttackHasAHitEffectWithASound) {
+    for (const RowPtr<Skill>& skill : Table<Skill>::TableList()) {
+        const RowPtr<EffectInfo> effect = EffectInfoTable::GetPropertyFromEffectID(skill->HitEffect);
+        EXPECT_TRUE(skill->Type != SkillType::eSkill_Attack || (effect && !effect->EffectSound.empty())) << skill->ID;
+    }
 }
 
 class EveryPaceTest : public WholeBattleTest, public testing::WithParamInterface<std::tuple<int, int>> {};
@@ -146,6 +152,28 @@ TEST_F(WholeBattleTest, TheSameSeedGivesTheSameBattleAndLeavesNothingBehind) {
     const size_t objects = ObjectCount();
     play(1);
     EXPECT_EQ(ObjectCount(), objects);
+}
+
+TEST_F(WholeBattleTest, ANewAccountWinsTheFirstStagesButMustGrowToBeatTheFirstBoss) {
+    const std::vector<int> firstTeam{kKnight, -1, kArcher, kWitch, kPriestess};
+    const struct {
+        int stage;
+        std::vector<int> party;
+        int level;
+        bool wins;
+    } attempts[] = {
+        {1, firstTeam, 1, true},
+        {3, firstTeam, 1, true},
+        {9, firstTeam, 6, false},
+        {9, {kKnight, 1052, kArcher, kWitch, kPriestess}, 15, true},
+    };
+    SetSpeed(3);
+    for (const auto& [stage, party, level, wins] : attempts) {
+        SetParty(party, level);
+        Start(eBattle_Mission, stage);
+        FightToTheEnd();
+        EXPECT_EQ(Battle().CheckEnemyAllDead(), wins) << "stage " << stage << " at level " << level;
+    }
 }
 
 }  // namespace
