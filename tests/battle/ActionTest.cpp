@@ -80,6 +80,7 @@ TEST_F(ActionTest, AVolleyEndsWhenItsLastMissileLands) {
     UntilState(State::kPlayBattle);
     EXPECT_EQ(Player(1)._attackCount, 3);
     EXPECT_TRUE(Player(1).IsAllRemoveMissile());
+    EXPECT_GT(glm::dot(Player(1).Owner().Forward(), Player(1).Owner().Parent()->Forward()), 0.9999f);
 }
 
 TEST_F(ActionTest, BrokenContentNeverHangsTheBattle) {

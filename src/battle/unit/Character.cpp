@@ -167,6 +167,8 @@ void Character::EndAnimationEvent() {
         ChangeState(eIdle);
     }
     ClearTarget();
+    // Whoever turned to take aim faces as its slot does again, or it would keep its back to the camera.
+    Owner().SetLocalEuler(Vec3(0.0f));
     if (_baseInfo->IsAwakeHero) {
         TimeManager::OffAwakeHeroSkill();
     }

@@ -26,6 +26,7 @@ struct Delivery {
 constexpr Delivery kDeliveries[] = {
     {"strike", "MoveToNormalAttack", "SkillAttacked", "ReturnPosition", {"blow", "blow2", "blow"}},
     {"sweep", "Evt_MoveToEnemyCenter", "SkillAttacked", "ReturnPosition", {"sweep", "sweep", "sweep"}},
+    {"slam", "Evt_MoveToBattleRoot", "SkillAttacked", "ReturnPosition", {"sweep", "sweep", "sweep"}},
     {"shoot", "", "MissileTargetCharacter", "", {"shot", "shot", "shot"}},
     {"cast", "", "SkillAttacked", "EndAnimationEvent", {"cast", "pulse", "pulse"}},
 };
@@ -34,7 +35,7 @@ const Delivery& DeliveryOf(const Element& action) {
     action.Allow("by hits finish effect cinematic");
     const auto found = std::ranges::find(kDeliveries, action.Text("by"), &Delivery::name);
     if (found == std::end(kDeliveries)) {
-        action.Refuse("by is strike, sweep, shoot or cast");
+        action.Refuse("by is strike, sweep, slam, shoot or cast");
     }
     return *found;
 }
@@ -84,7 +85,7 @@ private:
         const bool closeUp = _figure.Has("ranks");
         if (closeUp) {
             // Whoever stands nearer the camera would cover the caster.
-            start.Raise("SetCameraTargetThis", cinematic ? "5,0.3" : "7,0.3").Raise("MyTeamHide");
+            start.Raise("SetCameraTargetThis", cinematic ? "6,0.3" : "7,0.3").Raise("MyTeamHide");
         }
         if (cinematic) {
             start.Raise("HideBG").Raise("EnemyTeamHide").Raise("SetTimeScale", 0.6f);
