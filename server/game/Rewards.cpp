@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tables/Formulas.h"
 #include "core/tables/GlobalRows.h"
 #include "core/tables/RewardRows.h"
 
@@ -11,7 +12,6 @@ namespace {
 // The content numbers materials, monsters and bosses from here on.
 constexpr int32_t kFirstNonHeroID = 2000;
 constexpr int32_t kBaseStamina = 20;
-constexpr int kFullWorthRaises = 25;
 constexpr int kHighestLevel = UINT8_MAX;
 
 template <class Row>
@@ -169,9 +169,9 @@ int AddHeroExp(const TableSet& tables, CardInfo& hero, int32_t exp) {
 }
 
 int HeroLevelLimit(const TableSet& tables, const CardInfo& hero) {
-    const int fullWorth = std::min<int>(hero._beyond, kFullWorthRaises);
-    const int raised = fullWorth * tables.Constant(GlobalTableName::kHeroBeyondLevel) + (hero._beyond - fullWorth);
-    return std::min(kHighestLevel, tables.Constant(GlobalTableName::kMaxHeroLevel) + raised);
+    const int limit = RaisedLevelLimit(tables.Constant(GlobalTableName::kMaxHeroLevel),
+                                       tables.Constant(GlobalTableName::kHeroBeyondLevel), hero._beyond);
+    return std::min(kHighestLevel, limit);
 }
 
 int32_t MaxStamina(int accountLevel) {

@@ -97,6 +97,24 @@ void SetStamina(Player& player, Words& words) {
     EditAccount(player, [count](server::Request& request) { request.account.energy.pp.count = count; });
 }
 
+void SetGold(Player& player, Words& words) {
+    const auto gold = words.TakeNumber<int64_t>();
+    EditAccount(player, [gold](server::Request& request) { request.account.wallet.gold = gold; });
+}
+
+// Adds heroes of every grade until there are that many, and the room for them.
+void FillHeroBox(Player& player, Words& words) {
+    const auto count = words.TakeNumber<int16_t>();
+    EditAccount(player, [count](server::Request& request) {
+        server::Account& account = request.account;
+        account.heroCapacity = std::max(account.heroCapacity, count);
+        while (std::ssize(account.heroes) < count) {
+            const int grade = request.random.Range(1, CardInfoEnum::eMaxGrade + 1);
+            account.AddHero(server::RandomHero(request, grade).ID);
+        }
+    });
+}
+
 void AddExp(Player& player, Words& words) {
     const auto exp = words.TakeNumber<int32_t>();
     EditAccount(player, [exp](server::Request& request) { server::AddAccountExp(request, exp); });
@@ -120,6 +138,8 @@ void SetConfigValue(Player& player, Words& words) {
     {"server push", "MESSAGE [byte|short|int|long|text|hex VALUE]...", &Push},
     {"server account", "new|veteran...", &ChooseAccounts},
     {"server stamina", "COUNT", &SetStamina},
+    {"server gold", "AMOUNT", &SetGold},
+    {"server heroes", "COUNT", &FillHeroBox},
     {"server exp", "AMOUNT", &AddExp},
     {"server down", "", [](Player& player, Words&) { player.GetServer().SetReachable(false); }},
     {"server up", "", [](Player& player, Words&) { player.GetServer().SetReachable(true); }},

@@ -6,6 +6,7 @@
 #include "core/dialogs/ResultText.h"
 #include "core/inventory/InventoryEvents.h"
 #include "core/platform/PlatformHelper.h"
+#include "core/tables/Formulas.h"
 #include "core/tables/GlobalRows.h"
 #include "net/Requests.h"
 
@@ -67,7 +68,7 @@ void ShowExtension(int capacity, std::string_view fullKey, std::string_view offe
         ShowGameText(fullKey, capacity);
         return;
     }
-    const std::string offer = GameText(offerKey, capacity, capacity + 1, Thousands(CardInven::ExtensionCost(capacity)));
+    const std::string offer = GameText(offerKey, capacity, capacity + 1, Thousands(BoxExtensionCost(capacity)));
     MessageBoxUI::Instance->PushMessageBox(offer, page, extendCallback, GameText("CardInvenExtendSlot", capacity + 1));
 }
 

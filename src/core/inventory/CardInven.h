@@ -68,8 +68,6 @@ public:
     ItemInfoPtr GetItemInfoFromSlot(int64_t slot) const;
 
     static int GetItemPointWithEnchant(const ItemInfo& info);
-    // The gold that one more slot costs, for either inventory.
-    static int ExtensionCost(int capacity) { return capacity * 250 + 10250; }
 
     std::vector<CardInfoPtr> _list;
     std::vector<ItemInfoPtr> _itemList;

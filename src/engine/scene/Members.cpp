@@ -32,6 +32,9 @@ void Binding::Configure(const Attributes& attributes) {
 }
 
 Object* Binding::FindOne(Object& owner, Filter fits) const {
+    if (_paths == "." && fits(owner)) {
+        return &owner;
+    }
     Object* found = _paths.empty() ? FindNearest(owner, Name(), fits) : owner.FindNear(_paths);
     if (found && fits(*found)) {
         return found;

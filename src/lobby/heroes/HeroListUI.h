@@ -13,7 +13,7 @@ public:
     void Show();
     // Also forgets that place.
     void Hide();
-    // After the decks or the order have changed. Does nothing while the list is out of sight.
+    // After a change of the decks: sorts the heroes anew and, unless the list is out of sight, shows them.
     static void Refresh();
 
     void SetSaveStartSlotIndex() { _saveStartSlot = _list->StartSlot(); }
@@ -29,6 +29,9 @@ private:
     FIELD(RecycledHeroList, _list);
     FIELD(Toggle, Toggle_Level);
     FIELD(Toggle, Toggle_Grade);
+    // The highlight of the key that is in force. A toggle only tells its direction.
+    FIELD(Object, Obj_LevelOrder);
+    FIELD(Object, Obj_GradeOrder);
     int _saveStartSlot = 0;
 };
 

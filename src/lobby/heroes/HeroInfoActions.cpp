@@ -1,0 +1,130 @@
+// The buttons of the hero details, and the server's answers to them.
+#include "core/dialogs/MessageBoxUI.h"
+#include "core/dialogs/ResultText.h"
+#include "lobby/UserInfoUI.h"
+#include "lobby/heroes/HeroInfoUI.h"
+#include "lobby/heroes/HeroListUI.h"
+#include "lobby/heroes/HeroTeamUI.h"
+#include "net/Requests.h"
+
+namespace ff {
+namespace {
+
+constexpr ResultText kResolveResults[] = {
+    {kHeroResolveResult_Success, "kHeroResolveResult_Success"},
+    {kHeroResolveResult_NotFoundHero, "kHeroResolveResult_NotFoundHero"},
+    {kHeroResolveResult_InTeam, "kHeroResolveResult_InTeam"},
+    {kHeroResolveResult_NotGrade, "kHeroResolveResult_NotGrade"},
+    {kHeroResolveResult_Lock, "kHeroResolveResult_Lock"},
+};
+
+void OpenPage(LobbyPage page, const Refusal& refusal = std::nullopt) {
+    if (refusal) {
+        ShowMessage(*refusal);
+    } else {
+        UserInfoUI::Instance->ChangeState(page);
+    }
+}
+
+}  // namespace
+
+void HeroInfoUI::OnStarted() {
+    AddHandler<S2C_ReleaseDeck>(this, &HeroInfoUI::Recv_ReleaseDeck);
+    AddHandler(this, &HeroInfoUI::Recv_S2C_HeroLock);
+    AddHandler(this, &HeroInfoUI::Recv_S2C_HeroResolve);
+}
+
+// --- Growth and equipment
+
+void HeroInfoUI::OnHeroBeyondButtonClick() {
+    OpenPage(LobbyPage::kHeroBeyond);
+}
+
+void HeroInfoUI::OnEnchantButtonClick() {
+    OpenPage(LobbyPage::kHeroEnchant, EnchantRefusal(*_info));
+}
+
+void HeroInfoUI::OnCombinationButtonClick() {
+    OpenPage(LobbyPage::kHeroSynthesize, CombinationRefusal(*_info, *_hero));
+}
+
+void HeroInfoUI::OnHeroUltimateEnchantButtonClick() {
+    OpenPage(LobbyPage::kHeroUltimateEnchant, UltimateEnchantRefusal(*_info));
+}
+
+void HeroInfoUI::OnHeroEvolutionButtonClick() {
+    OpenPage(LobbyPage::kHeroEvolution);
+}
+
+void HeroInfoUI::OnHeroAwakeningButtonClick() {
+    OpenPage(LobbyPage::kHeroAwakeUI);
+}
+
+void HeroInfoUI::OnItemManageButtonClick() {
+    OpenPage(LobbyPage::kItemInven);
+}
+
+void HeroInfoUI::OnSellHeroButtonClick() {
+    OpenPage(LobbyPage::kHeroSell, SellRefusal(*_info));
+}
+
+// --- The deck
+
+void HeroInfoUI::OnSetTeamClick() {
+    if (_hero) {
+        UserInfoUI::Instance->OnBackButtonClick();
+        HeroTeamUI::Instance->ShowSetTeamUI();
+    }
+}
+
+void HeroInfoUI::OnChangePositionButtonClick() {
+    OnSetTeamClick();
+}
+
+void HeroInfoUI::OnReleaseTeamClick() {
+    MessageBoxUI::Instance->PushMessageBox(GameText("ReleaseDeckQuestion"), &Owner(), "Send_C2S_ReleaseDeck",
+                                           GameText("ReleaseTeam"));
+}
+
+void HeroInfoUI::Send_C2S_ReleaseDeck() {
+    SendQueued<C2S_ReleaseDeck>(_info->_slot);
+}
+
+void HeroInfoUI::Recv_ReleaseDeck() {
+    if (_hero) {
+        ShowButtons();
+    }
+    UserInfoUI::Instance->OnBackButtonClick();
+    HeroListUI::Refresh();
+}
+
+// --- Locking and resolving
+
+void HeroInfoUI::OnHeroLockButtonClick() {
+    SendQueued<C2S_HeroLock>(_info->_slot);
+}
+
+void HeroInfoUI::Recv_S2C_HeroLock(const S2C_HeroLock& reply) {
+    if (_info) {
+        _info->_isLock = reply.result;
+        ShowLock();
+    }
+}
+
+void HeroInfoUI::OnResoveButtonClick() {
+    MessageBoxUI::Instance->PushMessageBox(GameText("Question_HeroResolve"), &Owner(), "Send_C2S_HeroResove",
+                                           GameText("HeroResolve"));
+}
+
+void HeroInfoUI::Send_C2S_HeroResove() {
+    SendQueued<C2S_HeroResolve>(_info->_slot);
+}
+
+void HeroInfoUI::Recv_S2C_HeroResolve(const S2C_HeroResolve& reply) {
+    ShowResultText(kResolveResults, reply.result);
+    if (reply.result == kHeroResolveResult_Success) {
+        UserInfoUI::Instance->OnBackButtonClick();
+    }
+}
+
+}  // namespace ff

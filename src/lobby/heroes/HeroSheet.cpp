@@ -1,0 +1,105 @@
+#include "lobby/heroes/HeroSheet.h"
+
+#include "core/display/UICharacter.h"
+#include "core/tables/SkillRows.h"
+#include "core/text/Texts.h"
+#include "core/util/CardLook.h"
+#include "engine/ui/HitArea.h"
+
+namespace ff {
+namespace {
+
+constexpr float kEffectScale = 330.0f;
+constexpr float kGripRadius = 0.8f;
+constexpr float kGripHeight = 2.1f;
+
+constexpr std::pair<CardType, std::string_view> kClassNames[] = {
+    {CardType::eCT_Tanker, "HeroInfoUI_HeroType_Defence"},     {CardType::eCT_Attack, "HeroInfoUI_HeroType_Attack"},
+    {CardType::eCT_Magic, "HeroInfoUI_HeroType_Magic"},        {CardType::eCT_Support, "HeroInfoUI_HeroType_Support"},
+    {CardType::eCT_Versatile, "HeroInfoUI_HeroType_AllRound"},
+};
+
+std::string ClassName(CardType type) {
+    for (const auto& [listed, key] : kClassNames) {
+        if (listed == type) {
+            return GameText(key);
+        }
+    }
+    return "";
+}
+
+EffectID AuraOf(int beyond) {
+    switch (beyond) {
+        case 4:
+            return EffectID::kFX_HeroTranscend02;
+        case 5:
+            return EffectID::kFX_HeroTranscend03;
+        default:
+            return EffectID::kFX_HeroTranscend01;
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(HeroSheet);
+
+void HeroSheet::Show(RowPtr<Hero> hero, const PowerParts& power, int beyond) {
+    Clear();
+    _hero = std::move(hero);
+    ShowModel(beyond);
+    _label_HeroName->SetText(Format("{0} {1}", _hero->Title, _hero->Name));
+    _stars->Show(_hero->Grade, _hero->IsAwakeHero);
+    _sprite_HeroType->SetSpriteName(CardString::GetTypeIcon(_hero->Type));
+    Label_HeroType->SetText(ClassName(_hero->Type));
+
+    _label_AttackPoint->SetText(StatText(power, &HeroPower::attack));
+    _label_DefencePoint->SetText(StatText(power, &HeroPower::defence));
+    _label_Hp->SetText(StatText(power, &HeroPower::hp));
+    _label_AttackSpeed->SetText(StatText(power, &HeroPower::attackSpeed));
+
+    for (size_t i = 0; i < _hero->_skill.size(); ++i) {
+        _activeSkill.at(i)->SetSpriteName(_hero->_skill[i] ? _hero->_skillIcon[i] : "");
+    }
+}
+
+void HeroSheet::Clear() {
+    _hero = nullptr;
+    _heroObjDummy->DestroyChildren();
+}
+
+void HeroSheet::ShowModel(int beyond) {
+    UICharacter* model = UICharacter::Create(_hero->Res, _heroObjDummy);
+    if (!model) {
+        return;
+    }
+    model->SetParticleScale(kEffectScale);
+    // At this size a player will also take the hero by the head or the feet.
+    model->Owner().GetOrAdd<HitArea>().SetCapsule(kGripRadius, kGripHeight, {0.0f, kGripHeight / 2.0f, 0.0f});
+    if (beyond != 0) {
+        model->CharacterAddEffect(AuraOf(beyond), true);
+    }
+}
+
+void HeroSheet::OnSkill1_Press() {
+    ShowSkillTip(0, &Hero::Skill1_Name, &Hero::Skill1_Tip);
+}
+
+void HeroSheet::OnSkill2_Press() {
+    ShowSkillTip(1, &Hero::Skill2_Name, &Hero::Skill2_Tip);
+}
+
+void HeroSheet::OnSkillButtonRelease() {
+    Obj_SkillToolTip->SetActive(false);
+}
+
+void HeroSheet::ShowSkillTip(int index, std::string Hero::*name, std::string Hero::*tip) {
+    if (!_hero || !_hero->_skill[index]) {
+        return;
+    }
+    const Hero& hero = *_hero;
+    Obj_SkillToolTip->SetActive(true);
+    Label_SkillName->SetText(hero.*name);
+    Label_SkillToolTip->SetText(GameText("HeroInfoUI_CoolTime", hero.*tip, hero._skill[index]->CoolTime));
+}
+
+}  // namespace ff

@@ -1,0 +1,41 @@
+// What every page about one hero shows: the model, name, class, stars, stats, and the skills with their tips.
+// It goes on the page's own object, and finds its widgets in the page's layout.
+#pragma once
+
+#include "engine/ui/Label.h"
+#include "lobby/heroes/HeroPower.h"
+#include "lobby/heroes/cells/GradeStars.h"
+
+namespace ff {
+
+class HeroSheet : public Component {
+public:
+    // `beyond`, the number of level-limit raises, decides the model's aura. A missing model leaves the stand empty.
+    void Show(RowPtr<Hero> hero, const PowerParts& power, int beyond);
+    void Clear();
+
+    CALLBACK(OnSkill1_Press);
+    CALLBACK(OnSkill2_Press);
+    CALLBACK(OnSkillButtonRelease);
+
+private:
+    void ShowModel(int beyond);
+    void ShowSkillTip(int index, std::string Hero::*name, std::string Hero::*tip);
+
+    FIELD(Object, _heroObjDummy);
+    FIELD(Label, _label_HeroName);
+    FIELD(GradeStars, _stars);
+    FIELD(Sprite, _sprite_HeroType);
+    FIELD(Label, Label_HeroType);
+    FIELD(Label, _label_AttackPoint);
+    FIELD(Label, _label_DefencePoint);
+    FIELD(Label, _label_Hp);
+    FIELD(Label, _label_AttackSpeed);
+    FIELDS(Sprite, _activeSkill);
+    FIELD(Object, Obj_SkillToolTip);
+    FIELD(Label, Label_SkillName);
+    FIELD(Label, Label_SkillToolTip);
+    RowPtr<Hero> _hero;
+};
+
+}  // namespace ff
