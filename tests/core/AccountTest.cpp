@@ -71,6 +71,7 @@ TEST_F(AccountTest, ARestartBringsAFreshAccountThatHearsTheServerAndRunningTime)
 TEST_F(AccountTest, OnlyTheLastReceiverIsCalledAndOnlyOnce) {
     account.Send_C2S_OtherUserInfo([&](const auto&) { heard.push_back("first"); }, 5);
     account.Send_C2S_OtherUserInfoFromNickname([&](const auto& reply) { heard.push_back(reply.nickname); }, "Rook");
+    account.Send_C2S_OtherUserInfo(nullptr, 6);
     Reply(S2C_OtherUserInfo{.nickname = "Pip"});
     Reply(S2C_OtherUserInfo{.nickname = "Rook"});
     EXPECT_THAT(heard, ElementsAre("Pip"));

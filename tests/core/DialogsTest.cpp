@@ -59,6 +59,7 @@ TEST_F(DialogsTest, APushReplacesTheActionsTheCheckBoxAndTheConnectionIndicator)
     box.PushMessageBoxWithCheckBox("First", &asker.Owner(), "Accept", std::nullopt, true);
     Tap("_checkBox");
     EXPECT_FALSE(box._checkBox->Value());
+    EXPECT_EQ(TextOf("_checkBoxLabel"), "Repeat automatically");
 
     ConnectUI::Instance->Owner().Invoke("Show");
     ASSERT_TRUE(ConnectUI::Instance->IsShown());

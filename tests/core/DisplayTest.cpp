@@ -4,6 +4,7 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/HitArea.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/engine/MemorySource.h"
@@ -49,6 +50,24 @@ TEST_F(DisplayTest, AFigureWithoutTheUsualClipsUsesTheOthers) {
     EXPECT_TRUE(Plays(figure, "X1_idle"));
     Tap("X1_3");
     EXPECT_TRUE(Plays(figure, "X1_touch"));
+}
+
+TEST_F(DisplayTest, AClipThatTheModelLacksComesFromTheBundles) {
+    const auto bundle = std::make_shared<MemorySource>();
+    bundle->files["X1_wave.xml"] = "<Clip length='1'/>";
+    ResourceManager::Instance->AddBundle("Animation/X1", bundle);
+    UICharacter& figure = Figure("X1_3", {"X1_stand"});
+    EXPECT_TRUE(figure.PlayAnimation("wave"));
+    EXPECT_FALSE(figure.PlayAnimation("bow"));
+    EXPECT_TRUE(Plays(figure, "X1_wave"));
+}
+
+TEST_F(DisplayTest, TheSlowTurnGoesOnWhileTimeStands) {
+    UICharacter& figure = Figure("X1", {});
+    figure.StartTweenRotation();
+    Time::SetScale(0.0f);
+    RunFor(12.5f);
+    EXPECT_NEAR(figure.Owner().Forward().x, -1.0f, 0.01f);
 }
 
 TEST_F(DisplayTest, ADragSpinsAFigureWhichSlowsDownAfterTheRelease) {

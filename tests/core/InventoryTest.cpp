@@ -6,6 +6,7 @@
 #include "core/inventory/SoulStoneInven.h"
 #include "core/text/Texts.h"
 #include "engine/platform/Device.h"
+#include "net/PacketManager.h"
 #include "tests/support/GameTest.h"
 
 namespace ff {
@@ -160,6 +161,14 @@ TEST_F(InventoryTest, AnExtensionOffersOneMoreSlotUntilTheLimit) {
     Push(S2C_ItemInvenExtend{eItemInvenExtend_Success, 300});
     EXPECT_EQ(BoxText(), GameText("eItemInvenExtend_Success_End", 300));
     EXPECT_EQ(inventory._itemInvenSize, 300);
+}
+
+TEST_F(InventoryTest, TheListOfBoughtItemsIsNeverRead) {
+    CPacket packet = Encode(C2S_TutorialClear{-1});  // As a list: 65535 records of 65535 bytes.
+    packet.setType(S2C_GetItemsInShop::kType);
+    TakeErrors();
+    PacketManager::Instance->PushPacket(packet);
+    EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
 TEST_F(InventoryTest, FixedSentencesFollowTheDevicesLanguage) {

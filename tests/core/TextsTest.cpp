@@ -1,10 +1,12 @@
 #include "core/data/Table.h"
 #include "core/data/XmlDataTable.h"
+#include "core/dialogs/ButtonBox.h"
 #include "core/tables/Rows.h"
 #include "core/text/DataTable.h"
 #include "core/text/PackagedTables.h"
 #include "core/text/Texts.h"
 #include "core/util/CardLook.h"
+#include "core/util/Reflection.h"
 #include "core/util/SystemUtil.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
@@ -115,6 +117,46 @@ TEST_F(TextsTest, TheWordFilterPassesOverEmptyAndUnreadEntries) {
     EXPECT_EQ(filter.MaskSlang("darn heck darned"), "** ** **ed");
 }
 
+TEST_F(TextsTest, TheStoredFormIsWrittenAndReadCellByCell) {
+    const std::string word(130, 'x');
+    std::string stream;
+    TableInfo writer;
+    writer.WriteInfo(stream);
+    writer.BinaryWrite(true);  // The header.
+    writer.BinaryWrite(1);
+    writer.BinaryWrite(-7);
+    writer.BinaryWrite(word);
+    ASSERT_EQ(stream, "\4True\0011\2-7\x82\1" + word);
+
+    const auto package = std::make_shared<MemorySource>();
+    package->files = {{"whole", stream}, {"cut", stream.substr(0, 20)}, {"huge", "\1h\0119999999999"}};
+    SetPackage(package);
+    SlangTextTable& filter = *SlangTextTable::Instance;
+    filter.ReadBinaryAsset("whole");
+    ASSERT_EQ(filter.Length(), 1);
+    EXPECT_EQ(filter.GetSlangText(0)->_uid, -7);
+    EXPECT_EQ(filter.GetSlangText(0)->_text, word);
+
+    TakeErrors();
+    filter.ReadBinaryAsset("cut");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Sheet Error")));
+    EXPECT_EQ(filter.GetSlangText(0)->_text, "");
+    EXPECT_THROW(filter.ReadBinaryAsset("huge"), std::invalid_argument);
+    EXPECT_THROW(filter.ReadBinaryAsset("absent"), std::invalid_argument);
+}
+
+TEST_F(TextsTest, TypesAreListedByNameAndObjectsSerialised) {
+    std::vector<std::string_view> boxes;
+    for (const ComponentType& type : SystemUtil::GetInheritedClass<ButtonBox>()) {
+        boxes.push_back(type.name);
+    }
+    EXPECT_THAT(boxes, ElementsAre("InputMessageBoxUI", "MessageBoxUI"));
+    EXPECT_THAT(SystemUtil::GetInheritedClass<DataTables>(), ElementsAre());
+
+    EXPECT_THAT(SystemUtil::ToByteArray(C2S_HeroLock{7}).value(), ElementsAre(7, 0));
+    EXPECT_EQ(SystemUtil::ToByteArray(std::string(40000, 'a')), std::nullopt);
+}
+
 TEST(DataTableTest, ReadsTypedCellsAndRefusesWhatIsNotThere) {
     const DataTable table("Speed\tOn\tDay\n 1.5\tTRUE\tkWed\n\t\t\n2\tyes\t5\nshort\n", "sheet");
     EXPECT_EQ(table.GetFloat(0, "speed"), 1.5f);
@@ -137,6 +179,7 @@ TEST(EncodingsTest, Base64GoesThroughTheChosenEncoding) {
     EXPECT_EQ(Base64Encode(""), "");
     EXPECT_EQ(Base64Decode("not*base64"), std::nullopt);
     EXPECT_EQ(BytesToString("\xFE\xFF\xAC\x01"), "각");
+    EXPECT_EQ(BytesToString("\xFE\xFF\xD8\x3D\xAC\x01"), "?각") << "half a pair spoils only itself";
     EXPECT_EQ(Multibyte2Unicode("A"), std::string("A\0", 2));
 }
 

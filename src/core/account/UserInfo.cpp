@@ -50,6 +50,13 @@ void PlayAdvert(const UserInfo& account, const Advert& advert, int result) {
     }
 }
 
+template <class Receiver>
+void KeepForReply(Receiver& waiting, Receiver receiver) {
+    if (receiver) {
+        waiting = std::move(receiver);
+    }
+}
+
 // Cleared before the call, so that a receiver may ask again and leave a new one.
 template <class Receiver, class... Args>
 void CallOnce(Receiver& waiting, const Args&... arguments) {
@@ -111,31 +118,27 @@ void UserInfo::C2S_ShowVideoADRuby() {
 }
 
 void UserInfo::Send_C2S_SelectDeck(int16_t selectDeck, Functor receiver) {
-    _c2s_SelectDeckReceiver = std::move(receiver);
+    KeepForReply(_c2s_SelectDeckReceiver, std::move(receiver));
     SendQueued<C2S_SelectDeck>(selectDeck);
 }
 
 void UserInfo::Send_C2S_TowerKeyInfo(Receiver<S2C_TowerKeyInfo> receiver) {
-    if (receiver) {
-        _towerKeyInfoSenderReceiver = std::move(receiver);
-    }
+    KeepForReply(_towerKeyInfoSenderReceiver, std::move(receiver));
     SendQueued<C2S_TowerkeyInfo>();
 }
 
 void UserInfo::Send_C2S_MiningKeyInfo(Receiver<S2C_MiningKeyInfo> receiver) {
-    if (receiver) {
-        _miningDungeonKeyInfoSenderReceiver = std::move(receiver);
-    }
+    KeepForReply(_miningDungeonKeyInfoSenderReceiver, std::move(receiver));
     SendQueued<C2S_MiningKeyInfo>();
 }
 
 void UserInfo::Send_C2S_OtherUserInfo(Receiver<S2C_OtherUserInfo> receiver, int64_t otherUserUID) {
-    _otherUserInfoReceiver = std::move(receiver);
+    KeepForReply(_otherUserInfoReceiver, std::move(receiver));
     SendQueued<C2S_OtherUserInfo>(otherUserUID);
 }
 
 void UserInfo::Send_C2S_OtherUserInfoFromNickname(Receiver<S2C_OtherUserInfo> receiver, std::string otherUserNickname) {
-    _otherUserInfoReceiver = std::move(receiver);
+    KeepForReply(_otherUserInfoReceiver, std::move(receiver));
     SendQueued<C2S_OtherUserInfoFromNickname>(otherUserNickname);
 }
 

@@ -26,7 +26,7 @@ public:
     CALLBACK(C2S_ShowVideoAD);
     CALLBACK(C2S_ShowVideoADRuby);
 
-    // A receiver replaces one that still waits for the same reply. A key request without one leaves it in place.
+    // A receiver replaces one that still waits for the same reply. A request without one leaves it in place.
     void Send_C2S_SelectDeck(int16_t selectDeck, Functor receiver);
     void Send_C2S_TowerKeyInfo(Receiver<S2C_TowerKeyInfo> receiver = {});
     void Send_C2S_MiningKeyInfo(Receiver<S2C_MiningKeyInfo> receiver = {});

@@ -20,6 +20,7 @@ private:
     void OnCreated() override { Hide(); }
 
     FIELD(Label, Label_MissionInfo);
+    OPTIONAL_FIELD(Label, Label_Event);  // A layout may announce an event here; the code leaves it alone.
     FIELD(DayRewardSlot, dayRewardSlot);
 };
 

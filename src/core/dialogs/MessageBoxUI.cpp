@@ -23,6 +23,8 @@ void MessageBoxUI::PushMessageBoxWithCheckBox(std::string_view text, Object* tar
     }
 }
 
+void MessageBoxUI::OnCheckBoxClick() {}
+
 std::string MessageBoxUI::OkCaption() const {
     return SystemText("MessageBox_OK");
 }

@@ -13,6 +13,7 @@ public:
     // OK and Cancel, with the check box. The callback reads `_checkBox` itself.
     void PushMessageBoxWithCheckBox(std::string_view text, Object* target, std::string_view functionName,
                                     Caption okButtonLabel, bool checked);
+    CALLBACK(OnCheckBoxClick);
 
     OPTIONAL_FIELD(Toggle, _checkBox);
     OPTIONAL_FIELD(Label, _checkBoxLabel);

@@ -3,6 +3,8 @@
 
 #include "core/util/Instances.h"
 #include "engine/scene/Members.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 
 namespace ff {
 
@@ -16,6 +18,9 @@ public:
 private:
     void OnCreated() override;
 
+    FIELD(Label, _message);
+    FIELD(Button, _okButton);
+    FIELD(Label, _okButtonLabel);
     bool _isShow = false;
 };
 

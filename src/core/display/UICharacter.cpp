@@ -4,6 +4,7 @@
 #include "core/display/ModelAssets.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/StraightMover.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Services.h"
@@ -39,6 +40,9 @@ UICharacter* UICharacter::Create(std::string_view res, Object* parent) {
 }
 
 void UICharacter::OnCreated() {
+    if (StraightMover* mover = Owner().Get<StraightMover>()) {
+        mover->SetEnabled(false);
+    }
     ReadCodes();
     SetLayerName("UICharacter");
     _animation = Owner().Get<ClipPlayer>();
@@ -54,7 +58,7 @@ void UICharacter::ReadCodes() {
     const std::string name = WithoutCloneMark(Owner().Name());
     const std::vector<std::string_view> parts = Split(name, '_');
     DataCode = parts.front();
-    if (parts.size() > 1 && parts.back().starts_with('C')) {
+    if (parts.back().starts_with('C')) {
         CostumeDataCode = "_" + std::string(parts.back());
     }
 }

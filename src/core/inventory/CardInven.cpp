@@ -94,7 +94,7 @@ void CardInven::RegisterHandlers() {
     AddHandler(this, &CardInven::Recv_S2C_GetCard);
     AddHandler(this, &CardInven::Recv_S2C_GetCards);
     AddHandler(this, &CardInven::Recv_S2C_GetItem);
-    AddHandler(this, &CardInven::Recv_S2C_GetItems);
+    AddHandler<S2C_GetItemsInShop>(this, &CardInven::Recv_S2C_GetItems);
     AddHandler(this, &CardInven::Recv_S2C_SetDeck);
     AddHandler(this, &CardInven::Recv_S2C_CardInvenExtend);
     AddHandler(this, &CardInven::Recv_S2C_ItemInvenExtend);

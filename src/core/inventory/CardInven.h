@@ -95,7 +95,7 @@ private:
     void Recv_S2C_GetCard(const S2C_GetCard& reply);
     void Recv_S2C_GetCards(const S2C_GetCards& reply);
     void Recv_S2C_GetItem(const S2C_GetItemInShop& reply);
-    void Recv_S2C_GetItems(const S2C_GetItemsInShop&) {}
+    void Recv_S2C_GetItems() {}
     void Recv_S2C_SetDeck(const S2C_SetDeck& reply);
     void Recv_S2C_CardInvenExtend(const S2C_CardInvenExtend& reply);
     void Recv_S2C_ItemInvenExtend(const S2C_ItemInvenExtend& reply);

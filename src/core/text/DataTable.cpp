@@ -45,7 +45,7 @@ DataTable::DataTable(std::string_view text, std::string_view name) : _name(name)
     }
 }
 
-const std::string& DataTable::GetString(int line, std::string_view cellName) const {
+std::string DataTable::GetString(int line, std::string_view cellName) const {
     const auto column = std::ranges::find_if(
         _cellNameList, [&](const std::string& name) { return EqualsIgnoringCase(name, cellName); });
     if (column == _cellNameList.end()) {
@@ -56,7 +56,7 @@ const std::string& DataTable::GetString(int line, std::string_view cellName) con
 
 template <class Parser>
 auto DataTable::ParseCell(int line, std::string_view cellName, Parser parse) const {
-    const std::string& cell = GetString(line, cellName);
+    const std::string cell = GetString(line, cellName);
     const auto value = parse(cell);
     if (!value && !cell.empty()) {
         throw std::invalid_argument(

@@ -11,11 +11,12 @@ namespace ff {
 class DataTable {
 public:
     DataTable(std::string_view text, std::string_view name);
+    virtual ~DataTable() = default;
 
     const std::string& Name() const { return _name; }
-    int Length() const { return static_cast<int>(_lines.size()); }
+    virtual int Length() const { return static_cast<int>(_lines.size()); }
 
-    const std::string& GetString(int line, std::string_view cellName) const;
+    virtual std::string GetString(int line, std::string_view cellName) const;
     int32_t GetInt(int line, std::string_view cellName) const;
     float GetFloat(int line, std::string_view cellName) const;
     bool GetBool(int line, std::string_view cellName) const;
@@ -25,6 +26,9 @@ public:
     Enum GetEnum(int line, std::string_view cellName) const {
         return static_cast<Enum>(GetMember(line, cellName, NamesOf(Enum{})));
     }
+
+protected:
+    DataTable() = default;
 
 private:
     int32_t GetMember(int line, std::string_view cellName, const EnumNames& names) const;

@@ -1,7 +1,7 @@
 #include "core/text/PackagedTables.h"
 
 #include "core/platform/PlatformHelper.h"
-#include "core/text/DataTable.h"
+#include "core/text/BinaryDataTable.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
@@ -18,7 +18,27 @@ void TableInfo::ReadInfo(const DataTable& table, int index) {
     _text = table.GetString(index, "Text");
 }
 
+void TableInfo::BinaryWrite(std::string_view value) {
+    if (!_writer) {
+        throw std::logic_error("BinaryWrite needs WriteInfo first");
+    }
+    AppendStoredText(*_writer, value);
+}
+
+void TableInfo::BinaryWrite(int value) {
+    BinaryWrite(fmt::to_string(value));
+}
+
+void TableInfo::BinaryWrite(float value) {
+    BinaryWrite(fmt::to_string(value));
+}
+
+void TableInfo::BinaryWrite(bool value) {
+    BinaryWrite(value ? "True" : "False");
+}
+
 void InfoTable::Load(std::string_view infoFileName) {
+    InfoFileName = infoFileName;
     const double startTime = Time::RealNow();
     Log::Debug("Start Load Info Table {}", infoFileName);
     const Asset file = PackagedAsset(fmt::format("DataTable/{}.txt", infoFileName));
@@ -28,7 +48,20 @@ void InfoTable::Load(std::string_view infoFileName) {
         return;
     }
 
-    const DataTable table(*text, file.Stem());
+    ReadRows(DataTable(*text, file.Stem()));
+    Log::Debug("{}loadedtime{}", infoFileName, Time::RealNow() - startTime);
+    Done();
+}
+
+void InfoTable::ReadBinary(std::string_view binaryFile) {
+    ReadRows(BinaryDataTable(binaryFile));
+}
+
+void InfoTable::ReadBinaryAsset(std::string_view binaryFile) {
+    ReadRows(BinaryAssetDataTable(binaryFile));
+}
+
+void InfoTable::ReadRows(const DataTable& table) {
     _infoes.assign(table.Length(), {});
     Log::Debug("Load InfoTable Length {}", table.Length());
     try {
@@ -36,13 +69,16 @@ void InfoTable::Load(std::string_view infoFileName) {
             _infoes[index].ReadInfo(table, index);
         }
     } catch (const std::logic_error& error) {
-        Log::Error("[{}] Sheet Error\n{}", infoFileName, error.what());
+        Log::Error("[{}] Sheet Error\n{}", InfoFileName, error.what());
     }
-    Log::Debug("{}loadedtime{}", infoFileName, Time::RealNow() - startTime);
 }
 
 const TableInfo* InfoTable::At(int position) const {
     return position >= 0 && position < Length() ? &_infoes[position] : nullptr;
+}
+
+void TextInfoTableBase::Load(std::string_view infoFileName) {
+    InfoTable::Load(fmt::format("Language/{}", infoFileName));
 }
 
 void SlangTextTable::OnCreated() {

@@ -17,6 +17,16 @@ struct TableInfo {
     std::string _text;
 
     void ReadInfo(const DataTable& table, int index);
+
+    // These append cells in the stored form of BinaryDataTable to a stream, which must outlive the writing.
+    void WriteInfo(std::string& writer) { _writer = &writer; }
+    void BinaryWrite(std::string_view value);
+    void BinaryWrite(const char* value) { BinaryWrite(std::string_view(value)); }
+    void BinaryWrite(int value);
+    void BinaryWrite(float value);
+    void BinaryWrite(bool value);
+
+    std::string* _writer = nullptr;
 };
 
 using SlangTextInfo = TableInfo;
@@ -24,18 +34,35 @@ using CommanderChatInfo = TableInfo;
 
 class InfoTable {
 public:
+    virtual ~InfoTable() = default;
+
     // After a sheet error the rows from the failing one on are there, but empty.
     const std::vector<TableInfo>& Table() const { return _infoes; }
     int Length() const { return static_cast<int>(_infoes.size()); }
 
+    // Take the rows from the stored form instead. Both throw when it is missing or has no row count.
+    void ReadBinary(std::string_view binaryFile);
+    void ReadBinaryAsset(std::string_view binaryFile);
+
+    std::string InfoFileName;
+
 protected:
     // Reads the packaged "DataTable/<infoFileName>".
-    void Load(std::string_view infoFileName);
+    virtual void Load(std::string_view infoFileName);
+    virtual void Done() {}
     // Null for a position out of range.
     const TableInfo* At(int position) const;
 
 private:
+    void ReadRows(const DataTable& table);
+
     std::vector<TableInfo> _infoes;
+};
+
+// A table that lies in the package's "Language" folder.
+class TextInfoTableBase : public InfoTable {
+protected:
+    void Load(std::string_view infoFileName) override;
 };
 
 class SlangTextTable : public Single<SlangTextTable>, public InfoTable {
@@ -61,6 +88,7 @@ private:
 // Carries both tables for the whole run.
 class DataTables : public FirstOfKind<DataTables> {
 public:
+    bool NeedBinaryUpdate = false;
     Language CurLanguage = Language::kKorean;
 
     std::string_view GetGameLanguage() const { return CurLanguage == Language::kKorean ? "Korean" : "English"; }

@@ -21,6 +21,13 @@ constexpr std::pair<std::string_view, const char*> kByteOrderMarks[] = {
     {"\xFE\xFF", "UTF-16BE"},          {"\xEF\xBB\xBF", "UTF-8"},
 };
 
+size_t UnitBytes(std::string_view encoding) {
+    if (encoding.starts_with("UTF-32")) {
+        return 4;
+    }
+    return encoding.starts_with("UTF-16") ? 2 : 1;
+}
+
 std::string Convert(std::string_view bytes, const char* from, const char* to) {
     const iconv_t opened = iconv_open(to, from);
     if (opened == reinterpret_cast<iconv_t>(-1)) {
@@ -45,7 +52,7 @@ std::string Convert(std::string_view bytes, const char* from, const char* to) {
         if (from == std::string_view("UTF-8")) {
             PopCodePoint(bytes);
         } else {
-            bytes.remove_prefix(1);
+            bytes.remove_prefix(std::min(UnitBytes(from), bytes.size()));
         }
     }
     result.resize(result.size() - room);

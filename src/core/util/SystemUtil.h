@@ -25,6 +25,9 @@ Object* GetChildObjectByName(Object* parent, std::string_view name);
 void SetActiveWithDescendants(Object& cur, bool active);
 void SetLayer(Object& cur, int layer);
 
+// The server keeps the account, so there is nothing to delete.
+inline void DeleteSavedPlayerData() {}
+
 bool IsYes(std::string_view yes);
 // Whether any character lies above U+00FF.
 bool ContainsUnicodeCharacter(std::string_view input);

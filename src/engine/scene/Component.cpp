@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/Guard.h"
+#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Members.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scheduler.h"
@@ -29,6 +30,14 @@ ComponentFactory FindComponentType(std::string_view name) {
 
 bool RegisterComponentType(std::string_view name, ComponentFactory factory) {
     return ComponentTypes().emplace(name, factory).second;
+}
+
+std::vector<ComponentType> ListComponentTypes() {
+    std::vector<ComponentType> types;
+    for (const auto& [name, factory] : ComponentTypes()) {
+        types.push_back({name, factory});
+    }
+    return types;
 }
 
 void Component::SetEnabled(bool enabled) {

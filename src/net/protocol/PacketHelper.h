@@ -7,10 +7,12 @@
 namespace ff {
 
 template <class T>
-using PacketField = std::conditional_t < requires(T list) {
-    list.emplace_back();
-}
-, PacketBuffer, T > ;
+inline constexpr bool kIsListField = false;
+template <class T>
+inline constexpr bool kIsListField<std::vector<T>> = true;
+
+template <class T>
+using PacketField = std::conditional_t<kIsListField<T>, PacketBuffer, T>;
 
 #define FF_IN_PARAMETER(type, name) , const PacketField<type>& name
 #define FF_OUT_PARAMETER(type, name) , PacketField<type>& name
