@@ -1,4 +1,4 @@
-// A battle under the real battle screen.
+// What the tests of the battle screen and the skill panel share.
 #pragma once
 
 #include "battle/BattleChoices.h"
@@ -10,8 +10,6 @@ namespace ff {
 
 class HudTest : public BattleTest {
 protected:
-    HudTest() { Open<BattleUI>("BattleUI"); }
-
     // Starts a battle and holds it in a state in which nobody acts.
     void Hold(BattleType type = eBattle_Mission, int id = 1) {
         Begin(type, id);

@@ -3,6 +3,7 @@
 #include "battle/manager/BattleManager.h"
 #include "core/data/Table.h"
 #include "core/loading/LoadingUI.h"
+#include "lobby/LobbyUI.h"
 #include "net/Network.h"
 #include "net/Requests.h"
 #include "tools/drive/Commands.h"
@@ -59,6 +60,8 @@ void StartDailyDungeon(Player& player, Words& words) {
 void StartMining(Player& player, Words& words) {
     const int row = words.TakeNumber<int>();
     Service<StageSelection>().SelectMiningDungeonData = Table<MiningDungeonData>::GetProperty(row);
+    // The mine's own page has hidden the lobby by now, so its start does not.
+    LobbyUI::Instance->Hide();
     AskToStart<S2C_MiningDungeonStart>(player, C2S_MiningDungeonStart{row});
     AwaitScene(player);
 }
