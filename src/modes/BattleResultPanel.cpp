@@ -64,7 +64,6 @@ void BattleResultPanel::Show(BattleResultType resultType) {
     isNextAdvPlayClicked = false;
 
     const bool isWave = resultType == BattleResultType::eMissionStepClear;
-    _shade->SetActive(!isWave);
     _centerpiece->SetLocalScale(Vec3(isWave ? kWaveResultScale : 1.0f));
     _centerpiece->SetLocalPosition(isWave ? kWaveResultOffset : Vec3(0.0f));
 }
@@ -73,7 +72,7 @@ void BattleResultPanel::HideAllParts() {
     StopAllRoutines();
     HideRepeatNotice();
     _reward->Show({});
-    for (Object* part : {&_winObject->Owner(), &_failObject->Owner(), Obj_Event.Get(), Obj_Advice.Get(),
+    for (Object* part : {_shade.Get(), &_winObject->Owner(), &_failObject->Owner(), Obj_Event.Get(), Obj_Advice.Get(),
                          Obj_Mileage.Get(), _closeButton.Get(), Obj_NextAdvButton.Get(), Obj_ReplayAdvButton.Get()}) {
         part->SetActive(false);
     }
@@ -118,6 +117,7 @@ Routine BattleResultPanel::Animate(Handle<ClipPlayer> result) {
 
 void BattleResultPanel::OfferToLeave() {
     _showEndTime = kRepeatCountdownSeconds;
+    _shade->SetActive(true);
     _closeButton->SetActive(true);
     Table_Buttons->Reposition();
     SkillSlotPanel::Instance->_autoButtonEffectPanel->SetActive(false);
@@ -169,7 +169,6 @@ void BattleResultPanel::OnReplayClick() {
 
 void BattleResultPanel::OnAutoCancelButton() {
     BattleUI::Instance->OnAutoCancelButton();
-    Table_Buttons->Reposition();
 }
 
 // No screen starts a battle for a player-owned stage yet.

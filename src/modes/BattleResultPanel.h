@@ -7,6 +7,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutTable.h"
 #include "modes/result/ResultRewardView.h"
 #include "net/protocol/Messages.h"
 

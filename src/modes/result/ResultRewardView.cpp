@@ -17,7 +17,7 @@ void ResultRewardView::Show(const ResultReward& reward) {
     const bool isShared = reward.atlas == ResultReward::Atlas::kShared;
     _cardIconSprite->SetSprite(links.CardIconAtlas, isHero ? reward.icon : "");
     _itemIconSprite->SetSprite(isShared ? links.ShareUIAtlas : links.ItemIconAtlas, isHero ? "" : reward.icon);
-    _iconBG->SetSpriteName(reward.grade > 0 ? CardString::GetCardBG(reward.grade) : "disc_dark");
+    _iconBG->SetSpriteName(reward.grade > 0 ? CardString::GetCardBG(reward.grade) : "glow");
     _itemNameLabel->SetText(reward.name);
     Obj_Grade->Show(reward.grade);
 }
