@@ -41,7 +41,15 @@ void RecycledHeroList::Rebuild(Source source, int start) {
     isReposition = true;
 }
 
-void RecycledHeroList::Update() {
+// After the camera's own update, so that a glide is never drawn a frame ahead of its rows.
+void RecycledHeroList::LateUpdate() {
+    FollowCamera();
+    if (std::exchange(isReposition, false)) {
+        _listTable->Reposition();
+    }
+}
+
+void RecycledHeroList::FollowCamera() {
     if (_draggableCamera->LocalPosition() == _lastUpdateCameraPos) {
         return;
     }
@@ -52,12 +60,6 @@ void RecycledHeroList::Update() {
         StepUp();
     }
     _lastUpdateCameraPos = _draggableCamera->LocalPosition();
-}
-
-void RecycledHeroList::LateUpdate() {
-    if (std::exchange(isReposition, false)) {
-        _listTable->Reposition();
-    }
 }
 
 void RecycledHeroList::StepDown() {

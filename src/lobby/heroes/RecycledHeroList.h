@@ -51,9 +51,9 @@ public:
     DragCamera* GetCamera() const { return _draggableCamera; }
 
 private:
-    void Update() override;
     void LateUpdate() override;
 
+    void FollowCamera();
     void StepDown();
     void StepUp();
     void Append(int most);
