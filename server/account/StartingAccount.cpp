@@ -125,6 +125,7 @@ void FurnishVeteran(Request& request) {
                       .topaz = 2'000,
                       .soulStones = 5'000,
                       .awakeStones = 1'000,
+                      .mileage = 2'500,
                       .nicknameTickets = 3,
                       .eventBoxes = 10};
     account.perks.goldBuff.tickets = 5;

@@ -183,6 +183,8 @@ void Network::OnConnect() {
 }
 
 void Network::OfferReconnect() {
+    // The indicator lies above the dialog, and would take its taps.
+    Host().SetBusyShown(false);
     Host().OfferReconnect(Owner(), NeedsLoginServer() ? "ConnectLoginServer" : "ConnectGameServer");
 }
 

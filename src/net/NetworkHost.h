@@ -29,8 +29,6 @@ public:
     virtual void LogIn() {}
     // The game server is connected. Queues the greeting; the step is already eGameServerConfirmWait.
     virtual void Greet() {}
-    // A fresh handler table has started: models that are not components must register again.
-    virtual void OnHandlerTableStarted() {}
 
     virtual bool IsPaused() const { return false; }
     // The PlatformHelper::RealServerType chosen on the title screen.

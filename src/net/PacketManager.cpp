@@ -28,10 +28,6 @@ void PacketManager::OnCreated() {
     Owner().KeepAcrossScenes();
 }
 
-void PacketManager::OnStarted() {
-    Service<NetworkHost>().OnHandlerTableStarted();
-}
-
 void PacketManager::AddPacket(PacketType packetType, const Tracked& owner, EventHandler eventHandler) {
     Registration& registration = _packetEvent[packetType];
     if (!registration.owner) {
@@ -113,8 +109,9 @@ Routine PacketManager::WaitPacketSend() {
     while (!_recvWaitPacket.empty()) {
         _isWait = true;
         const int32_t sent = _recvWaitPacket.front().GetSequenceNumber();
-        Network::Instance->SendPacket(_recvWaitPacket.front());
+        // First, because a send that fails takes the indicator down again.
         Service<NetworkHost>().SetBusyShown(true);
+        Network::Instance->SendPacket(_recvWaitPacket.front());
 
         for (int checks = 1; IsQueued(sent); ++checks) {
             if (checks == kChecksUntilTimeOut) {

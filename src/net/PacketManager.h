@@ -45,7 +45,6 @@ private:
     };
 
     void OnCreated() override;
-    void OnStarted() override;
 
     Routine WaitPacketSend();
     bool IsQueued(int32_t sequenceNumber) const;

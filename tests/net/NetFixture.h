@@ -14,6 +14,7 @@ struct RecordingHost final : NetworkHost {
     void OfferResend(Object& target, std::string_view callback) override { Offer(target, callback); }
     void OfferReconnect(Object& target, std::string_view callback) override { Offer(target, callback); }
     void OfferRestart() override { dialogs.push_back("restart"); }
+    void ReportUnknownHost() override { dialogs.push_back("quit"); }
     void LogIn() override { Network::Instance->_step = Network::ServerStep::eLoginWait; }
     void Greet() override { SendQueued(C2S_Connect_GameServer{}); }
     int Region() const override { return region; }

@@ -194,6 +194,7 @@ TEST_F(NetworkTest, AfterAFailedSendTheGreetingGoesFirstAndRequestsKeepTheirNumb
     Play();
     SendQueued<C2S_HeroLock>(1);
     EXPECT_THAT(host->dialogs, ElementsAre("ConnectGameServer"));
+    EXPECT_FALSE(host->busy) << "the indicator would cover the dialog";
     host->PressOk();
     SendQueued<C2S_FriendList>();
     AcceptGreeting();
@@ -236,6 +237,14 @@ TEST_F(NetworkTest, AFailedConnectIsTriedThreeTimesAndThenThePlayerIsAsked) {
     Play(1.5f);
     EXPECT_EQ(network._step, eLoginWait);
     EXPECT_FALSE(host->connecting);
+}
+
+TEST_F(NetworkTest, AnUnknownHostIsReportedOnceAndNotTriedAgain) {
+    // No name may have an empty label, so the look-up fails without asking a name server.
+    network._connectServerIP.fill("no..host");
+    network.ConnectLoginServer();
+    Play(10.0f);
+    EXPECT_THAT(host->dialogs, ElementsAre("quit"));
 }
 
 TEST_F(NetworkTest, RemembersTheChosenAccount) {

@@ -1,6 +1,8 @@
 // The start-up's rarer roads, played through the real screens. The common ones are in tests/journeys.
 #include <gmock/gmock.h>
+#include <zip.h>
 
+#include "battle/BattleChoices.h"
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/loading/LoadingUI.h"
@@ -8,6 +10,7 @@
 #include "core/platform/PlatformHelper.h"
 #include "core/resources/DownloadSprite.h"
 #include "core/tables/BundleProperty.h"
+#include "core/tables/RewardRows.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/platform/DesktopServices.h"
 #include "engine/platform/Device.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/Picture.h"
 #include "net/Network.h"
 #include "server/Server.h"
+#include "server/transport/ContentServer.h"
 #include "startup/options/ChangeNickNameUI.h"
 #include "startup/outside/SocialManager.h"
 #include "tools/drive/Player.h"
@@ -26,6 +30,43 @@ namespace ff {
 namespace {
 
 using testing::ElementsAre;
+
+// Signs anyone in, and leaves the answer to a report to the test.
+struct Games final : GameService {
+    void SignIn(const std::string&, Completion completion) override { completion(true); }
+    void SignOut() override {}
+    std::optional<std::string> UserId() const override { return "7"; }
+    void Activate() override {}
+    void ReportScore(const std::string&, int64_t, Completion completion) override { answer = completion; }
+    void ReportAchievement(const std::string& id, double, Completion completion) override {
+        achievements.push_back(id);
+        answer = completion;
+    }
+    void ShowLeaderboard() override { ++views; }
+    void ShowAchievements() override { ++views; }
+
+    Completion answer;
+    std::vector<std::string> achievements;
+    int views = 0;
+};
+
+// A second content server, which has a bundle table with these rows and nothing else.
+class TableServer {
+public:
+    explicit TableServer(std::string_view rows) {
+        const std::string table = fmt::format("<BundleTable><BundleInfo>{}</BundleInfo></BundleTable>", rows);
+        std::filesystem::create_directory(_folder.Path() / "1.0.0");
+        zip_t* archive = zip_open((_folder.Path() / "1.0.0/AndroidBundleTable.zip").c_str(), ZIP_CREATE, nullptr);
+        zip_file_add(archive, "AndroidBundleTable.xml", zip_source_buffer(archive, table.data(), table.size(), 0), 0);
+        zip_close(archive);
+    }
+
+    std::string Address() const { return _server.Address() + "/"; }
+
+private:
+    TemporaryFolder _folder;
+    server::ContentServer _server{_folder.Path(), 0};
+};
 
 class StartUpTest : public testing::Test, public Tracked {
 protected:
@@ -146,6 +187,41 @@ TEST_F(StartUpTest, ABundleTableThatIsNoTableCountsAsAFailedDownload) {
     AwaitBox("interrupted");
 }
 
+TEST_F(StartUpTest, ABundleTableWithoutBundlesCountsAsAFailedDownload) {
+    for (const char* rows : {"", R"(<Data ID="0" Version="1"/>)"}) {
+        const TableServer tables(rows);
+        player.GetServer().SetConfigValue("bundleAosUrl", tables.Address());
+        Play("relaunch");
+        TouchTitle();
+        AwaitBox("interrupted");
+    }
+}
+
+TEST_F(StartUpTest, TheBundleTableCanOrderTheCacheToBeEmptied) {
+    for (const std::string_view order : {"", "ClearCaching"}) {
+        const TableServer tables(
+            fmt::format(R"(<Data ID="0" ResourcePath="{}" Version="1"/><Data ID="1" BundleFileName="a"/>)", order));
+        player.GetServer().SetConfigValue("bundleAosUrl", tables.Address());
+        Play("relaunch");
+        Service<BundleCache>().Store("old", 1, "bytes");
+        TouchTitle();
+        AwaitBox("new game data");
+        EXPECT_EQ(Service<BundleCache>().Load("old", 1).has_value(), order.empty());
+    }
+}
+
+TEST_F(StartUpTest, TheMovoBuildOpensWithItsStoresMovieInKorean) {
+    Service<BuildConfig>().movoStore = true;
+    Play("until text PlaceholderUI/Label_Title \"스토어 영상\"\n until hidden PlaceholderUI within 3");
+}
+
+TEST_F(StartUpTest, ARestartEndsTheRepeatingOfBattles) {
+    Play("login veteran");
+    Service<AutoRepeat>().IsTowerDungeonAutoRestart = true;
+    Play("call PlatformHelper RestartGame");
+    EXPECT_FALSE(Service<AutoRepeat>().IsAnyOn());
+}
+
 TEST_F(StartUpTest, TablesThatFailToLoadEndInABoxThatQuits) {
     Play("login veteran");
     const auto english =
@@ -182,19 +258,6 @@ TEST_F(StartUpTest, AnOverlappingSceneChangeRunsOnlyItsOwnFollowUpOnItsOwnScene)
 }
 
 TEST_F(StartUpTest, AScoreReportThatFailsOrIsNeverAnsweredEndsTheWait) {
-    struct Games final : GameService {
-        void SignIn(const std::string&, Completion completion) override { completion(true); }
-        void SignOut() override {}
-        std::optional<std::string> UserId() const override { return "7"; }
-        void Activate() override {}
-        void ReportScore(const std::string&, int64_t, Completion completion) override { answer = completion; }
-        void ReportAchievement(const std::string&, double, Completion) override {}
-        void ShowLeaderboard() override { ++views; }
-        void ShowAchievements() override {}
-
-        Completion answer;
-        int views = 0;
-    };
     Play("login veteran\n wait 2");
     const auto games = std::make_shared<Games>();
     Service<OutsideServices>().games = games;
@@ -207,6 +270,27 @@ TEST_F(StartUpTest, AScoreReportThatFailsOrIsNeverAnsweredEndsTheWait) {
         Play("until hidden WaitUI within 0.5");
         EXPECT_EQ(games->views, succeeded ? 1 : 0);
     }
+}
+
+TEST_F(StartUpTest, OnlyClearedMissionsWithAKeyAreReportedAsAchievements) {
+    Play("login veteran\n wait 2");
+    const auto games = std::make_shared<Games>();
+    Service<OutsideServices>().games = games;
+    const auto mission = [](int id, const char* key) {
+        auto row = std::make_shared<NormalMissionData>();
+        row->ID = id;
+        row->GoogleKey = key;
+        return row;
+    };
+    GameTables().Replace<NormalMissionData>({mission(1, "cleared"), mission(2, ""), mission(3, "open")});
+    SocialManager::Instance->clearedMissions = [] { return std::vector{1, 2, 99}; };
+
+    SocialManager::Instance->ShowAchievement();
+    Play("wait 1\n expect hidden WaitUI");
+    ASSERT_THAT(games->achievements, ElementsAre("cleared"));
+    EXPECT_EQ(games->views, 1);
+    games->answer(true);
+    EXPECT_EQ(games->views, 2);
 }
 
 TEST_F(StartUpTest, OnlyAVideoWatchedToItsEndIsRewarded) {

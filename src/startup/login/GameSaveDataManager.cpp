@@ -37,19 +37,28 @@ std::string InviteKey(std::string_view uid, std::string_view targetUid) {
 void GameSaveDataManager::OnCreated() {
     if (ClaimInstance()) {
         Owner().KeepAcrossScenes();
+        Load();
     }
 }
 
-std::string GameSaveDataManager::getUserId() const {
-    return ReadSecret(kId);
+std::string GameSaveDataManager::getUserId() {
+    _loginId = ReadSecret(kId);
+    return _loginId;
 }
 
-std::string GameSaveDataManager::getUserPw() const {
-    return ReadSecret(kPassword);
+std::string GameSaveDataManager::getUserPw() {
+    _loginPw = ReadSecret(kPassword);
+    return _loginPw;
 }
 
-bool GameSaveDataManager::IsMember() const {
-    return Store().GetInt(kMember) != 0;
+bool GameSaveDataManager::IsMember() {
+    _bMember = Store().GetInt(kMember);
+    return _bMember != 0;
+}
+
+void GameSaveDataManager::Load() {
+    getUserId();
+    getUserPw();
 }
 
 LoginTypeEnum GameSaveDataManager::LoginType() const {
@@ -57,7 +66,9 @@ LoginTypeEnum GameSaveDataManager::LoginType() const {
 }
 
 void GameSaveDataManager::SaveMemberInfo(std::string_view id, LoginTypeEnum loginType) {
-    Store().SetInt(kMember, 1);
+    _bMember = 1;
+    _loginId = id;
+    Store().SetInt(kMember, _bMember);
     if (!id.empty()) {
         Store().SetString(Encryptor::Encrypt(kId), Encryptor::Encrypt(id));
     }

@@ -16,9 +16,10 @@ enum class LoginTypeEnum : int16_t {
 class GameSaveDataManager final : public FirstOfKind<GameSaveDataManager> {
 public:
     // Empty when there is none, or it does not decrypt.
-    std::string getUserId() const;
-    std::string getUserPw() const;
-    bool IsMember() const;
+    std::string getUserId();
+    std::string getUserPw();
+    bool IsMember();
+    void Load();
     LoginTypeEnum LoginType() const;
 
     // An empty id leaves the stored one.
@@ -38,6 +39,11 @@ public:
 
 private:
     void OnCreated() override;
+
+    // As last read or written. The store is the authority.
+    int _bMember = 0;
+    std::string _loginId;
+    std::string _loginPw;
 };
 
 }  // namespace ff

@@ -32,6 +32,9 @@ void SelectAccountUI::Offer(std::span<const LoginAccountInfo> accounts, int64_t 
     Show();
 }
 
+// The choice is read only when the player connects.
+void SelectAccountUI::OnToggleChange() {}
+
 void SelectAccountUI::OnConnectButtonClick() {
     const std::optional<int> place = ChosenIndex(_toggles);
     if (!place) {

@@ -28,6 +28,7 @@ public:
 
 private:
     CALLBACK(OnConnectButtonClick);
+    CALLBACK(OnToggleChange);
 
     FIELDS(Toggle, _toggles);
 };

@@ -70,6 +70,9 @@ private:
     CALLBACK(GoCafeClick);
     CALLBACK(CSButtonClick);
     CALLBACK(GotoNStore);
+    // These two do nothing.
+    CALLBACK(SpecialTahnksClick);
+    CALLBACK(ShowMessageBlockDialog);
 
     FIELD(Toggle, _soundOnCheckBox);
     FIELD(Toggle, _soundOffCheckBox);

@@ -43,7 +43,10 @@ Routine GiveUpWithdrawalInTime() {
         co_await NextFrame();
     }
     WaitUI::SetShown(false);
-    ShowGameText("OptionUI_WithdrawalFailed_Message");
+    // A send that failed has offered to reconnect, which is of more use.
+    if (!MessageBoxUI::Instance->IsShown()) {
+        ShowGameText("OptionUI_WithdrawalFailed_Message");
+    }
 }
 
 }  // namespace
@@ -175,5 +178,9 @@ void OptionUI::CSButtonClick() {
 void OptionUI::GotoNStore() {
     PlatformHelper::OpenPage(PageAddresses().otherStore);
 }
+
+void OptionUI::SpecialTahnksClick() {}
+
+void OptionUI::ShowMessageBlockDialog() {}
 
 }  // namespace ff

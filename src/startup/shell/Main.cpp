@@ -52,8 +52,15 @@ void Main::Update() {
     }
     // The lobby's top bar comes with the UI scene, and takes over the back key.
     if (input.WasReleased(Key::kBack) && !UIManager::Instance) {
-        MessageBoxUI::Instance->PushMessageBox(SystemText("ExitGameQuestion"), &Owner(), "QuitGame",
-                                               SystemText("Exit"));
+        AskToExit();
+    }
+}
+
+void Main::AskToExit() {
+    MessageBoxUI& box = *MessageBoxUI::Instance;
+    // The question would replace an open box, whose OK may be the start-up's only way on.
+    if (!box.IsShown()) {
+        box.PushMessageBox(SystemText("ExitGameQuestion"), &Owner(), "QuitGame", SystemText("Exit"));
     }
 }
 

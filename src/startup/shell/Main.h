@@ -29,6 +29,7 @@ private:
     void OnStarted() override;
     void Update() override;
 
+    void AskToExit();
     void StepCameraDummy();
 
     int _currentStep = 0;

@@ -44,6 +44,8 @@ void StartUp::OnCreated() {
     ProvideService<NetworkHost>(std::make_shared<GameNetworkHost>());
     Network& network = *Network::Instance;
     Service<Application>().resumed.Connect(network, &Network::SendPing);
+    // The repeat switches outlive a restart, which may have come in the middle of a run of battles.
+    network.StopAuto();
 
     const BuildConfig& build = Service<BuildConfig>();
     network._connectServerType = static_cast<Network::ConnectServerType>(build.serverType);
