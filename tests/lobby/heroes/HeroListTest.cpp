@@ -1,5 +1,6 @@
 // The windowed list, its cards, the deck panel and the hero box.
 #include "lobby/heroes/cells/HeroListSlotUI.h"
+#include "lobby/heroes/cells/HeroSoulStoneSlot.h"
 #include "tests/lobby/heroes/HeroPagesFixture.h"
 
 namespace ff {
@@ -152,6 +153,24 @@ TEST_F(HeroListTest, CardsShowTheirMarksAndAnUnknownHeroLeavesItsCellsEmpty) {
     for (const char* empty : {"HeroListSlot(Clone)", "_slots2", "_slots3"}) {
         Tap(empty);
         EXPECT_EQ(bar.CurrentStaet(), LobbyPage::kHeroManage) << empty;
+    }
+}
+
+TEST_F(HeroListTest, ASoulStoneCardActsByThePageUnlessItsHeroIsUnknown) {
+    auto& card = Open<HeroSoulStoneSlot>("HeroSoulStoneSlot");
+    const std::tuple<int, LobbyPage, const char*> cases[] = {
+        {kUnknownHero, LobbyPage::kSelectSoulStone, ""},
+        {1004, LobbyPage::kMailBox, ""},
+        {1004, LobbyPage::kSelectSoulStone, "Take the soul stones of the 4-star hero Bram?"},
+    };
+    for (const auto& [heroID, current, box] : cases) {
+        const auto row = std::make_shared<SoulStoneData>();
+        row->HeroTableID = heroID;
+        card.SetHeroInfo(row, nullptr);
+        bar.ChangeState(current);
+        Tap("HeroSoulStoneSlot(Clone)");
+        EXPECT_EQ(IsShown("HeroSoulStoneSlot(Clone)/_portrait"), heroID != kUnknownHero);
+        EXPECT_EQ(BoxText(), box);
     }
 }
 
