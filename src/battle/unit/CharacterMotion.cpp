@@ -122,8 +122,6 @@ void Character::BeginMarch() {
         MeshObj->SetLayerRecursively(LayerNamed("HideCharacter"));
         return;
     }
-    // An archer still faces its last target.
-    Owner().SetLocalEuler(Vec3(0.0f));
     PlayAnimation(CharacterAnimationName::Run);
 }
 
