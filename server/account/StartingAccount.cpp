@@ -15,13 +15,27 @@ constexpr Pool kDungeonKeys{.count = 5, .max = 5, .intervalSeconds = 30 * 60};
 // The first stages are balanced for this team. The second place of its front row is left for the player to fill.
 constexpr int32_t kFirstTeam[] = {1002, kNoHero, 1012, 1022, 1032};
 constexpr int32_t kFirstReserve = 1041;
-constexpr int32_t kWelcomeHero = 1081;
+
+struct WelcomeGift {
+    PresentItemType type;
+    int32_t count;
+    int64_t lifeSeconds = kMailLifeSeconds;
+};
+
+// A hero for that place, and enough soul stones for one summons.
+constexpr WelcomeGift kWelcomeGifts[] = {
+    {PresentItemType::ePresent_Hero, 1081},     {PresentItemType::ePresent_Ruby, 50, kNever},
+    {PresentItemType::ePresent_Soulstone, 100}, {PresentItemType::ePresent_Gold, 2000},
+    {PresentItemType::ePresent_Item, 102},
+};
 
 constexpr int32_t kVeteranDecks[][kDeckSize] = {
     {1006, 1086, 1016, 1026, 1036},
     {1055, 1095, 1045, 1065, 1075},
     {1007, 1114, 1104, 1027, 1067},
 };
+constexpr int32_t kRandomFiveStarHero = 3105;
+constexpr int32_t kRandomFiveStarItem = 3205;
 constexpr uint8_t kVeteranLevel = 40;
 constexpr int16_t kVeteranCapacity = 150;
 constexpr int kLevelsPerGrade = 5;
@@ -39,8 +53,9 @@ void FurnishCommon(Request& request) {
     account.energy.miningKeys = kDungeonKeys;
     // The client has no tutorial to clear yet, and offers a next stage only to those who are past it.
     account.progress.tutorial = kTutorialAllDone;
-    SendMail(request, ePresent_Event, RewardOf(request.tables, PresentItemType::ePresent_Ruby, 50), kNever);
-    SendMail(request, ePresent_Event, RewardOf(request.tables, PresentItemType::ePresent_Hero, kWelcomeHero));
+    for (const WelcomeGift& gift : kWelcomeGifts) {
+        SendMail(request, ePresent_Event, RewardOf(request.tables, gift.type, gift.count), gift.lifeSeconds);
+    }
 }
 
 void FurnishNewPlayer(Request& request) {
@@ -137,8 +152,8 @@ void FurnishVeteran(Request& request) {
     FurnishVeteranBoxes(request);
     SendMail(request, ePresent_ArenaSeasonReward, RewardOf(request.tables, PresentItemType::ePresent_Gold, 100'000));
     SendMail(request, ePresent_Friend, RewardOf(request.tables, PresentItemType::ePresent_PP, 10), kSecondsPerDay);
-    SendMail(request, ePresent_Event, RewardOf(request.tables, PresentItemType::ePresent_RandomCard, 1));
-    SendMail(request, ePresent_TowerReward, RewardOf(request.tables, PresentItemType::ePresent_RandomItem, 1));
+    SendMail(request, ePresent_Event, {kRandomFiveStarHero, 1});
+    SendMail(request, ePresent_TowerReward, {kRandomFiveStarItem, 1});
 }
 
 }  // namespace

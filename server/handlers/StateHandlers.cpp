@@ -42,10 +42,6 @@ HANDLER(C2S_ItemInvenInfo) {
     request.Reply(ItemsOf(request.account));
 }
 
-HANDLER(C2S_GetPresentList) {
-    request.Reply(MailboxOf(request.account, request.now));
-}
-
 HANDLER(C2S_TowerkeyInfo) {
     const Pool& keys = request.account.energy.towerKeys;
     request.Reply(S2C_TowerKeyInfo{keys.count, keys.SecondsToNext(request.now)});

@@ -129,7 +129,7 @@ TEST_F(RequestTest, AttendanceIsPaidOnceADayAndMailExpires) {
     const auto mailCount = [this] { return Ask<S2C_GetPresentList>(C2S_GetPresentList{}).presentList.size(); };
     EXPECT_TRUE(Ask<S2C_GetDayReward>(C2S_GetDayReward{}).isGet);
     EXPECT_FALSE(Ask<S2C_GetDayReward>(C2S_GetDayReward{}).isGet);
-    EXPECT_EQ(mailCount(), 3u);
+    EXPECT_EQ(mailCount(), 6u);
 
     now += 7 * kSecondsPerDay;
     EXPECT_EQ(mailCount(), 1u) << "only the welcome rubies never expire";

@@ -43,11 +43,13 @@ void LayoutTable::Reposition() {
     }
 
     const Box2 rect = LocalRect();
-    const float left = rect.min.x + (_size.x - Offset(widths, columns, _gap.x) + _gap.x) * _align.x;
-    const float top = _columns > 0 ? rect.max.y : Center(rect).y + heights.front() / 2.0f;
+    const float height = Offset(heights, heights.size(), _gap.y) - _gap.y;
+    const float top = _columns > 0 && !_centered ? rect.max.y : Center(rect).y + height / 2.0f;
     for (size_t i = 0; i < cells.size(); ++i) {
         const size_t column = i % columns;
         const size_t row = i / columns;
+        const size_t filled = _centered ? std::min(columns, cells.size() - row * columns) : columns;
+        const float left = rect.min.x + (_size.x - Offset(widths, filled, _gap.x) + _gap.x) * _align.x;
         const Vec2 middle(left + Offset(widths, column, _gap.x) + widths[column] / 2.0f,
                           top - Offset(heights, row, _gap.y) - heights[row] / 2.0f);
         const auto& [child, cell] = cells[i];

@@ -15,26 +15,22 @@ void PresentItemSlotUI::SetInfo(int presentItemID, int presentCount) {
     if (!reward) {
         return;
     }
-    const auto show = [&](const std::string& text) {
-        _icon->SetSprite(LinkObjects::Instance->ShareUIAtlas, reward->Icon);
-        _label_Reward->SetText(text);
-    };
     const std::string amount = Thousands(presentCount);
 
     switch (reward->Type) {
         using enum PresentItemType;
         case ePresent_Ruby:
-            return show(GameText("FirstClearItemGetUI_Ruby", amount));
+            return Show(*reward, GameText("FirstClearItemGetUI_Ruby", amount));
         case ePresent_Topaz:
-            return show(GameText("FirstClearItemGetUI_Topaz", amount));
+            return Show(*reward, GameText("FirstClearItemGetUI_Topaz", amount));
         case ePresent_Gold:
-            return show(GameText("FirstClearItemGetUI_Gold", amount));
+            return Show(*reward, GameText("FirstClearItemGetUI_Gold", amount));
         case ePresent_Soulstone:
-            return show(GameText("FirstClearItemGetUI_SoulStone", amount));
+            return Show(*reward, GameText("FirstClearItemGetUI_SoulStone", amount));
         case ePresent_RandomCard:
         case ePresent_Item:
         case ePresent_RandomItem:
-            return show(reward->Name);
+            return Show(*reward, reward->Name);
         case ePresent_Hero:
             if (const RowPtr<Hero> hero = Table<Hero>::GetProperty(presentCount)) {
                 _icon->SetSprite(LinkObjects::Instance->CardIconAtlas, hero->Icon);
@@ -44,6 +40,11 @@ void PresentItemSlotUI::SetInfo(int presentItemID, int presentCount) {
         default:
             return;
     }
+}
+
+void PresentItemSlotUI::Show(const PresentItemData& reward, const std::string& text) {
+    _icon->SetSprite(LinkObjects::Instance->ShareUIAtlas, reward.Icon);
+    _label_Reward->SetText(text);
 }
 
 }  // namespace ff

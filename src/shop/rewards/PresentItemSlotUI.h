@@ -6,10 +6,14 @@
 
 namespace ff {
 
+struct PresentItemData;
+
 class PresentItemSlotUI : public Component {
 public:
     // Shows rubies, topazes, gold, soul stones, heroes and items. Any other reward leaves the cell as it is.
     void SetInfo(int presentItemID, int presentCount);
+    // The reward's own icon, over any text.
+    void Show(const PresentItemData& reward, const std::string& text);
 
 private:
     FIELD(Sprite, _icon);

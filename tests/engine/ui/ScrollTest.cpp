@@ -135,6 +135,7 @@ TEST_F(Tables, PlaceTheirShownChildrenInOrder) {
         {R"(size="400 300" columns="4" cell="80 50" gap="10 0")", {{-135, 125}, {-45, 125}, {45, 125}}},
         {R"(size="400 300" columns="0" gap="5")", {{-35, 0}, {0, 0}, {25, 0}}},
         {R"(size="0" gap="4")", {{0, -10}, {0, -44}, {-10, -78}}},
+        {R"(size="400 300" columns="2" cell="80 50" centered="true")", {{-40, 25}, {40, 25}, {0, -25}}},
     };
     for (const auto& [attributes, positions] : cases) {
         Build(fmt::format(R"(

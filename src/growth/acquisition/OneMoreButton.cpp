@@ -1,0 +1,42 @@
+#include "growth/acquisition/OneMoreButton.h"
+
+#include "core/platform/PlatformHelper.h"
+#include "engine/text/Format.h"
+#include "growth/acquisition/GetCardUI.h"
+#include "growth/acquisition/GetItemUI.h"
+#include "net/Requests.h"
+
+namespace ff {
+
+REGISTER_COMPONENT(OneMoreButton);
+
+void OneMoreButton::Offer(RowPtr<ShopItemData> entry) {
+    if (entry->PayType == ShopItemPayType::ePayType_Cash) {
+        Hide();
+        return;
+    }
+    Sprite_OneMorePrice->SetSpriteName(entry->PriceIconName(PlatformHelper::GetGameLanguage()));
+    Label_OneMorePrice->SetText(Thousands(entry->Price));
+    _oneMoreItemData = std::move(entry);
+    SetShown(true);
+}
+
+void OneMoreButton::Buy() const {
+    SendQueued<C2S_BuyItem>(_oneMoreItemData->ID);
+}
+
+void OneMoreButton::SetShown(bool shown) {
+    Obj_OneMoreButton->SetActive(shown);
+    _buttonTable->Reposition();
+}
+
+void HideOneMoreButtons() {
+    if (GetCardUI::Instance) {
+        GetCardUI::Instance->HideOneMoreButton();
+    }
+    if (GetItemUI::Instance) {
+        GetItemUI::Instance->HideOneMoreButton();
+    }
+}
+
+}  // namespace ff

@@ -1,0 +1,59 @@
+#include "shop/mail/PresentSlot.h"
+
+#include "core/data/Table.h"
+#include "core/dialogs/ResultText.h"
+#include "growth/acquisition/OneMoreButton.h"
+#include "net/Requests.h"
+#include "shop/mail/MailTexts.h"
+
+namespace ff {
+namespace {
+
+constexpr int64_t kNeverDeleted = -1;
+
+}  // namespace
+
+REGISTER_COMPONENT(PresentSlot);
+
+void PresentSlot::SetInfo(const PresentInfo& info) {
+    _info = info;
+    _data = Table<PresentItemData>::GetProperty(info.presentItemID);
+    if (_data) {
+        ShowReward();
+    } else {
+        ShowGameText("PresentSlot_WrongItemeCode", info.presentItemID);
+    }
+    _senderLabel->SetText(SenderText(info.presentType));
+
+    // In a closed mailbox no countdown starts, and none is missed: opening it asks for the list again.
+    const bool expires = info.deleteTime != kNeverDeleted;
+    _expierLabel->Owner().SetActive(expires);
+    StopRoutine("UpdateExpierTime");
+    if (expires) {
+        StartRoutine("UpdateExpierTime", UpdateExpierTime());
+    }
+}
+
+void PresentSlot::ShowReward() {
+    const MailLook look = LookOfMail(*_data, _info.count);
+    if (!look.icon.empty()) {
+        _presentIcon->SetSprite(look.atlas, look.icon);
+    }
+    _infoLabel->SetText(look.content);
+    _countLabel->SetText(look.count);
+}
+
+Routine PresentSlot::UpdateExpierTime() {
+    while (_info.deleteTimeCount > 0) {
+        const int64_t left = _info.deleteTimeCount--;
+        _expierLabel->SetText(GameText("PresentSlot_DeleteTime", left / 3600, left / 60 % 60, left % 60));
+        co_await GameSeconds(1.0f);
+    }
+}
+
+void PresentSlot::OnTakeButtonClick() {
+    HideOneMoreButtons();
+    SendQueued<C2S_GetPresent>(_info.presentUID);
+}
+
+}  // namespace ff
