@@ -48,6 +48,20 @@ HANDLER(C2S_HalloweenBoxInfo) {
     request.Reply(S2C_HalloweenBoxInfo{request.account.wallet.eventBoxes});
 }
 
+// There is no price in gold here, so every opening takes a box.
+HANDLER(C2S_HalloweenBoxOpen) {
+    const auto& gifts = request.tables.Rows<HalloweenBoxData>();
+    int64_t& boxes = request.account.wallet.eventBoxes;
+    if (boxes <= 0 || gifts.empty()) {
+        request.Reply(S2C_HalloweenBoxOpen{kHalloweenBoxOpenResult_NotEnoughBox, -1});
+        return;
+    }
+    --boxes;
+    const HalloweenBoxData& gift = *gifts[request.random.Range(0, static_cast<int>(gifts.size()))];
+    SendMail(request, ePresent_HalloweenBox, {gift.PresentItemID, gift.PresentItemCount});
+    request.Reply(S2C_HalloweenBoxOpen{kHalloweenBoxOpenResult_Success, gift.ID});
+}
+
 HANDLER(C2S_GrowthSupportInfo) {
     request.Reply(S2C_GrowthSupportInfo{request.account.progress.growthSupportTaken});
 }

@@ -57,6 +57,13 @@ public:
     CALLBACK(OnHungryAppClick);
     CALLBACK(GoHngryApp);
 
+    // These have no effect.
+    void GotoGoogleDoc() {}
+    void OnDayRubyButtonClick() {}
+    void HideSelectDeckCard() {}
+    void ShowSelectDeckCard() {}
+    void UpdateDayRubyTime(int64_t /*seconds*/) {}
+
     // --- The battle lobby (adventure/BattleLobby.cpp)
 
     void ShowBattleLobby();

@@ -4,6 +4,7 @@
 #include "core/data/Table.h"
 #include "core/text/Texts.h"
 #include "engine/scene/Attributes.h"
+#include "modes/BattleResultPanel.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {
@@ -110,6 +111,19 @@ TEST_F(AdventureMapTest, ARepeatStartsTheLastStageAgainIfThereWasOne) {
     ReturnFrom(eBattle_Mission);
     EXPECT_EQ(LastSent<C2S_BattleStart>().missionUID, 5);
     EXPECT_TRUE(repeats);
+}
+
+TEST_F(AdventureMapTest, TheResultScreensChoiceIsActedOnOnce) {
+    BattleResultPanel& result = Open<BattleResultPanel>("BattleResultPanel");
+    const std::pair<bool*, int> cases[] = {{&result.isNextAdvPlayClicked, 6}, {&result.isRePlayClicked, 5}};
+    for (const auto& [choice, stage] : cases) {
+        lobby._lastPlayMissionIndex = 5;
+        *choice = true;
+        ReturnFrom(eBattle_Mission);
+        EXPECT_EQ(LastSent<C2S_BattleStart>().missionUID, stage);
+        EXPECT_FALSE(*choice);
+        Reply(S2C_BattleStart{.result = kBattleStart_NotEnoughPP});
+    }
 }
 
 TEST_F(AdventureMapTest, AnotherModesPageReopensOnceAfterItsBattle) {

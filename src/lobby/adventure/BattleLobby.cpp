@@ -63,6 +63,8 @@ void LobbyUI::OnHomeButtonClick() {
     _bHome = true;
     ShowLobbyButtonPanel();
     _battleLobbyPanel->SetActive(false);
+    // The back key passes this window by, and would leave it over the main lobby.
+    _firstClearUI->Hide();
     UserInfoUI::Instance->ShowUserProfile();
 }
 
