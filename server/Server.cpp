@@ -1,5 +1,7 @@
 #include "server/Server.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <list>
@@ -27,6 +29,11 @@ CPacket Refusal(const CPacket& request, int16_t result) {
     return reply;
 }
 
+// Whoever holds the port is the only one with this address.
+std::string HostNamedAfter(uint16_t port) {
+    return fmt::format("127.1.{}.{}", port / 256, port % 256);
+}
+
 struct Client {
     std::unique_ptr<Connection> connection;
     Session session;
@@ -40,7 +47,8 @@ public:
     explicit Parts(const ServerOptions& options)
         : clock(options.clock ? options.clock : SystemClock),
           login(options.loginPort),
-          game(options.gamePort),
+          gameHost(options.ownGameHost ? HostNamedAfter(login.Port()) : "127.0.0.1"),
+          game(options.gamePort, gameHost),
           content(options.content / "cdn", options.contentPort),
           realm(options.tables ? options.tables : LoadTables(options.content), options.database, options.seed,
                 game.Port()) {
@@ -80,6 +88,7 @@ public:
     std::function<double()> clock;
     double clockShift = 0.0;
     Listener login;
+    std::string gameHost;
     Listener game;
     ContentServer content;
     Realm realm;
@@ -176,6 +185,10 @@ uint16_t Server::LoginPort() const {
 
 uint16_t Server::GamePort() const {
     return _parts->game.Port();
+}
+
+const std::string& Server::GameHost() const {
+    return _parts->gameHost;
 }
 
 std::string Server::ContentAddress() const {

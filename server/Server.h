@@ -28,6 +28,8 @@ struct ServerOptions {
     uint16_t contentPort = 0;
     uint16_t loginPort = 0;
     uint16_t gamePort = 0;
+    // Puts the game port on a loopback address of this server's own, so that many can use the same port at once.
+    bool ownGameHost = false;
     uint64_t seed = 1;
     // Unix seconds. Without it, the system's clock.
     std::function<double()> clock;
@@ -64,6 +66,7 @@ public:
     uint16_t ContentPort() const;
     uint16_t LoginPort() const;
     uint16_t GamePort() const;
+    const std::string& GameHost() const;
     // "http://127.0.0.1:<port>", with no slash at the end.
     std::string ContentAddress() const;
 

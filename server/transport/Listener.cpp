@@ -81,7 +81,8 @@ bool Connection::HasUnread() const {
     return _socket->stream.available(ignored) > 0;
 }
 
-Listener::Listener(uint16_t port) : _acceptor(std::make_unique<Acceptor>()), _port(port) {
+Listener::Listener(uint16_t port, std::string host)
+    : _acceptor(std::make_unique<Acceptor>()), _host(std::move(host)), _port(port) {
     SetListening(true);
 }
 
@@ -103,7 +104,7 @@ void Listener::SetListening(bool listening) {
         acceptor.open(tcp::v4());
         acceptor.set_option(tcp::acceptor::reuse_address(true));
         acceptor.non_blocking(true);
-        acceptor.bind({asio::ip::address_v4::loopback(), _port});
+        acceptor.bind({asio::ip::make_address_v4(_host), _port});
         _port = acceptor.local_endpoint().port();
         if (listening) {
             acceptor.listen();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "net/protocol/FrameReader.h"
 
@@ -41,7 +42,7 @@ private:
 class Listener {
 public:
     // 0 takes any free port. Throws std::runtime_error when the port is taken.
-    explicit Listener(uint16_t port);
+    explicit Listener(uint16_t port, std::string host = "127.0.0.1");
     ~Listener();
 
     uint16_t Port() const { return _port; }
@@ -54,6 +55,7 @@ private:
     struct Acceptor;
 
     std::unique_ptr<Acceptor> _acceptor;
+    std::string _host;
     uint16_t _port;
 };
 

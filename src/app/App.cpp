@@ -16,9 +16,6 @@
 namespace ff {
 namespace {
 
-// After a longer stall the game goes on from where it was, rather than leaping ahead.
-constexpr float kLongestFrameSeconds = 1.0f / 3.0f;
-
 // The middle quality leaves it to the renderer, which knows whether there is a GPU.
 std::optional<bool> SmoothEdgesAt(int qualityLevel) {
     constexpr int kMiddle = 1;
@@ -92,7 +89,7 @@ void App::Run() {
     for (Clock::time_point previous = Clock::now(); !application.hasQuit;) {
         const Clock::time_point start = Clock::now();
         _window->PollEvents(Service<Input>(), application);
-        Step(std::min(Seconds(start - previous).count(), kLongestFrameSeconds));
+        Step(Seconds(start - previous).count());
         Draw();
         _window->Present();
         std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / application.targetFrameRate));

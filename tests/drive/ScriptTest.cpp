@@ -120,6 +120,7 @@ TEST_F(Scripts, FailWithTheLineAndTheReason) {
         {"until shown Hidden within 0.5", "0.5 seconds passed"},
         {"expect sent C2S_Typo", "no message named"},
         {"wait soon", "not a fitting number"},
+        {"until shown Hidden within nan", "not a fitting number"},
         {"wait 0 please", "one word too many"},
         {"server dance", "no such command"},
         {"type Field \"open", "quote is not closed"},
@@ -160,6 +161,16 @@ TEST_F(Scripts, TalkToTheServerWhileTheClockIsHeld) {
         expect not received S2C_Connect_LoginServer)"),
               "");
     EXPECT_THAT(ReadFile(folder.Path() / "wire").value_or(""), testing::MatchesRegex("> [0-9a-f]+\n(< [0-9a-f]+\n)+"));
+}
+
+TEST(WireTrace, IsTheSameByteForByteForTheSameSeed) {
+    const TemporaryFolder folder;
+    const auto run = [file = folder.Path() / "wire"] {
+        Player player({.wireTraceFile = file});
+        RunScript(player, "login new\nuntil received S2C_UserInfo");
+        return ReadFile(file).value();
+    };
+    EXPECT_EQ(run(), run());
 }
 
 TEST(Monkey, RepeatsItselfForTheSameSeedOnly) {

@@ -118,6 +118,8 @@ TEST_F(Layouts, MistakesNameTheFileAndLine) {
         {"<Object component='Form'/>", "_title"},
         {"<Include layout='Absent'/>", "Absent"},
         {"<Include layout='Loop'/>", "contains itself"},
+        {"<Model source='layouts/Loop.xml'/>", "source="},
+        {"<Label fontSize='inf'/>", "fontSize="},
         {"<Label></Sprite>", "mismatch"},
     };
     for (const auto& [xml, word] : cases) {

@@ -18,6 +18,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
+// A message carries this number, so it must be the same in every run.
+constexpr uint16_t kGamePort = 8782;
 constexpr auto kTransferPatience = 60s;
 // Bytes written to a connection that has meanwhile closed never arrive.
 constexpr auto kLoopbackPatience = 250ms;
@@ -35,6 +37,8 @@ Player::Player(PlayerOptions options)
         _server = std::make_unique<server::Server>(server::ServerOptions{
             .content = ContentFolder(),
             .database = _options.dataFolder / "accounts.db",
+            .gamePort = kGamePort,
+            .ownGameHost = true,
             .seed = _options.seed,
             .clock = [this] { return UnixSeconds(); },
         });
@@ -53,6 +57,7 @@ void Player::Launch() {
     options.device = Device{.uniqueId = fmt::format("{:032x}", 1)};
     if (_server) {
         options.config.UseLocalServer(_server->ContentPort(), _server->LoginPort());
+        options.config.servers.front().host = _server->GameHost();
         options.world.calendarStart = static_cast<int64_t>(UnixSeconds());
     } else {
         options.config.Read(_options.configFile);

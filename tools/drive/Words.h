@@ -2,6 +2,7 @@
 // Whatever is missing or malformed throws Failure.
 #pragma once
 
+#include <cmath>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -31,7 +32,7 @@ public:
     template <class Number>
     Number TakeNumber() {
         const std::string word = Take();
-        if (const std::optional<Number> number = ParseNumber<Number>(word)) {
+        if (const std::optional<Number> number = ParseNumber<Number>(word); number && std::isfinite(*number)) {
             return *number;
         }
         throw Failure("\"{}\" is not a fitting number", word);

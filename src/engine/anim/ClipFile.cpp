@@ -67,9 +67,7 @@ void ReadEvent(const Attributes& attributes, Clip& clip) {
     ReadArgument<std::string>(attributes, "text", event.argument);
     ReadArgument<float>(attributes, "float", event.argument);
     ReadArgument<int>(attributes, "int", event.argument);
-    if (std::isfinite(event.time) || attributes.Reject("time")) {
-        clip.events.push_back(std::move(event));
-    }
+    clip.events.push_back(std::move(event));
 }
 
 class ClipReader {

@@ -61,7 +61,13 @@ bool ParseValue(std::string_view text, int& value) {
 }
 
 bool ParseValue(std::string_view text, float& value) {
-    return ParseNumber(text, value);
+    // "nan" and "inf" parse too.
+    float number = 0.0f;
+    if (!ParseNumber(text, number) || !std::isfinite(number)) {
+        return false;
+    }
+    value = number;
+    return true;
 }
 
 bool ParseValue(std::string_view text, std::string& value) {

@@ -25,8 +25,8 @@ Object& Object::Create(std::string name, Object* parent) {
 }
 
 Object* Object::Build(std::string name, Object* parent, const std::function<void(Object&)>& fill) {
-    const Handle<Object> object = &Create(std::move(name), parent);
-    if (!object) {
+    Object* const object = &Create(std::move(name), parent);
+    if (!object->IsAlive()) {
         return nullptr;
     }
     const bool nested = std::exchange(object->_building, true);
@@ -36,10 +36,10 @@ Object* Object::Build(std::string name, Object* parent, const std::function<void
         ReportEscapedError(object->Path());
         object->Destroy();
     }
-    if (object && !nested) {
+    if (object->IsAlive() && !nested) {
         object->ComeToLife(true);
     }
-    return object;
+    return object->IsAlive() ? object : nullptr;
 }
 
 Object* Object::Copy(Object* parent) const {
@@ -76,7 +76,11 @@ void Object::CopyTree(const Object& original, CopyMap& map) {
     _activeSelf = original._activeSelf;
     _activeInHierarchy = _activeInHierarchy && _activeSelf;
     for (const auto& component : original._components) {
-        map.Add(*component, AddComponent(component->_factory));
+        // Not through AddComponent, which would let a copy take its original's place as the `Instance`.
+        Component& copy = *_components.emplace_back(component->_factory());
+        copy._owner = this;
+        copy._factory = component->_factory;
+        map.Add(*component, copy);
     }
     for (const auto& child : original._children) {
         Create(child->_name, this).CopyTree(*child, map);
@@ -138,8 +142,11 @@ void Object::Discard(Component& component) {
 
 bool Object::Invoke(std::string_view name, const Argument& argument) {
     bool called = false;
-    for (size_t i = 0; i < _components.size(); ++i) {
-        called |= _components[i]->Invoke(name, argument);
+    // Listed first, because a callback may add or remove components.
+    std::vector<Component*> components(_components.size());
+    std::ranges::transform(_components, components.begin(), &std::unique_ptr<Component>::get);
+    for (Component* component : components) {
+        called |= component->Invoke(name, argument);
     }
     return called;
 }

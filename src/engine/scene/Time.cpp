@@ -9,12 +9,12 @@
 namespace ff {
 
 void Clocks::Advance(float realSeconds) {
-    // After a stall the game slows down rather than leaping ahead.
+    // After a stall motion goes on from where it was rather than leaping ahead, but real time has passed in full.
     constexpr float kLongestFrameSeconds = 1.0f / 3.0f;
 
-    realDelta = realSeconds;
-    delta = std::min(realSeconds, kLongestFrameSeconds) * scale;
-    realNow += realDelta;
+    realDelta = std::min(realSeconds, kLongestFrameSeconds);
+    delta = realDelta * scale;
+    realNow += realSeconds;
     now += delta;
     ++frame;
 }

@@ -137,8 +137,10 @@ void Toggle::SwitchOthersOff() {
     }
     // A handler that finds no tab on may have switched a default one on. That was not told, and nor is this.
     for (const Handle<Toggle>& rival : findRivals()) {
-        rival->_value = false;
-        rival->ShowMarks();
+        if (rival) {
+            rival->_value = false;
+            rival->ShowMarks();
+        }
     }
 }
 

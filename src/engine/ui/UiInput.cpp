@@ -63,6 +63,11 @@ DragCamera* CameraDraggedBy(const HitArea& area, const Listeners& listeners) {
     return list && list->IsRunning() ? &list->GetCamera() : nullptr;
 }
 
+bool IsCovered(const TextInput& input) {
+    const HitArea* top = TopmostHit(Center(input.ScreenRect()));
+    return top && !top->Owner().IsWithin(input.Owner()) && !input.Owner().IsWithin(top->Owner());
+}
+
 }  // namespace
 
 UiInput::UiInput() {
@@ -80,6 +85,8 @@ void UiInput::SetFocus(TextInput* input) {
 void UiInput::ReadEvents() {
     _frameDelta = {0.0f, 0.0f};
     for (const InputEvent& event : Service<Input>().Events()) {
+        // The event before may have shown a screen.
+        World::Current().RunPendingStarts();
         std::visit([this](const auto& kind) { Take(kind); }, event);
     }
     Service<Input>().SetWantsText(_focus != nullptr);
@@ -114,6 +121,10 @@ void UiInput::Take(const WheelEvent& event) {
 }
 
 void UiInput::Take(const KeyEvent& event) {
+    // Enter does what a button would, so it must not get past a dialog or a busy indicator either.
+    if (event.key == Key::kEnter && _focus && IsCovered(*_focus)) {
+        return;
+    }
     for (const auto& [key, edit] : kEditKeys) {
         if (_focus && event.pressed && event.key == key) {
             _focus->Apply(edit);

@@ -29,6 +29,19 @@ inline constexpr std::string_view kBannerJson = R"({"asset": {"version": "2.0"},
 "bufferViews": [{"buffer": 0, "byteLength": 208}, {"buffer": 0, "byteOffset": 208, "byteLength": 24}],
 "buffers": [{"byteLength": 232}]})";
 
+inline std::string BytesOf(const auto& value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+inline std::string GlbBytes(const std::string& json, const std::string& data) {
+    const auto chunk = [](std::string_view type, std::string contents) {
+        contents.resize((contents.size() + 3) / 4 * 4, ' ');
+        return BytesOf(static_cast<uint32_t>(contents.size())).append(type) + contents;
+    };
+    const std::string chunks = chunk("JSON", json) + chunk({"BIN\0", 4}, data);
+    return "glTF" + BytesOf(uint32_t{2}) + BytesOf(static_cast<uint32_t>(12 + chunks.size())) + chunks;
+}
+
 // The file's bytes, with one piece of the text above replaced.
 inline std::string BannerBytes(std::string_view from = "asset", std::string_view to = "asset") {
     constexpr float kFloats[] = {
@@ -40,16 +53,7 @@ inline std::string BannerBytes(std::string_view from = "asset", std::string_view
     };
     constexpr char kJointsAndIndices[24] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2, 0, 2, 3};
 
-    const auto bytesOf = [](const auto& value) {
-        return std::string(reinterpret_cast<const char*>(&value), sizeof value);
-    };
-    const auto chunk = [&](std::string_view type, std::string contents) {
-        contents.resize((contents.size() + 3) / 4 * 4, ' ');
-        return bytesOf(static_cast<uint32_t>(contents.size())).append(type) + contents;
-    };
-    const std::string chunks = chunk("JSON", ReplaceAll(kBannerJson, from, to)) +
-                               chunk({"BIN\0", 4}, bytesOf(kFloats) + bytesOf(kJointsAndIndices));
-    return "glTF" + bytesOf(uint32_t{2}) + bytesOf(static_cast<uint32_t>(12 + chunks.size())) + chunks;
+    return GlbBytes(ReplaceAll(kBannerJson, from, to), BytesOf(kFloats) + BytesOf(kJointsAndIndices));
 }
 
 inline Asset BannerFile(std::string bytes = BannerBytes()) {

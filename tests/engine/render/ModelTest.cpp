@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/model/ModelData.h"
 #include "engine/scene/Templates.h"
-#include "tests/engine/render/Banner.h"
+#include "tests/engine/render/Exported.h"
 #include "tests/support/engine/WorldTest.h"
 
 namespace ff {
@@ -64,11 +64,11 @@ TEST_F(ModelTest, ADamagedFileIsAnErrorThatNamesIt) {
 
 TEST_F(ModelTest, ChangedBytesNeverCrash) {
     Random random(7);
-    const std::string good = BannerBytes();
+    const std::string good[] = {BannerBytes(), ExportedBytes()};
     int loaded = 0;
-    for (int round = 0; round < 600; ++round) {
+    for (int round = 0; round < 1200; ++round) {
         // A digit for a digit keeps the text well formed, and so reaches past the parser.
-        std::string bytes = good;
+        std::string bytes = good[round / 2 % 2];
         const size_t place =
             std::min(bytes.find_first_of("0123456789", random.Range(0, std::ssize(bytes))), bytes.size() - 1);
         bytes[round % 2 ? place : random.Range(0, std::ssize(bytes))] =

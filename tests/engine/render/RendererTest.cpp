@@ -15,7 +15,7 @@
 #include "engine/render/model/MeshView.h"
 #include "engine/render/model/Model.h"
 #include "engine/scene/Templates.h"
-#include "tests/engine/render/Banner.h"
+#include "tests/engine/render/Exported.h"
 #include "tests/support/engine/WorldTest.h"
 
 namespace ff {
@@ -181,6 +181,24 @@ TEST_F(RendererTest, ATexturedMeshFollowsABlendOfJoints) {
     view.SetSkin(std::make_shared<Skin>(std::vector{0, 1}, std::vector(2, Mat4(1.0f))), {&still, &moved});
     EXPECT_THAT(Shoot().At(160, 30), Looks(kGreen));
     EXPECT_THAT(Shoot().At(160, 90), Looks(kBlack));
+}
+
+TEST_F(RendererTest, AModelFromAnOrdinaryToolLooksAsItDidThere) {
+    AddCamera({{"background", "#000000"}});
+    Object& model = *Instantiate(BannerFile(ExportedBytes()));
+    EXPECT_LT(glm::distance(model.Find("Shot")->Position(), Vec3(-1, 0, 0.5f)), 1e-5f);
+    const Image resting = Shoot();
+    EXPECT_THAT(resting.At(150, 60), Looks(kRed));
+    EXPECT_THAT(resting.At(170, 60), Looks(kGreen));
+    EXPECT_THAT(resting.At(150, 80), Looks(kBlue));
+    EXPECT_THAT(resting.At(150, 47), Looks(kBlack));
+
+    model.Get<ClipPlayer>()->Play("H01_stand");
+    RunFor(2.0f, 0.25f);
+    const Image lifted = Shoot();
+    EXPECT_THAT(lifted.At(150, 7), Looks(kBlack));
+    EXPECT_THAT(lifted.At(150, 13), Looks(kRed));
+    EXPECT_THAT(lifted.At(150, 87), Looks(kBlue));
 }
 
 TEST_F(RendererTest, QuadsBlendAsTheirStyleSaysAndShareCalls) {

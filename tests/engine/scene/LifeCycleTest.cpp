@@ -110,6 +110,25 @@ public:
 
 void Counter::Add(int amount) {
     _total += amount;
+    if (_total < 0) {
+        Destroy();
+    }
+}
+
+TEST_F(LifeCycle, ACallbackThatRemovesItsComponentDoesNotCheatTheNextOne) {
+    Object& object = Object::Create("_inside");
+    const Handle<Counter> first = &object.Add<Counter>();
+    const Counter& second = object.Add<Counter>({{"total", "5"}});
+    object.Invoke("Add", -1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(second._total, 4);
+}
+
+TEST_F(LifeCycle, AfterAStallOnlyRealTimeHasPassedInFull) {
+    world.Step(600.0f);
+    EXPECT_EQ(Time::RealNow(), 600.0);
+    EXPECT_LT(Time::Now(), 0.5);
+    EXPECT_LT(Time::RealDelta(), 0.5f);
 }
 
 TEST_F(LifeCycle, ACopyKeepsItsStateAndPointsIntoItself) {
@@ -121,10 +140,11 @@ TEST_F(LifeCycle, ACopyKeepsItsStateAndPointsIntoItself) {
 
     const Handle<Object> copy = original.Copy(original.Find("_inside"));
     EXPECT_EQ(copy->Name(), "counter(Clone)");
-    EXPECT_EQ(Counter::Instance, copy->Get<Counter>());
-    EXPECT_EQ(Counter::Instance->_total, 7);
-    EXPECT_EQ(Counter::Instance->_inside->Parent(), copy);
-    EXPECT_THAT(Counter::Instance->_inside->Children(), IsEmpty());
+    const Counter& copied = *copy->Get<Counter>();
+    EXPECT_EQ(copied._total, 7);
+    EXPECT_EQ(copied._inside->Parent(), copy);
+    EXPECT_THAT(copied._inside->Children(), IsEmpty());
+    EXPECT_EQ(Counter::Instance, original.Get<Counter>());
 
     original.Destroy();
     EXPECT_FALSE(Counter::Instance);

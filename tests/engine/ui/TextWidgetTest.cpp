@@ -118,6 +118,15 @@ TEST_F(TextInputs, AComposedSyllableCountsOnceItIsFinished) {
     EXPECT_FALSE(Service<Input>().WantsText());
 }
 
+TEST_F(TextInputs, EnterDoesNotGetPastABlocker) {
+    Build(R"(<HitArea name="Busy" size="1280 720"/>)");
+    Send(KeyEvent{Key::kEnter});
+    EXPECT_EQ(TakeHeard(), Heard{});
+    Find("Busy").SetActive(false);
+    Send(KeyEvent{Key::kEnter});
+    EXPECT_EQ(TakeHeard(), Heard{"x A"});
+}
+
 TEST_F(TextInputs, AChangeHandlerMayRewriteTheValue) {
     listener.then = [&](Object&) { Field().SetValue("ok"); };
     Send(TextEvent{"bad"});

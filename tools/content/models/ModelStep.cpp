@@ -2,6 +2,7 @@
 
 #include "engine/assets/FolderSource.h"
 #include "engine/base/Files.h"
+#include "tools/content/models/Cues.h"
 #include "tools/content/models/Figures.h"
 #include "tools/content/models/Studio.h"
 
@@ -39,7 +40,8 @@ FileSet MakeModels(const Sources& sources) {
         models[forms[index].name] = std::move(encoded[index]);
     }
     for (const std::string& path : sources.List("models", ".glb")) {
-        models[std::filesystem::path(path).stem()] = sources.Read(path);
+        std::string& model = models[std::filesystem::path(path).stem()];
+        AtPlace({path}, [&] { model = model.empty() ? sources.Read(path) : WithCuesOf(model, sources.Read(path)); });
     }
     return models;
 }

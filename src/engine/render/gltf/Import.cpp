@@ -75,11 +75,18 @@ public:
     }
 
 private:
+    // Clips find their nodes by name, and a file may leave a name out or repeat it. Its first bearer keeps it.
+    std::string NameOf(int index) const {
+        const std::string& name = _document.nodes[index].name;
+        const bool isTaken = std::ranges::find(_names, name) != _names.end();
+        return name.empty() ? fmt::format("Node{}", index) : isTaken ? fmt::format("{}.{}", name, index) : name;
+    }
+
     void AddNode(int index, int parent, int depth) {
         const tinygltf::Node& source = At(_document.nodes, index);
         Require(_places[index] < 0 && depth < kDeepestNode, "its nodes do not form a tree");
         _places[index] = static_cast<int>(_model.nodes.size());
-        _names[index] = source.name.empty() ? fmt::format("Node{}", index) : source.name;
+        _names[index] = NameOf(index);
 
         ModelNode& node = _model.nodes.emplace_back(ModelNode{_names[index], parent});
         ReadTransform(source, node);
@@ -111,8 +118,11 @@ private:
         const auto [entry, fresh] = _meshes.try_emplace({source.mesh, source.skin});
         if (fresh) {
             for (const tinygltf::Primitive& primitive : At(_document.meshes, source.mesh).primitives) {
-                entry->second.push_back(
-                    ReadPart(_document, primitive, node.skin ? node.skin->joints.size() : 0, _textures));
+                // Tools write a mesh's stray points and edges as primitives of their own.
+                if (primitive.mode >= TINYGLTF_MODE_TRIANGLES) {
+                    entry->second.push_back(
+                        ReadPart(_document, primitive, node.skin ? node.skin->joints.size() : 0, _textures));
+                }
             }
         }
         node.parts = entry->second;

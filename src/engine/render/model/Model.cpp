@@ -20,7 +20,9 @@ Color Model::CurrentFlash() const {
 }
 
 void Model::Configure(const Attributes& attributes) {
-    if (Asset source; attributes.Read("source", source)) {
+    // A layout could name itself, and never finish.
+    Asset source;
+    if (attributes.Read("source", source) && (source.path.ends_with(".glb") || attributes.Reject("source"))) {
         FillFromTemplate(source, Owner());
     }
     if (std::string clip; attributes.Read("play", clip)) {

@@ -1,7 +1,7 @@
 // The template format ".xml": builds objects and components from a layout. See docs/screens.md.
 #include <algorithm>
-#include <map>
 
+#include "engine/assets/AssetCache.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Services.h"
@@ -64,19 +64,10 @@ void FindComponents(Element& element, const Element& box) {
 class Cache {
 public:
     std::shared_ptr<const Element> Get(const Asset& file) {
-        Entry& entry = _entries[file.Id()];
-        if (entry.source.lock() != file.source) {
-            entry = {file.source, Load(file)};
-        }
-        return entry.layout;
+        return _layouts.Get(file, [&] { return Load(file); });
     }
 
 private:
-    struct Entry {
-        std::weak_ptr<const AssetSource> source;
-        std::shared_ptr<const Element> layout;
-    };
-
     std::shared_ptr<const Element> Load(const Asset& file) const {
         std::optional<Element> root = Expand(file, _theme);
         if (!root) {
@@ -88,7 +79,7 @@ private:
     }
 
     Definitions _theme = LoadTheme();
-    std::map<std::string, Entry> _entries;
+    AssetCache<std::shared_ptr<const Element>> _layouts;
 };
 
 void AddComponents(const Element& element, Object& object) {

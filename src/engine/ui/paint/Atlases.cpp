@@ -49,6 +49,9 @@ bool IsPlainName(std::string_view name) {
 
 std::optional<Image> RasterizeSvg(const std::string& bytes, glm::ivec2 pixels) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) {
+        return std::nullopt;
+    }
     const Surface surface(IMG_LoadSizedSVG_RW(stream, pixels.x, pixels.y), SDL_FreeSurface);
     SDL_RWclose(stream);
     if (!surface || surface->w == 0 || surface->h == 0) {
