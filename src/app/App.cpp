@@ -5,6 +5,7 @@
 
 #include "engine/assets/BundleCache.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopServices.h"
 #include "engine/platform/Input.h"
@@ -86,12 +87,16 @@ void App::Run() {
     using Seconds = std::chrono::duration<float>;
 
     Application& application = Service<Application>();
+    bool isFirstFrame = true;
     for (Clock::time_point previous = Clock::now(); !application.hasQuit;) {
         const Clock::time_point start = Clock::now();
         _window->PollEvents(Service<Input>(), application);
         Step(Seconds(start - previous).count());
         Draw();
         _window->Present();
+        if (std::exchange(isFirstFrame, false)) {
+            Log::Debug("The first frame is drawn");
+        }
         std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / application.targetFrameRate));
         previous = start;
     }

@@ -53,6 +53,7 @@ void Player::Launch() {
     options.dataFolder = _options.dataFolder;
     options.world.seed = _options.seed + _launches++;
     options.scene.clear();
+    options.sound = _options.sound;
     // Never the machine's own language or network, which would make runs differ.
     options.device = Device{.uniqueId = fmt::format("{:032x}", 1)};
     if (_server) {
@@ -98,6 +99,9 @@ void Player::Step() {
     _elapsedSeconds += seconds;
     if (!_app->HasQuit()) {
         _app->Step(seconds);
+    }
+    if (_drawing) {
+        Draw();
     }
     CheckFaults();
 }

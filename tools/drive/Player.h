@@ -43,6 +43,7 @@ struct PlayerOptions {
     float frameSeconds = 1.0f / 60.0f;
     // Leaves faults for Finish to report.
     bool keepGoing = false;
+    bool sound = false;
 };
 
 class Player {
@@ -74,6 +75,7 @@ public:
     // The same at a screen point, whatever lies there.
     void TapAt(Vec2 point);
     void PressAt(Vec2 point);
+    void MoveTo(Vec2 point);
     void DragFrom(Vec2 point, Vec2 distance);
 
     // Instantiates a layout above everything else, in place of the one shown this way before.
@@ -84,6 +86,8 @@ public:
     void Shot(std::string_view name);
     // Draws a frame into an unseen window, as the game would.
     void Draw();
+    // Whether every step does so.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
 
     // Closes the game and starts it again with the same data.
     void Relaunch();
@@ -119,6 +123,7 @@ private:
     std::unique_ptr<App> _app;
 
     bool _started = false;
+    bool _drawing = false;
     uint64_t _launches = 0;
     double _elapsedSeconds = 0.0;
     std::chrono::steady_clock::time_point _lastFrameTime = std::chrono::steady_clock::now();

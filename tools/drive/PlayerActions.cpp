@@ -49,6 +49,11 @@ void Player::PressAt(Vec2 point) {
     Act(PointerEvent{PointerEvent::Phase::kDown, point});
 }
 
+void Player::MoveTo(Vec2 point) {
+    _pointer = point;
+    Act(PointerEvent{PointerEvent::Phase::kMove, point});
+}
+
 void Player::Release() {
     Act(PointerEvent{PointerEvent::Phase::kUp, _pointer});
 }
@@ -61,8 +66,7 @@ void Player::TapAt(Vec2 point) {
 void Player::DragFrom(Vec2 point, Vec2 distance) {
     PressAt(point);
     for (int frame = 1; frame <= kDragFrames; ++frame) {
-        _pointer = point + distance * static_cast<float>(frame) / static_cast<float>(kDragFrames);
-        Act(PointerEvent{PointerEvent::Phase::kMove, _pointer});
+        MoveTo(point + distance * static_cast<float>(frame) / static_cast<float>(kDragFrames));
     }
     Wait(kRestSeconds);
     Release();

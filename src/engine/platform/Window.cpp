@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -32,6 +33,10 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+bool IsOffscreen() {
+    return SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
 }
 
 void PushKey(const SDL_KeyboardEvent& event, Input& input) {
@@ -126,7 +131,7 @@ Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(
         Fail("There is no display: start the game from a desktop session.");
     }
     // Left to itself, SDL falls back on a driver that shows nothing.
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && IsOffscreen()) {
         throw std::runtime_error("There is no display: start the game from a desktop session.");
     }
 
@@ -172,6 +177,10 @@ void Window::PollEvents(Input& input, Application& application) {
 
 void Window::Present() {
     SDL_GL_SwapWindow(_native->window);
+    // With no display to wait for it, the frame would be left half drawn.
+    if (IsOffscreen()) {
+        glFinish();
+    }
 }
 
 }  // namespace ff
