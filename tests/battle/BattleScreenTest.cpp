@@ -135,6 +135,16 @@ TEST_F(BattleScreenTest, GivingUpAfterAnArenaWinLeavesTheWinAlone) {
     EXPECT_EQ(OutcomeCount(), 1u);
 }
 
+TEST_F(BattleScreenTest, GivingUpTheWorldBossTwiceReportsOnce) {
+    Begin(eBattle_Boss);
+    GiveUp();
+    SettleRequests();
+    GiveUp();
+    SettleRequests();
+    EXPECT_EQ(OutcomeCount(), 1u);
+    EXPECT_TRUE(Battle().IsBattleState(State::kWaitStepClear));
+}
+
 TEST_F(BattleScreenTest, TimeStandsStillOnlyWhileTheQuestionIsThere) {
     Hold();
     Tap("Button_2x");

@@ -60,6 +60,32 @@ TEST_F(DamageTest, CriticalsAndDodgesScaleAHitAndNeverPassNinetyPercent) {
     EXPECT_NEAR(target.dodges, 5000, 150);
 }
 
+TEST_F(DamageTest, EachHitRollsSpreadThenCriticalThenDodgeAndTheRemainingHpIsCut) {
+    Fighter& attacker = AddPlayer();
+    RecordingFighter& target = AddEnemy();
+    attacker._criticalRatio = 50;
+    target._dodgeRatio = 30;
+    // The fixture's dice give (0.390, 4, 46), (0.583, 74, 5) and (0.468, 82, 85): 764.6, 257.3 and 511.7 out of 500.
+    Cast(attacker, NewAttack(3.0f, 3), &target);
+    EXPECT_THAT(target.numbers, ElementsAre(-764, -257, -511));
+    EXPECT_EQ(target._hp, 10000 - 765 - 258 - 512);
+}
+
+TEST_F(DamageTest, OnlyTheLastHitOfAStunningSkillStunsAndAFrozenFighterStaysFrozen) {
+    Fighter& attacker = AddPlayer();
+    const std::tuple<CharacterStateType, int, std::optional<CharacterStateType>> cases[] = {
+        {eIdle, 1, eDamaged}, {eStun, 1, eDamaged}, {eIdle, 2, eStun}, {eDead, 2, eDead}, {eWait, 2, std::nullopt}};
+    const auto skill = NewAttack(1.0f, 2);
+    skill->SubType = eSkill_Stun;
+    for (const auto& [before, hit, after] : cases) {
+        Fighter& target = AddEnemy();
+        target.ChangeState(before);
+        attacker._attackCount = hit;
+        target.SD(attacker, *skill);
+        EXPECT_EQ(target.StateType(), after) << "state " << static_cast<int>(before) << ", hit " << hit;
+    }
+}
+
 TEST_F(DamageTest, ImmunityBlocksBySkillId) {
     const std::tuple<SkillSubType, BattleType, int, bool> cases[] = {
         {eSkill_Immune, eBattle_Mission, 10010, true},

@@ -68,9 +68,11 @@ TEST_F(SkillTest, ReachesTheRightFighters) {
 TEST_F(SkillTest, HealsAndResurrectsByAShareOfMaximumHp) {
     RecordingFighter& fighter = AddPlayer({._maxHp = 999});
     Kill(fighter);
+    fighter.AddBuff(NewBuff(eSkill_DefenceDown));  // As the follow-up of a killing blow does.
     fighter.Resurrection(*NewSkill(eSkill_Resurrection, eSingleTarget, 0.5f));
     fighter.Resurrection(*NewSkill(eSkill_Resurrection, eSingleTarget, 0.9f));
     EXPECT_EQ(std::tuple(fighter._hp, fighter.IsDead()), std::tuple(499, false));
+    EXPECT_TRUE(fighter._buffList.empty());
 
     const auto heal = NewSkill(eSkill_Heal, eSelfTarget, 0.3f);
     fighter.Heal(*heal);

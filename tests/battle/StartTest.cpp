@@ -93,6 +93,19 @@ TEST_F(TeamTest, GapsAndMissingModelsLeavePositionsEmpty) {
     EXPECT_EQ(Player(0).GetTeamLevelBuff_Attack(), 0.0f);
 }
 
+TEST_F(TeamTest, TheChosenDeckFightsExceptInTheArena) {
+    std::vector<int16_t> decks(20, -1);
+    decks[0] = 10;
+    decks[11] = 11;
+    decks[19] = 12;
+    GiveHeroes({MakeHero(10, kKnight), MakeHero(11, kArcher), MakeHero(12, kWitch)}, decks);
+    UserInfo::Instance->_selectDeck = 2;
+    for (const auto& [type, heroID, position] : {std::tuple{eBattle_Tower, kArcher, 1}, {eBattle_Arena, kWitch, 4}}) {
+        Start(type);
+        EXPECT_EQ(std::tuple(Player(0)._baseInfo->ID, Player(0)._battlePos), std::tuple(heroID, position));
+    }
+}
+
 TEST_F(TeamTest, AFullTeamEarnsTheBuffOfItsLowestTenLevelsExceptAgainstTheGuildBoss) {
     const_cast<TeamLevelBuffData&>(*TeamLevelBuffTable::GetListData(20, true)).Attack = 25;
     const_cast<TeamLevelBuffData&>(*TeamLevelBuffTable::GetListData(40, true)).Attack = 50;

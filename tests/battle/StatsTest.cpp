@@ -43,6 +43,18 @@ TEST(Stats, GrowWithLevelEnchantAndGrade) {
     }
 }
 
+TEST(Stats, RoundNumbersShowThePrecisionOfEachStep) {
+    Hero hero = HeroOfGrade(1);
+    hero.DefencePoint = 100;
+    hero.MaxHP = 1000;
+    // As a float 1.03 is 1.02999997, and the double product does not round that away.
+    const Stats grown = DeriveStats(hero, {.level = 2});
+    EXPECT_EQ(std::tuple(grown._defencePoint, grown._maxHp), std::tuple(102, 1029));
+    // As a float 0.7 is 0.69999999, and the float product does.
+    const Stats weakened = DeriveStats(hero, {.isEnemy = true, .battleType = eBattle_Tower});
+    EXPECT_EQ(std::tuple(weakened._defencePoint, weakened._maxHp), std::tuple(70, 700));
+}
+
 TEST(Stats, TheCommanderAddsItsPointsAndABonusForEachLevel) {
     const Stats stats = DeriveStats(HeroOfGrade(1), {.commander = ManagerInfo{4, 7, 8, 9},
                                                      .perCommanderLevel = {.attack = 2, .defence = 1, .hp = 10}});

@@ -14,6 +14,15 @@ namespace ff {
 class BattleStage;
 class Character;
 
+// A unit's standing as a record. Nothing fills it at present.
+struct BattleCardInfo {
+    int16_t _slot = 0;
+    int32_t _baseUID = 0;
+    int16_t _level = 0;
+    int32_t _hp = 0;
+    int32_t _maxHP = 0;
+};
+
 class BattleManager final : public FirstOfKind<BattleManager>, public Battlefield {
 public:
     enum class BattleState {

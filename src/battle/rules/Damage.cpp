@@ -143,6 +143,8 @@ void Fighter::Resurrection(const Skill& skill) {
     if (!_IsDead) {
         return;
     }
+    // A follow-up skill may have left a debuff on the body.
+    RemoveAllBuff();
     _IsDead = false;
     _hp = Truncate(static_cast<float>(_maxHp) * skill.Point);
     ChangeState(eIdle);

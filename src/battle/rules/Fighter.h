@@ -43,6 +43,20 @@ struct BuffInfo {
     int serial = 0;  // Tells it from the bearer's other entries.
 };
 
+// A hit and a resurrection as records. Nothing fills them at present.
+struct SkillDamage {
+    int16_t slot = 0;
+    int32_t damage = 0;
+    int32_t hp = 0;
+    uint8_t bCritical = 0;
+    uint8_t bDodge = 0;
+};
+
+struct ResurrectionInfo {
+    uint8_t _targetSlot = 0;
+    int32_t _hp = 0;
+};
+
 class Fighter : public Stats {
 public:
     Fighter() = default;
@@ -68,6 +82,8 @@ public:
     void ChangeState(CharacterStateType type);
     std::optional<CharacterStateType> StateType() const { return _stateType; }
     bool IsInState(CharacterStateType type) const { return _stateType == type; }
+    // Only remembered: no rule returns to it.
+    void SetDefaultStateType(CharacterStateType type) { _defaultStateType = type; }
 
     void AddTarget(Fighter* target) { _targets.push_back(target); }
     void ClearTarget() { _targets.clear(); }
@@ -201,6 +217,7 @@ private:
 
     Battlefield* _field = nullptr;
     std::optional<CharacterStateType> _stateType;
+    CharacterStateType _defaultStateType = CharacterStateType::eIdle;
     bool _IsDead = false;
 
     int _curAttackCount = 0;

@@ -61,6 +61,10 @@ private:
         return Search([=](const Skill& skill) { return skill.Type == type && skill.Target == target; });
     }
 
+    [[maybe_unused]] Pick GetReadyEnemmyUseSkillForSubType(SkillSubType subType) {
+        return Search([=](const Skill& skill) { return skill.SubType == subType; });
+    }
+
     template <class Test>
     Pick Search(Test matches) {
         Pick found;

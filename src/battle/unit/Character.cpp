@@ -149,8 +149,12 @@ void Character::OnStateChanged() {
     }
 }
 
+CharacterSkillState& Character::GetSkillState() const {
+    return static_cast<CharacterSkillState&>(*_stateDic.at(eSkill));
+}
+
 void Character::OnSkillStarting(int idx) {
-    static_cast<CharacterSkillState&>(*_stateDic.at(eSkill)).SetSkillAni(idx);
+    GetSkillState().SetSkillAni(idx);
     if (_baseInfo->IsAwakeHero) {
         TimeManager::OnAwakeHeroSkill();
     }

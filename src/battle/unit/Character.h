@@ -12,6 +12,7 @@
 namespace ff {
 
 class BuffIcon;
+class CharacterSkillState;
 class CharacterState;
 class ClipPlayer;
 class HPBarUI;
@@ -70,6 +71,8 @@ public:
     // A little nearer the camera, so that it is drawn in front of the unit.
     Object* CharacterAddEffectOnTop(EffectID id, bool attach);
     Object* CharacterAddEffectOnTime(EffectID id, bool attach, int frame);
+    // Effects keep their own size, whoever shows them.
+    void SetFxScale(Object& /*effect*/) {}
 
     // A missile that cannot be fired hits at once.
     void AddMissileTargetCharacter();
@@ -98,6 +101,7 @@ private:
     void OnDestroyed() override;
     void OnStateChanged() override;
     void OnSkillStarting(int idx) override;
+    CharacterSkillState& GetSkillState() const;
     void FindItems();
     void FindModelParts();
     void SetUpCamera();

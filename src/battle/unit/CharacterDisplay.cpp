@@ -75,6 +75,8 @@ void Character::ShowHitLabel(std::string_view layout) {
         const float x = _labelScatter.Range(-kLabelScatter, kLabelScatter);
         const float y = _labelScatter.Range(-kLabelScatter, kLabelScatter);
         label->SetLocalPosition({x, y, 0.0f});
+        // A killing blow hides the bar before the label's timer starts, and the label would wait for a resurrection.
+        label->DestroyAfter(label->GetOrAdd<DestroyTimer>().Seconds());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Templates.h"
 
 namespace ff {
@@ -22,7 +23,12 @@ constexpr std::pair<int, EffectID> kTranscendenceMarks[] = {
 }  // namespace
 
 Object* Character::CharacterAddEffect(EffectID id, bool attach) {
-    return SpawnEffect(EffectInfoTable::GetPropertyFromEffectID(id).get(), Owner(), attach);
+    Object* effect = SpawnEffect(EffectInfoTable::GetPropertyFromEffectID(id).get(), Owner(), attach);
+    // Nothing would show a free effect again if it took the layer of a unit that a close-up has hidden.
+    if (effect && !attach) {
+        effect->SetLayerRecursively(LayerNamed("Character"));
+    }
+    return effect;
 }
 
 Object* Character::CharacterAddEffectOnTop(EffectID id, bool attach) {
@@ -31,7 +37,7 @@ Object* Character::CharacterAddEffectOnTop(EffectID id, bool attach) {
     if (!camera || !row || !EffectTemplate(*row)) {
         return nullptr;
     }
-    Object* effect = SpawnEffect(row.get(), Owner(), attach);
+    Object* effect = CharacterAddEffect(id, attach);
     if (effect && !attach) {
         const Vec3 towardsCamera = Facing(camera->Owner().Position() - Owner().Position()) * Vec3(0.0f, 0.0f, 1.0f);
         effect->SetPosition(effect->Position() + towardsCamera);

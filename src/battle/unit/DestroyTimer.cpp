@@ -6,8 +6,12 @@ constexpr float kFramesPerSecond = 30.0f;
 
 REGISTER_COMPONENT(DestroyTimer);
 
+float DestroyTimer::Seconds() const {
+    return LengthFrame / kFramesPerSecond;
+}
+
 void DestroyTimer::OnStarted() {
-    Owner().DestroyAfter(LengthFrame / kFramesPerSecond);
+    Owner().DestroyAfter(Seconds());
 }
 
 }  // namespace ff

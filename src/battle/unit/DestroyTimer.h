@@ -10,6 +10,8 @@ public:
     // In thirtieths of a second of game time.
     PROPERTY(float, LengthFrame, 30.0f);
 
+    float Seconds() const;
+
 private:
     void OnStarted() override;
 };
