@@ -10,7 +10,6 @@ namespace ff {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 RowPtr<ShopItemData> ShopEntry(ShopItemPayType payType) {
     ShopItemData entry;
@@ -45,14 +44,14 @@ TEST_F(AcquisitionTest, EachHeroReplacesTheLastAndAMissingModelLeavesTheStandEmp
     hero.ShowGetCard(std::make_shared<Hero>(modelless));
     EXPECT_TRUE(stand.empty());
     EXPECT_EQ(TextOf("_bottomLabel"), "Novice Tamsin");
-    EXPECT_THAT(TakeFaults(), testing::Each(HasSubstr("Nobody")));
+    EXPECT_EQ(TakeFaults().size(), 1u) << "the missing model is reported";
 }
 
 TEST_F(AcquisitionTest, OneMoreBuysTheSameAgainAndOutlivesNeitherTheScreenNorASummons) {
     Push(S2C_GetCard{1001});
     hero.SetOneMoreButton(ShopEntry(ShopItemPayType::ePayType_Ruby));
-    EXPECT_EQ(TextOf("GetCardUI/Label_OneMorePrice"), "1,500");
-    Tap("GetCardUI/Obj_OneMoreButton");
+    EXPECT_EQ(TextOf("GetCardUI(Clone)/Label_OneMorePrice"), "1,500");
+    Tap("GetCardUI(Clone)/Obj_OneMoreButton");
     EXPECT_FALSE(hero.IsShown());
     EXPECT_EQ(LastSent<C2S_BuyItem>().itemID, 102);
     Push(S2C_GetCard{1001});
@@ -75,7 +74,7 @@ TEST_F(AcquisitionTest, ClosingOnTheCombinationPageGoesBackToTheHeroList) {
     Visit({LobbyPage::kHeroManage, LobbyPage::kHeroInfo, LobbyPage::kHeroSynthesize});
     Hear(hero.leavingSynthesis, "result hidden");
     Push(S2C_GetCard{1001});
-    Tap("GetCardUI/Button_Ok");
+    Tap("GetCardUI(Clone)/Button_Ok");
     EXPECT_EQ(bar.CurrentStaet(), LobbyPage::kHeroManage);
     EXPECT_THAT(heard, testing::Contains("result hidden"));
 }

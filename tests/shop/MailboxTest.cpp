@@ -166,7 +166,7 @@ TEST_F(RewardCellTest, ABoxListsItsOwnRewardsOnce) {
     box.OnCloseButtonClick();
     box.Show(MileageBoxListUI::ShowType::kHalloweenBox);
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(TextOf("MileageBoxListUI/Label_Title"), "Festival Box");
+    EXPECT_EQ(TextOf("MileageBoxListUI(Clone)/Label_Title"), "Festival Box");
     EXPECT_EQ(lines.back()->Find("Label_Count")->Get<Label>()->Text(), "x30,000");
 }
 
