@@ -24,5 +24,6 @@ void ClearWave(Request& request, const C2S_StepClear& outcome);
 void EndArena(Request& request, const C2S_StepClear& outcome);
 void ClearTowerFloor(Request& request);
 void ClearDailyDungeon(Request& request);
+void FellGuildBoss(Request& request);
 
 }  // namespace ff::server

@@ -41,9 +41,7 @@ HANDLER(C2S_StepClear) {
         case eBattle_DailyDungeon:
             return ClearDailyDungeon(request);
         case eBattle_GuildBoss:
-            // The blow that felled the boss has paid already.
-            CloseBattle(request, eBattle_GuildBoss);
-            return request.Reply(S2C_StepClear{});
+            return FellGuildBoss(request);
         default:
             throw BadRequest("that kind of battle ends otherwise");
     }

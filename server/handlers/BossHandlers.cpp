@@ -80,4 +80,14 @@ HANDLER(C2S_GuildBossBattleAddDamage) {
     }
 }
 
+// The client's count can run ahead of the reports: they drop fractions and follow-up hits, and one can be lost.
+void FellGuildBoss(Request& request) {
+    CloseBattle(request, eBattle_GuildBoss);
+    if (const int32_t hp = GuildBossHp(request); hp > 0) {
+        request.account.progress.guildBossDamage += hp;
+        MailGuildBossReward(request);
+    }
+    request.Reply(S2C_StepClear{});
+}
+
 }  // namespace ff::server

@@ -1,3 +1,4 @@
+#include "battle/manager/BattleStage.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -205,6 +206,67 @@ TEST_F(ActionTest, MoveEventsGoWhereTheySayAndPlayTheNextClipThere) {
         EXPECT_TRUE(IsAt(move.unit, PositionOf(move.place))) << move.event;
         EXPECT_NEAR(Time::Now() - start, move.seconds, 0.01) << move.event;
     }
+}
+
+TEST_F(ActionTest, AWarpLandsAtOnceAndWithoutAMarkerTheNextClipPlaysOnTheSpot) {
+    HoldTheLoop();
+    Object& marker = *Enemy(0).Owner().Parent()->Find("AttackPosition");
+    const Vec3 place = marker.Position();
+    for (Character* unit : {&Player(0), &Player(1)}) {
+        unit->AddTarget(&Enemy(0));
+        Raise(*unit, "NextAnimation", "stun");
+        Raise(*unit, "WarpToTarget");
+        Step();
+        EXPECT_TRUE(unit->IsPlayAnimation("stun"));
+        if (unit == &Player(0)) {
+            marker.Destroy();
+        }
+    }
+    EXPECT_TRUE(IsAt(Player(0), place));
+    EXPECT_TRUE(IsAt(Player(1), Player(1).DefaultPos));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Now Found AttackPosition")));
+}
+
+TEST_F(ActionTest, EffectEventsPutTheirEffectWhereTheySay) {
+    HoldTheLoop();
+    const auto centreOf = [](bool isPlayer) { return Battle().Stage().PlaceOf(isPlayer)->Find("Center"); };
+    const int hit = static_cast<int>(EffectID::kHit);
+    const struct {
+        Character& unit;
+        const char* event;
+        Argument argument;
+        const Object* parent;
+        size_t added = 1;
+    } cases[] = {
+        {Player(0), "AddAttachEffect", hit, Player(0).HitBone},
+        {Player(0), "AddAttachEffectOnTop", hit, Player(0).HitBone},
+        {Player(0), "AddEffect", hit, Player(0).HitBone, 0},
+        {Player(0), "AddEffectToEnemyPlace", "kH002_skill02", centreOf(false)},
+        {Enemy(0), "AddEffectToEnemyPlace", "kH002_skill02", centreOf(true)},
+        {Enemy(0), "AddEffectToOwnerTeamPlace", "kH002_skill02", centreOf(false)},
+        {Enemy(0), "AddEffectToOwnerTeamPlace", "kNoSuchEffect", centreOf(false), 0},
+        {Player(0), "AddEffectToTeamRoot", "kHit", Battle().Stage()._teamRoot},
+        {Player(0), "AddEffectToTeamRoot", "", Battle().Stage()._teamRoot, 0},
+    };
+    for (const auto& test : cases) {
+        const size_t before = test.parent->Children().size();
+        Raise(test.unit, test.event, test.argument);
+        EXPECT_EQ(test.parent->Children().size() - before, test.added) << &test - cases;
+    }
+}
+
+TEST_F(ActionTest, AMissileAimedAtAnObjectOfTheTargetsSideFliesThereAndHitsTheTarget) {
+    HoldTheLoop();
+    Character& archer = Player(1);
+    archer.AddTarget(&Enemy(0));
+    archer.ChangeState(eAttack);
+    archer.StopAnimation();
+    Raise(archer, "MissileTargetObject", "Center");
+    const Object& arrow = *Object::FindActive("Arrow(Clone)");
+    const Vec3 centre = Battle().Stage().PlaceOf(false)->Find("Center")->Position();
+    EXPECT_GT(glm::dot(arrow.Forward(), glm::normalize(centre - arrow.Position())), 0.9999f);
+    UntilState(State::kPlayBattle, 1.0f);
+    EXPECT_LT(Enemy(0)._hp, 100000);
 }
 
 TEST_F(ActionTest, WhatAnActionStagesIsUndoneWhenItEnds) {

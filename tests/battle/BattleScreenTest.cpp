@@ -187,8 +187,13 @@ TEST_F(BattleScreenTest, AnHpBarFollowsItsUnitAndItsTrailDrainsIntoTheBossBar) {
     Step();
     EXPECT_FLOAT_EQ(trail.Fill(), 0.7f);
 
-    const Vec2 anchor = Camera::Main()->WorldToScreen(boss.Owner().Position() + Vec3(0, 2, 0));
-    EXPECT_LT(glm::distance(ScreenPosition(bar), anchor), 1.0f);
+    const auto distanceFrom = [&bar](Vec3 point) {
+        return glm::distance(ScreenPosition(bar), Vec2(Camera::Main()->WorldToScreen(point)));
+    };
+    EXPECT_LT(distanceFrom(boss.Owner().Position() - Vec3(0, 0.3f, 0)), 1.0f);
+    Edit<Hero>(worldBossID).IsBoss = false;
+    Step();
+    EXPECT_LT(distanceFrom(boss.Owner().Position() + Vec3(0, 2, 0)), 1.0f);
 }
 
 TEST_F(BattleScreenTest, NumbersAreStaggeredByHitAndDoNotOutliveTheBattle) {

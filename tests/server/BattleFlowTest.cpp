@@ -186,5 +186,18 @@ TEST_F(BattleFlowTest, TheGuildBossKeepsItsWoundsUntilItFallsAndReturnsNextDay) 
     EXPECT_EQ(Ask<S2C_GuildBossBattleStart>(C2S_GuildBossBattleStart{}).bossHP, full);
 }
 
+TEST_F(BattleFlowTest, AGuildBossThatFallsWithSomeDamageUnreportedIsPaidForOnce) {
+    Enter();
+    for (const int32_t unreported : {0, 7}) {
+        const size_t mail = Current().mail.size();
+        const int32_t full = Ask<S2C_GuildBossBattleStart>(C2S_GuildBossBattleStart{}).bossHP;
+        Send(Encode(C2S_GuildBossBattleAddDamage{full - unreported, 1002}));
+        Ask<S2C_StepClear>(C2S_StepClear{eBattle_GuildBoss});
+        EXPECT_EQ(Current().mail.size(), mail + 2) << unreported;
+        EXPECT_EQ(Ask<S2C_GuildBossBattleStart>(C2S_GuildBossBattleStart{}).result, kGuildBossBattleStart_Dead);
+        now += kSecondsPerDay;
+    }
+}
+
 }  // namespace
 }  // namespace ff::server

@@ -11,6 +11,8 @@ namespace ff {
 namespace {
 
 constexpr Vec3 kAboveFeet{0.0f, 2.0f, 0.0f};
+// A boss is so tall that the usual height is that of its face.
+constexpr Vec3 kAtBossFeet{0.0f, -0.3f, 0.0f};
 
 }  // namespace
 
@@ -66,7 +68,8 @@ void HPBarUI::LateUpdate() {
         worldCam = main;
     }
     if (_owner->TopBone && worldCam && guiCam) {
-        PlaceOver(Owner(), _owner->Owner().Position() + kAboveFeet, *worldCam, *guiCam);
+        const Vec3 offset = _owner->BaseInfo()->IsBoss ? kAtBossFeet : kAboveFeet;
+        PlaceOver(Owner(), _owner->Owner().Position() + offset, *worldCam, *guiCam);
         SetProgress(_owner->HpRatio());
         _lastHP = _owner->_hp;
     }

@@ -18,6 +18,14 @@ using enum BattleManager::BattleState;
 constexpr float kMarchDistance = 7.0f;
 constexpr float kMarchSeconds = 1.0f;
 
+void SetOthersVisible(const Fighters& team, const Character& chr, bool flag, const Fighters& spared = {}) {
+    for (Character& other : Characters(team)) {
+        if (&other != &chr && std::ranges::count(spared, &other) == 0) {
+            other.SetCharacterVisible(flag);
+        }
+    }
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(BattleManager);
@@ -92,6 +100,22 @@ void BattleManager::EndAction() {
     if (_state != kNone && _state != kWaitStepClear) {
         ChangeBattleState(kPlayBattle);
     }
+}
+
+void BattleManager::SetMyTeamVisible(const Character& chr, bool flag) {
+    SetOthersVisible(OwnSide(chr), chr, flag);
+}
+
+void BattleManager::SetEnemyTeamVisible(const Character& chr, bool flag) {
+    SetOthersVisible(OtherSide(chr), chr, flag);
+}
+
+void BattleManager::SetMyTeamHideWithOutTarget(const Character& chr) {
+    SetOthersVisible(OwnSide(chr), chr, false, chr._targets);
+}
+
+void BattleManager::SetEnemyTeamHideWithOutTarget(const Character& chr) {
+    SetOthersVisible(OtherSide(chr), chr, false, chr._targets);
 }
 
 void BattleManager::PlayerShow() {

@@ -48,6 +48,13 @@ public:
     // The camera, the scenery and the places of the two sides.
     BattleStage& Stage() const { return *_stage; }
 
+    // --- Who is seen during an action (BattleManager.cpp). The unit itself is left as it is.
+
+    void SetMyTeamVisible(const Character& chr, bool flag);
+    void SetEnemyTeamVisible(const Character& chr, bool flag);
+    void SetMyTeamHideWithOutTarget(const Character& chr);
+    void SetEnemyTeamHideWithOutTarget(const Character& chr);
+
     // --- Starting (BattleStart.cpp)
 
     // For the adventure, the arena and the world boss. The reply loads the scene.
@@ -135,6 +142,8 @@ private:
     void SetEnemyTeamAttackBuff();
 
     void Update() override;
+    bool IsAllPlayerShowState() const;
+    bool IsAllEnemyShowState() const;
     void CountArenaTime();
     void PowerUpWorldBoss();
     void TakeTurn();
@@ -152,7 +161,8 @@ private:
     void Send_C2S_StepClear();
     void Send_C2S_MiningDungeonEnd();
     void AwaitOutcomeReply();
-    void ShowArenaHP(bool isPlayer);
+    void SetArenaPlayerHP();
+    void SetArenaEnemyHP();
     void Recv_S2C_StepClear(const S2C_StepClear& reply);
     void Recv_S2C_MissionEnd(const S2C_MissionEnd& reply);
     void Recv_S2C_ArenaLose();

@@ -149,14 +149,19 @@ int BattleManager::GetTotalBossDamage() const {
 
 void BattleManager::ArenaUpdateHP(const Fighter& target) {
     if (_battleType == eBattle_Arena) {
-        ShowArenaHP(target.IsPlayer());
+        target.IsEnemy() ? SetArenaEnemyHP() : SetArenaPlayerHP();
     }
 }
 
-void BattleManager::ShowArenaHP(bool isPlayer) {
-    if (BattleUI* screen = BattleUI::Instance) {
-        const auto [hp, maxHp] = TotalHp(isPlayer);
-        isPlayer ? screen->UpdateArenaMyTeamHP(hp, maxHp) : screen->UpdateArenaEnemyTeamHP(hp, maxHp);
+void BattleManager::SetArenaPlayerHP() {
+    if (const auto [hp, maxHp] = TotalHp(true); BattleUI::Instance) {
+        BattleUI::Instance->UpdateArenaMyTeamHP(hp, maxHp);
+    }
+}
+
+void BattleManager::SetArenaEnemyHP() {
+    if (const auto [hp, maxHp] = TotalHp(false); BattleUI::Instance) {
+        BattleUI::Instance->UpdateArenaEnemyTeamHP(hp, maxHp);
     }
 }
 

@@ -209,8 +209,8 @@ void BattleManager::Open(const Opening& opening) {
     if (_battleType == eBattle_Arena) {
         _arenaTimer = static_cast<float>(GlobalValue("ArenaTime"));
         _lastArenaUpdateTime = -1;
-        ShowArenaHP(true);
-        ShowArenaHP(false);
+        SetArenaPlayerHP();
+        SetArenaEnemyHP();
     }
 }
 

@@ -42,9 +42,9 @@ void BattleManager::Update() {
         CountArenaTime();
     }
 
-    if (_state == kPlayerShow && !IsEntering(Side(true))) {
+    if (_state == kPlayerShow && !IsAllPlayerShowState()) {
         ChangeBattleState(kBattleStageMove);
-    } else if (_state == kEnemyShow && !IsEntering(Side(false))) {
+    } else if (_state == kEnemyShow && !IsAllEnemyShowState()) {
         ChangeBattleState(kPlayBattle);
     } else if (_state == kPlayBattle) {
         PowerUpWorldBoss();
@@ -55,6 +55,14 @@ void BattleManager::Update() {
     } else if (_state == kWaitAnimation && _actor && !_actor->IsPerforming()) {
         _actor->FinishStalledAction();
     }
+}
+
+bool BattleManager::IsAllPlayerShowState() const {
+    return IsEntering(Side(true));
+}
+
+bool BattleManager::IsAllEnemyShowState() const {
+    return IsEntering(Side(false));
 }
 
 void BattleManager::CountArenaTime() {

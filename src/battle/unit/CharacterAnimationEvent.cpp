@@ -298,40 +298,25 @@ void CharacterAnimationEvent::EnemyTeamHide() {
 }
 
 void CharacterAnimationEvent::EnemyTeamHideWithOutTargets() {
-    HideAllButTargets(Whose::kOpposing);
+    if (_characterObj) {
+        BattleManager::Instance->SetEnemyTeamHideWithOutTarget(*_characterObj);
+    }
 }
 
 void CharacterAnimationEvent::MyTeamHideWithOutTargets() {
-    HideAllButTargets(Whose::kOwn);
-}
-
-std::vector<Character*> CharacterAnimationEvent::OthersOn(Whose side) const {
-    std::vector<Character*> others;
-    if (const Character* unit = _characterObj) {
-        const bool isPlayer = unit->IsPlayer() == (side == Whose::kOwn);
-        for (Character& other : Characters(BattleManager::Instance->Side(isPlayer))) {
-            if (&other != unit) {
-                others.push_back(&other);
-            }
-        }
+    if (_characterObj) {
+        BattleManager::Instance->SetMyTeamHideWithOutTarget(*_characterObj);
     }
-    return others;
 }
 
 void CharacterAnimationEvent::SetTeamVisible(Whose side, bool flag) {
-    const bool isOwn = side == Whose::kOwn;
-    if (StageAllows(isOwn ? &BattleStage::IsMyTeamVisibleEnable : &BattleStage::IsEnemyTeamTeamVisibleEnalbe)) {
-        for (Character* other : OthersOn(side)) {
-            other->SetCharacterVisible(flag);
-        }
+    if (!_characterObj) {
+        return;
     }
-}
-
-void CharacterAnimationEvent::HideAllButTargets(Whose side) {
-    for (Character* other : OthersOn(side)) {
-        if (std::ranges::count(_characterObj->_targets, other) == 0) {
-            other->SetCharacterVisible(false);
-        }
+    if (side == Whose::kOwn && StageAllows(&BattleStage::IsMyTeamVisibleEnable)) {
+        BattleManager::Instance->SetMyTeamVisible(*_characterObj, flag);
+    } else if (side == Whose::kOpposing && StageAllows(&BattleStage::IsEnemyTeamTeamVisibleEnalbe)) {
+        BattleManager::Instance->SetEnemyTeamVisible(*_characterObj, flag);
     }
 }
 

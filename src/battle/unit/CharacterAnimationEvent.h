@@ -79,11 +79,11 @@ private:
     void AddEffectToPlace(Whose side, Text effectName);
     void AimCameraInPlace(Whose side, const std::vector<std::string_view>& parts);
     bool HasParts(const std::vector<std::string_view>& parts, size_t count, std::string_view event) const;
-    std::vector<Character*> OthersOn(Whose side) const;
     void SetTeamVisible(Whose side, bool flag);
-    void HideAllButTargets(Whose side);
 
     Handle<Character> _characterObj;
+    // A model may state it, though no event reads it.
+    PROPERTY(float, EffectScale, 1.0f);
 };
 
 }  // namespace ff

@@ -10,6 +10,7 @@ namespace ff::builder {
 namespace {
 
 constexpr float kRecoverySeconds = 0.18f;
+constexpr float kPullBackSeconds = 0.2f;
 
 // How an <Attack> or a <Skill> reaches its targets.
 struct Delivery {
@@ -89,13 +90,16 @@ private:
         }
         if (cinematic) {
             start.Raise("HideBG").Raise("EnemyTeamHide").Raise("SetTimeScale", 0.6f);
+            start.Raise("AddEffectFromString", "kfxBG_LineYellow");
         }
         start.Raise("AddEffectFromString", _figure.Text("aura", "kSkill01")).Play("gather");
         if (cinematic) {
             start.Raise("SetTimeScale", 1.0f).Raise("ShowBG").Raise("EnemyTeamShow");
         }
         if (closeUp) {
-            start.Raise("SetCameraTargetCenter", "10,0.3").Raise("MyTeamShow");
+            // The team comes back only once the camera has drawn away from it.
+            start.Raise("SetCameraTargetCenter", fmt::format("10,{}", kPullBackSeconds));
+            start.Hold(kPullBackSeconds).Raise("MyTeamShow");
         }
         if (skill.Has("effect")) {
             start.Raise("AddEffectToEnemyPlace", skill.Text("effect"));
