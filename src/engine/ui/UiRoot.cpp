@@ -4,7 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPass.h"
-#include "engine/scene/World.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiTree.h"
 #include "engine/ui/Widget.h"
@@ -67,13 +67,6 @@ void UiRoot::Paint(RenderPass& pass) {
             pass.SetClip(context.clip);
             pass.DrawModels(component->Owner(), context.tint.a);
             pass.SetClip(std::nullopt);
-        }
-    }
-    // Effects that a screen has let go of stand at the top of the tree, on its layer.
-    for (const auto& object : World::Current().Root().Children()) {
-        if (object->IsActiveSelf() && Camera::ForLayer(object->Layer()) == _camera &&
-            !object->GetInChildren<UiRoot>()) {
-            pass.DrawModels(*object);
         }
     }
 }

@@ -82,6 +82,14 @@ TEST_F(Painting, ShowsWhatTheLayoutSays) {
     }
 }
 
+TEST_F(Painting, AnEffectOutsideTheTreeIsDrawnOnce) {
+    Object& effect = *Instantiate(BannerFile());
+    effect.SetLayerRecursively(root.Layer());
+    effect.SetLocalEuler({0, 180, 0});
+    effect.Get<Tintable>()->SetColor(Color().WithAlpha(0.7f));
+    EXPECT_EQ(ColorAt({0, 100}), "800");
+}
+
 TEST_F(Painting, RasterisesAgainWhenTheDensityChanges) {
     Build(R"(<Sprite sprite="band" size="40 20"/>)");
     for (const int density : {1, 3}) {

@@ -1,4 +1,6 @@
 // Reads a model's nodes and skins, and puts the whole together.
+#include <algorithm>
+
 #include "engine/assets/AssetCache.h"
 #include "engine/base/Log.h"
 #include "engine/render/Shaders.h"
