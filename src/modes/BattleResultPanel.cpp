@@ -18,7 +18,7 @@ constexpr float kClipPollSeconds = 0.1f;
 
 // The wave result is smaller, so that the heroes can be seen marching on.
 constexpr float kWaveResultScale = 0.68f;
-constexpr Vec3 kWaveResultOffset{0.0f, 30.0f, 0.0f};
+constexpr Vec3 kWaveResultOffset{0.0f, 12.0f, 0.0f};
 
 // Between a banner's ends and its word.
 constexpr float kHeadlineMargin = 44.0f;

@@ -122,6 +122,7 @@ TEST_F(PagesTest, EachPageChangesOnlyItsOwnPartOfTheBar) {
 
 TEST_F(PagesTest, TheBackKeyClosesWindowsByRankBeforeItOffersToQuit) {
     Visit({kLobby});
+    AnswerLobby();
     WaitUI::SetShown(true);
     PressBack();
     EXPECT_FALSE(ExitMessageBoxUI::Instance->IsShown());

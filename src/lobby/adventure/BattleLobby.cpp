@@ -58,8 +58,6 @@ void LobbyUI::OnBattleButtonClick() {
 }
 
 void LobbyUI::OnHomeButtonClick() {
-    // The back key leaves the map even while a stage's presents are shown over it.
-    _firstClearUI->Hide();
     _bHome = true;
     ShowLobbyButtonPanel();
     _battleLobbyPanel->SetActive(false);

@@ -10,6 +10,7 @@
 #include "lobby/pages/PageTable.h"
 #include "net/Network.h"
 #include "net/PacketManager.h"
+#include "startup/outside/PlaceholderUI.h"
 
 namespace ff {
 namespace {
@@ -102,6 +103,11 @@ void UserInfoUI::Enter(const PageRow& row) {
 }
 
 void UserInfoUI::OnBackButtonClick() {
+    // After a refused start the player is looking at the map again, and it is the map that they want to leave.
+    if (const Object* preparation = PageObject(kAdventureReady);
+        _state == kAdventureReady && preparation && !preparation->IsActiveSelf()) {
+        _state = kBattleLobby;
+    }
     const PageRow* row = FindPageRow(_state);
     if (!row || _state == kLobby) {
         return;
@@ -146,7 +152,16 @@ void UserInfoUI::OnBackButtonClick() {
 }
 
 void UserInfoUI::OnBackKey() {
+    // An outside service's screen lies above the whole game, and takes the key for itself.
+    if (PlaceholderUI::Instance) {
+        PlaceholderUI::Instance->OnCloseButtonClick();
+        return;
+    }
     if (IsUp<ConnectUI>() || IsUp<WaitUI>() || IsTutorialShown() || tutorialRoutine.IsRunning()) {
+        return;
+    }
+    // The offer to resend. Once it is gone the request stays queued, and would go out with whatever is asked next.
+    if (IsWindowOpen(BackKeyWindow::kMessageBox) && PacketManager::Instance->WaitingCount() > 0) {
         return;
     }
     if (CloseFirstOpenWindow()) {

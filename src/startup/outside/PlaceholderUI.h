@@ -13,11 +13,11 @@ class PlaceholderUI final : public Single<PlaceholderUI> {
 public:
     // Opens in the next frame, above everything, in place of any other.
     static void Open(Placeholder placeholder, Completion completion);
+    CALLBACK(OnCloseButtonClick);
 
 private:
     void Begin(Placeholder placeholder, Completion completion);
     Routine Play(float seconds);
-    CALLBACK(OnCloseButtonClick);
     void OnDestroyed() override;
 
     FIELD(Label, Label_Title);
