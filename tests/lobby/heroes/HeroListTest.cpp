@@ -149,6 +149,8 @@ TEST_F(HeroListTest, CardsShowTheirMarksAndAnUnknownHeroLeavesItsCellsEmpty) {
     EXPECT_EQ(TextOf("HeroListSlot_1012/_label_Enchant"), "+0");
     EXPECT_EQ(TextOf("_slots1/_label_Enchant"), "");
     EXPECT_EQ(Ui()->FindPath("HeroListSlot_1007/_gradeStars6")->Get<Sprite>()->SpriteName(), "CARD-STAR_purple");
+    EXPECT_EQ(Ui()->FindPath("HeroListSlot(Clone)")->Get<DragForwarder>()->GetCamera(), list.GetCamera())
+        << "an empty card still scrolls the list";
 
     for (const char* empty : {"HeroListSlot(Clone)", "_slots2", "_slots3"}) {
         Tap(empty);

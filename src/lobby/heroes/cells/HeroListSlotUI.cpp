@@ -23,15 +23,16 @@ REGISTER_COMPONENT(HeroListSlotUI);
 void HeroListSlotUI::SetHeroInfo(CardInfoPtr info, DragCamera* draggableCamera) {
     Info = std::move(info);
     BaseInfo = Info ? Table<Hero>::GetProperty(Info->_baseUID) : nullptr;
+    // An empty card still scrolls the list it stands in.
+    if (_dragCamera) {
+        _dragCamera->SetCamera(draggableCamera);
+    }
     _portrait->Show(BaseInfo);
     if (!BaseInfo) {
         return;
     }
 
     Owner().SetName(Format("HeroListSlot_{0}", Info->_baseUID));
-    if (_dragCamera) {
-        _dragCamera->SetCamera(draggableCamera);
-    }
     _label_Level->SetText(Format("Lv{0}", Info->_level));
     _label_Enchant->SetText(Format("+{0}", Info->_enchant));
     ShowMark(Obj_InTeam, CardInven::Instance->IsPartyDeckCard(Info->_slot));
