@@ -24,6 +24,8 @@ REGISTER_COMPONENT(NickNameMakeUI);
 void NickNameMakeUI::OnStarted() {
     AddHandler(this, &NickNameMakeUI::S2C_MakeNickName);
     _nicknameInput->SetPlaceholder(SystemText("EnterNickname"));
+    // A player at a keyboard can type straight away; a tap still works as before.
+    _nicknameInput->SetFocus(true);
 }
 
 void NickNameMakeUI::OnOkButtonClick() {
