@@ -11,6 +11,7 @@
 namespace ff {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -130,6 +131,22 @@ TEST_F(Painting, AnUnknownSpriteIsAFaultWhenItIsSet) {
     sprite.SetSprite("ui", "../secret");
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("\"band\""), HasSubstr("secret")));
     EXPECT_EQ(sprite.NaturalSize(), Vec2(0, 0));
+}
+
+TEST_F(Painting, ADamagedPictureIsAnErrorThatNamesIt) {
+    auto bundle = std::make_shared<MemorySource>();
+    bundle->files["art/cards/cut.png"] = Image(30, 50).EncodePng().substr(0, 40);
+    bundle->files["art/cards/torn.svg"] = std::string(kWhite.substr(0, 30));
+    bundle->files["art/cards/empty.svg"] = R"(<svg xmlns="http://www.w3.org/2000/svg"/>)";
+    Service<Atlases>().AddSource(bundle);
+    Build(R"(<Sprite name="x" atlas="cards" size="40"/>)");
+
+    for (const char* name : {"cut", "torn", "empty"}) {
+        Get<Sprite>("x").SetSpriteName(name);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(name), HasSubstr("damaged")))) << name;
+        TakeFaults();
+        EXPECT_EQ(ColorAt({0, 0}), ColorAt({200, 200}));
+    }
 }
 
 }  // namespace

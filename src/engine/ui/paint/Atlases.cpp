@@ -69,7 +69,11 @@ std::shared_ptr<SpriteArt> SpriteArt::Load(const Asset& file) {
     art->_file = file;
     art->_isVector = file.path.ends_with(".svg");
     if (art->_isVector) {
-        return art->ReadSvgHeader(bytes) ? art : nullptr;
+        if (!art->ReadSvgHeader(bytes)) {
+            Log::Error("The picture {} is damaged: it has no svg element of a size above 0", file.Id());
+            return nullptr;
+        }
+        return art;
     }
     const std::optional<Image> image = Image::Decode(bytes, file.Id());
     if (!image) {
