@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kPagePixels = 2048;
 constexpr int kLargestSharedPixels = 640;
-constexpr int kShelfStepPixels = 8;
 constexpr float kBudgetPixelsAtDensityOne = 24e6f;
 
 // Repeats the outermost pixels once all round, so that filtering never reaches a neighbour.
@@ -51,7 +50,7 @@ void Pages::Prepare(float density) {
         return;
     }
     _textures.clear();
-    _shelves.clear();
+    _pages.clear();
     _pixels = 0;
     _density = density;
     ++_generation;
@@ -59,28 +58,68 @@ void Pages::Prepare(float density) {
 
 Region Pages::Add(const Image& image) {
     const Image bordered = WithBorder(image);
-    if (std::max(bordered.width, bordered.height) > kLargestSharedPixels) {
-        return Place(NewTexture(bordered.width, bordered.height), 0, 0, bordered);
+    const int width = bordered.width;
+    const int height = bordered.height;
+    if (std::max(width, height) > kLargestSharedPixels) {
+        return Place(NewTexture(width, height), 0, 0, bordered);
     }
-    Shelf& shelf = ShelfFor(bordered.width, bordered.height);
-    const int x = shelf.usedWidth;
-    shelf.usedWidth += bordered.width;
-    return Place(*shelf.page, x, shelf.y, bordered);
-}
-
-Pages::Shelf& Pages::ShelfFor(int width, int height) {
-    height = (height + kShelfStepPixels - 1) / kShelfStepPixels * kShelfStepPixels;
-    for (Shelf& shelf : _shelves) {
-        const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
-        if (snug && shelf.usedWidth + width <= kPagePixels) {
-            return shelf;
+    for (Page& page : _pages) {
+        if (const std::optional<Spot> spot = FindSpot(page, width, height)) {
+            const int x = page.skyline[spot->step].x;
+            Fill(page, *spot, width, height);
+            return Place(*page.texture, x, spot->y, bordered);
         }
     }
-    const int y = _shelves.empty() ? kPagePixels : _shelves.back().y + _shelves.back().height;
-    if (y + height <= kPagePixels) {
-        return _shelves.emplace_back(Shelf{_shelves.back().page, y, height});
+    Page& page = _pages.emplace_back(Page{&NewTexture(kPagePixels, kPagePixels), {{0, 0, kPagePixels}}});
+    Fill(page, {0, 0}, width, height);
+    return Place(*page.texture, 0, 0, bordered);
+}
+
+std::optional<Pages::Spot> Pages::FindSpot(const Page& page, int width, int height) {
+    std::optional<Spot> best;
+    int bestTop = kPagePixels + 1;
+    for (size_t first = 0; first < page.skyline.size(); ++first) {
+        const int x = page.skyline[first].x;
+        if (x + width > kPagePixels) {
+            break;
+        }
+        // The picture rests on the highest step beneath it.
+        int y = 0;
+        for (size_t step = first; step < page.skyline.size() && page.skyline[step].x < x + width; ++step) {
+            y = std::max(y, page.skyline[step].y);
+        }
+        if (y + height <= kPagePixels && y + height < bestTop) {
+            bestTop = y + height;
+            best = Spot{first, y};
+        }
     }
-    return _shelves.emplace_back(Shelf{&NewTexture(kPagePixels, kPagePixels), 0, height});
+    return best;
+}
+
+void Pages::Fill(Page& page, Spot spot, int width, int height) {
+    std::vector<Step>& skyline = page.skyline;
+    const int x = skyline[spot.step].x;
+    const int right = x + width;
+    // The steps that the picture covers give way to one at its top; one that it covers in part keeps the rest.
+    size_t end = spot.step;
+    while (end < skyline.size() && skyline[end].x + skyline[end].width <= right) {
+        ++end;
+    }
+    if (end < skyline.size() && skyline[end].x < right) {
+        skyline[end].width -= right - skyline[end].x;
+        skyline[end].x = right;
+    }
+    skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(spot.step),
+                  skyline.begin() + static_cast<std::ptrdiff_t>(end));
+    skyline.insert(skyline.begin() + static_cast<std::ptrdiff_t>(spot.step), Step{x, spot.y + height, width});
+    for (size_t step = 1; step < skyline.size();) {
+        if (skyline[step - 1].y == skyline[step].y) {
+            skyline[step - 1].width += skyline[step].width;
+            skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(step));
+        } else {
+            ++step;
+        }
+    }
 }
 
 Texture& Pages::NewTexture(int width, int height) {

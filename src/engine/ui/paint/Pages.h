@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Picture.h"
@@ -35,18 +36,28 @@ public:
     int Generation() const { return _generation; }
 
 private:
-    struct Shelf {
-        Texture* page = nullptr;
+    // The top edge of what a shared page holds, as steps from left to right that span its width. A picture goes
+    // where it leaves its top edge lowest, so that pictures of many heights pack tightly.
+    struct Step {
+        int x = 0;
         int y = 0;
-        int height = 0;
-        int usedWidth = 0;
+        int width = 0;
+    };
+    struct Page {
+        Texture* texture = nullptr;
+        std::vector<Step> skyline;
+    };
+    struct Spot {
+        size_t step = 0;
+        int y = 0;
     };
 
-    Shelf& ShelfFor(int width, int height);
+    static std::optional<Spot> FindSpot(const Page& page, int width, int height);
+    static void Fill(Page& page, Spot spot, int width, int height);
     Texture& NewTexture(int width, int height);
 
     std::vector<std::unique_ptr<Texture>> _textures;
-    std::vector<Shelf> _shelves;
+    std::vector<Page> _pages;
     float _density = 1.0f;
     int _generation = 1;
     int64_t _pixels = 0;

@@ -1,0 +1,82 @@
+#include "engine/ui/paint/Pages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
+namespace ff {
+namespace {
+
+// A picture's pixels in its page, with the border that keeps filtering from reaching a neighbour.
+struct Placed {
+    const Texture* page;
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+Placed PlacedOf(const Region& region) {
+    const float width = static_cast<float>(region.texture->Width());
+    const float height = static_cast<float>(region.texture->Height());
+    return {region.texture, static_cast<int>(std::lround(region.uv.min.x * width)) - 1,
+            static_cast<int>(std::lround(region.uv.max.y * height)) - 1,
+            static_cast<int>(std::lround(region.uv.max.x * width)) + 1,
+            static_cast<int>(std::lround(region.uv.min.y * height)) + 1};
+}
+
+bool Overlap(const Placed& one, const Placed& other) {
+    return one.page == other.page && one.left < other.right && other.left < one.right && one.top < other.bottom &&
+           other.top < one.bottom;
+}
+
+TEST(Pages, PicturesOfManyHeightsShareOnePageWithoutOverlapping) {
+    // Glyphs of every size, and a few tall sprites that each used to take a whole row of the page to themselves.
+    std::vector<glm::ivec2> sizes;
+    for (int i = 0; i < 1500; ++i) {
+        sizes.emplace_back(10 + i * 7 % 40, 12 + i * 13 % 50);
+    }
+    for (int i = 0; i < 12; ++i) {
+        sizes.emplace_back(150 + i * 17, 260 + i * 23);
+    }
+
+    Pages pages;
+    std::vector<Placed> placed;
+    for (const glm::ivec2& size : sizes) {
+        const Region region = pages.Add(Image(size.x, size.y));
+        ASSERT_NE(region.texture, nullptr);
+        placed.push_back(PlacedOf(region));
+    }
+
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(placed[i].page, placed.front().page) << "picture " << i << " took a second page";
+        EXPECT_GE(placed[i].left, 0);
+        EXPECT_GE(placed[i].top, 0);
+        EXPECT_LE(placed[i].right, placed[i].page->Width());
+        EXPECT_LE(placed[i].bottom, placed[i].page->Height());
+        EXPECT_EQ(placed[i].right - placed[i].left, sizes[i].x + 2);
+        EXPECT_EQ(placed[i].bottom - placed[i].top, sizes[i].y + 2);
+        for (size_t j = 0; j < i; ++j) {
+            ASSERT_FALSE(Overlap(placed[i], placed[j])) << "pictures " << j << " and " << i;
+        }
+    }
+}
+
+TEST(Pages, AFullPageIsFollowedByAnother) {
+    Pages pages;
+    const Texture* first = pages.Add(Image(600, 600)).texture;
+    std::set<const Texture*> textures;
+    for (int i = 0; i < 12; ++i) {
+        textures.insert(pages.Add(Image(600, 600)).texture);
+    }
+    // Nine of these fit on a page of 2048 pixels a side.
+    EXPECT_TRUE(textures.contains(first));
+    EXPECT_EQ(textures.size(), 2);
+}
+
+}  // namespace
+}  // namespace ff
