@@ -10,7 +10,9 @@
 namespace ff {
 namespace {
 
-constexpr int kSampleRateHz = 44100;
+// The rate of every clip that the game ships. The mixer converts each clip to the device's rate as it loads it, which
+// for a long piece of music at another rate stalls that frame for tens of milliseconds.
+constexpr int kSampleRateHz = 22050;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannelCount = 24;
 
