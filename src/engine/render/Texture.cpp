@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+
 #include "engine/base/Log.h"
 #include "engine/render/Gpu.h"
 
@@ -16,6 +18,29 @@ void Premultiply(std::vector<uint8_t>& pixels) {
                 pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
             }
         }
+    }
+}
+
+// Clearing new storage where it lives is far quicker than sending it a picture of nothing, which for a shared page is
+// 16 MB to allocate and copy. The frame being drawn keeps its framebuffer, clear colour and scissor.
+void ClearStorage(Gpu& gpu, GLuint texture) {
+    GLint drawing = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    std::array<GLfloat, 4> colour{};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour.data());
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+
+    const GpuName frame = gpu.Make(GpuName::Kind::kFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame.Id());
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glClearColor(colour[0], colour[1], colour[2], colour[3]);
+    if (scissored) {
+        glEnable(GL_SCISSOR_TEST);
     }
 }
 
@@ -75,8 +100,7 @@ void Texture::Create(Gpu& gpu) const {
 
     // New storage holds anything at all.
     if (_waiting.empty() || _waiting.front().width != _width || _waiting.front().height != _height) {
-        std::vector<uint8_t> blank(static_cast<size_t>(_width) * _height * PixelBytes());
-        _waiting.insert(_waiting.begin(), {0, 0, _width, _height, std::move(blank)});
+        ClearStorage(gpu, _name.Id());
     }
 }
 
