@@ -184,7 +184,9 @@ void RenderPass::DrawQueue(const Lighting& lighting, const Environment* sky) {
     for (; item != _queue.end() && item->stage == Drawable::Stage::kSolid; ++item) {
         item->drawable->Draw(*this);
     }
-    if (item != _queue.begin() && !std::exchange(_warm, true)) {
+    // The second such frame, so that the warming does not hold up the game's first picture.
+    constexpr int kWarmingFrame = 2;
+    if (item != _queue.begin() && _solidFrames < kWarmingFrame && ++_solidFrames == kWarmingFrame) {
         WarmUp();
     }
     if (sky) {
@@ -214,8 +216,8 @@ void RenderPass::DrawSky(const Environment& sky) {
     band(horizon, sky.skyHorizon, 1.0f, sky.skyTop);
 }
 
-// A software rasteriser compiles its routines on first use. Have that done as the first 3D scene appears, rather than
-// at a battle's first hit.
+// A software rasteriser compiles its routines on first use. Have that done just after the first 3D scene appears,
+// rather than at a battle's first hit.
 void RenderPass::WarmUp() {
     _quads.Flush();
     const DrawCounters counters = _gpu.counters;

@@ -71,7 +71,7 @@ private:
     View _view;
     float _opacity = 1.0f;
     bool _depthWritten = false;
-    bool _warm = false;
+    int _solidFrames = 0;
 };
 
 }  // namespace ff
