@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/base/Log.h"
 
@@ -40,6 +41,7 @@ int ToDeviceVolume(float volume) {
 
 struct Mixer::Clip {
     float seconds = 0.0f;
+    bool loops = false;
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr, &Mix_FreeChunk};
 };
 
@@ -62,14 +64,19 @@ void Mixer::OpenDevice() {
     _channels.resize(Mix_AllocateChannels(kChannelCount));
 }
 
-const Mixer::Clip& Mixer::Load(const Asset& file) {
+Mixer::Clip& Mixer::Load(const Asset& file) {
     std::unique_ptr<Clip>& clip = _clips[file.Id()];
-    if (clip) {
+    if (clip && (clip->samples || clip->seconds == 0.0f || !_hasDevice)) {
         return *clip;
     }
-    clip = std::make_unique<Clip>();
+    const bool isNew = !clip;
+    if (isNew) {
+        clip = std::make_unique<Clip>();
+    }
     const std::string bytes = file.Read().value_or("");
-    clip->seconds = WavSeconds(bytes);
+    if (isNew) {
+        clip->seconds = WavSeconds(bytes);
+    }
     if (clip->seconds == 0.0f) {
         Log::Error("The sound {} is damaged", file.Id());
     } else if (_hasDevice) {
@@ -78,13 +85,41 @@ const Mixer::Clip& Mixer::Load(const Asset& file) {
     return *clip;
 }
 
+// A piece of music holds megabytes once decoded. One that has stopped is decoded again when it next plays.
+void Mixer::ForgetSilentMusic(const Clip& playing) {
+    for (auto& [id, clip] : _clips) {
+        if (clip.get() == &playing || !clip->loops || !clip->samples) {
+            continue;
+        }
+        const bool isHeard = std::ranges::any_of(std::views::iota(0, std::ssize(_channels)), [&](int channel) {
+            return Mix_Playing(channel) && Mix_GetChunk(channel) == clip->samples.get();
+        });
+        if (!isHeard) {
+            clip->samples.reset();
+        }
+    }
+}
+
+size_t Mixer::DecodedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [id, clip] : _clips) {
+        bytes += clip->samples ? clip->samples->alen : 0;
+    }
+    return bytes;
+}
+
 float Mixer::Seconds(const Asset& clip) {
     return Load(clip).seconds;
 }
 
 Mixer::Voice Mixer::Play(const Asset& clip, float volume, bool loop) {
     started.Emit(clip);
-    Mix_Chunk* samples = Load(clip).samples.get();
+    Clip& loaded = Load(clip);
+    if (loop) {
+        loaded.loops = true;
+        ForgetSilentMusic(loaded);
+    }
+    Mix_Chunk* samples = loaded.samples.get();
     const int channel = samples ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) {
         return 0;

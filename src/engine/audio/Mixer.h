@@ -28,13 +28,17 @@ public:
     void SetVolume(Voice voice, float volume);
     void Stop(Voice voice);
 
+    // Of the clips held in the device's format. Only the music that plays, or last played, is held.
+    size_t DecodedBytes() const;
+
     // Tells of every clip that starts, heard or not.
     Signal<const Asset&> started;
 
 private:
     struct Clip;
 
-    const Clip& Load(const Asset& file);
+    Clip& Load(const Asset& file);
+    void ForgetSilentMusic(const Clip& playing);
     int ChannelOf(Voice voice) const;
 
     bool _hasDevice = false;
