@@ -167,18 +167,24 @@ std::string Preamble(unsigned features) {
     return features & kShadeMesh ? text + kMeshUniforms : text;
 }
 
+// Logs the driver's reason when a shader or a program has not come out well.
+void CheckBuilt(GLuint id, GLenum status, void (*getStatus)(GLuint, GLenum, GLint*),
+                void (*getReason)(GLuint, GLsizei, GLsizei*, GLchar*), std::string_view failure) {
+    GLint built = GL_FALSE;
+    getStatus(id, status, &built);
+    if (!built) {
+        char reason[1024] = "";
+        getReason(id, sizeof reason, nullptr, reason);
+        Log::Fault("{}: {}", failure, reason);
+    }
+}
+
 void Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char reason[1024] = "";
-        glGetShaderInfoLog(shader, sizeof reason, nullptr, reason);
-        Log::Fault("A shader does not compile: {}", reason);
-    }
+    CheckBuilt(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "A shader does not compile");
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
@@ -192,13 +198,7 @@ Program BuildProgram(unsigned features) {
     Attach(id, GL_VERTEX_SHADER, preamble + (mesh ? kMeshVertex : kQuadVertex));
     Attach(id, GL_FRAGMENT_SHADER, preamble + (mesh ? kMeshFragment : kQuadFragment));
     glLinkProgram(id);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(id, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char reason[1024] = "";
-        glGetProgramInfoLog(id, sizeof reason, nullptr, reason);
-        Log::Fault("A shader program does not link: {}", reason);
-    }
+    CheckBuilt(id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "A shader program does not link");
     return {id, glGetUniformLocation(id, "worldToClip"), glGetUniformLocation(id, "placement"),
             glGetUniformLocation(id, "look"), glGetUniformLocation(id, "lighting")};
 }
