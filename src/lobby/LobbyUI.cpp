@@ -5,6 +5,7 @@
 #include "core/account/UserInfo.h"
 #include "core/dialogs/DialogEvents.h"
 #include "core/dialogs/Indicators.h"
+#include "core/display/TranscendenceMark.h"
 #include "core/display/UICharacter.h"
 #include "core/loading/LoadingUI.h"
 #include "core/platform/BuildConfig.h"
@@ -45,17 +46,6 @@ void ShowRegionName(Label& label) {
     }
 }
 
-EffectID BeyondMark(int beyondCount) {
-    switch (beyondCount) {
-        case 4:
-            return EffectID::kFX_HeroTranscend02;
-        case 5:
-            return EffectID::kFX_HeroTranscend03;
-        default:
-            return EffectID::kFX_HeroTranscend01;
-    }
-}
-
 // Null when the position, or its stand in the scene, is empty.
 Object* StandHero(const DeckHero& hero, size_t position) {
     Object* stand = Object::FindActive(Format("Lobby_CH0{0}", position + 1));
@@ -64,8 +54,8 @@ Object* StandHero(const DeckHero& hero, size_t position) {
         return nullptr;
     }
     model->SetLayerName("Character");
-    if (hero.card->_beyond != 0) {
-        model->CharacterAddEffect(BeyondMark(hero.card->_beyond), true);
+    if (const std::optional<EffectID> mark = TranscendenceMark(hero.card->_beyond)) {
+        model->CharacterAddEffect(*mark, true);
     }
     return &model->Owner();
 }

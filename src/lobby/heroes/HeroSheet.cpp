@@ -1,5 +1,6 @@
 #include "lobby/heroes/HeroSheet.h"
 
+#include "core/display/TranscendenceMark.h"
 #include "core/display/UICharacter.h"
 #include "core/tables/SkillRows.h"
 #include "core/text/Texts.h"
@@ -26,17 +27,6 @@ std::string ClassName(CardType type) {
         }
     }
     return "";
-}
-
-EffectID AuraOf(int beyond) {
-    switch (beyond) {
-        case 4:
-            return EffectID::kFX_HeroTranscend02;
-        case 5:
-            return EffectID::kFX_HeroTranscend03;
-        default:
-            return EffectID::kFX_HeroTranscend01;
-    }
 }
 
 }  // namespace
@@ -75,8 +65,8 @@ void HeroSheet::ShowModel(int beyond) {
     model->SetParticleScale(kEffectScale);
     // At this size a player will also take the hero by the head or the feet.
     model->Owner().GetOrAdd<HitArea>().SetCapsule(kGripRadius, kGripHeight, {0.0f, kGripHeight / 2.0f, 0.0f});
-    if (beyond != 0) {
-        model->CharacterAddEffect(AuraOf(beyond), true);
+    if (const std::optional<EffectID> mark = TranscendenceMark(beyond)) {
+        model->CharacterAddEffect(*mark, true);
     }
 }
 
