@@ -12,7 +12,7 @@ namespace ff {
 class Camera;
 class RenderPass;
 
-class UiRoot : public Component {
+class UiRoot final : public Component {
 public:
     Camera& GetCamera() const { return *_camera; }
     UiContext Context() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <ranges>
+#include <typeinfo>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -18,18 +19,25 @@ class Flattener {
 public:
     explicit Flattener(UiPurpose purpose) : _purpose(purpose) {}
 
-    void Visit(const Object& object, UiContext context, bool insideModel) {
+    // Another tree's root, which paints its own, ends the branch.
+    // Shapes the context that it is given, which belongs to this object alone.
+    void Visit(const Object& object, UiContext& context, bool insideModel, bool isRoot = false) {
         const size_t first = _elements.size();
         Drawable* model = nullptr;
         for (const auto& component : object.Components()) {
             if (auto* element = dynamic_cast<UiElement*>(component.get())) {
-                element->Shape(context, _purpose);
                 _elements.push_back(element);
+            } else if (!isRoot && typeid(*component) == typeid(UiRoot)) {
+                _elements.resize(first);
+                return;
             } else if (!model && !insideModel) {
                 model = dynamic_cast<Drawable*>(component.get());
             }
         }
         const size_t end = _elements.size();
+        for (size_t i = first; i < end; ++i) {
+            _elements[i]->Shape(context, _purpose);
+        }
         if (IsPainting() ? context.tint.a > 0.0f : context.takesInput) {
             for (size_t i = first; i < end; ++i) {
                 Collect(*_elements[i], context);
@@ -57,7 +65,7 @@ private:
 
     void VisitChildren(const Object& object, const UiContext& context, size_t firstElement, bool insideModel) {
         for (const auto& child : object.Children()) {
-            if (!child->IsActiveSelf() || child->Get<UiRoot>()) {
+            if (!child->IsActiveSelf()) {
                 continue;
             }
             UiContext inherited = context;
@@ -170,7 +178,8 @@ std::optional<Box2> BoundsInParent(const Object& subtree) {
 
 std::vector<UiItem> Flatten(const UiRoot& root, UiPurpose purpose) {
     Flattener flattener(purpose);
-    flattener.Visit(root.Owner(), root.Context(), false);
+    UiContext context = root.Context();
+    flattener.Visit(root.Owner(), context, false, true);
     const auto depth = [](const UiItem& item) { return item.context.depth; };
     if (!std::ranges::is_sorted(flattener.items, {}, depth)) {
         std::ranges::stable_sort(flattener.items, {}, depth);
