@@ -171,13 +171,21 @@ float Fonts::Advance(char32_t character, FontWeight weight) {
 const Glyph& Fonts::Rasterized(Pages& pages, const GlyphRequest& request) {
     if (std::exchange(_generation, pages.Generation()) != pages.Generation()) {
         _glyphs.clear();
+        _recent.fill({});
     }
     const uint64_t key = SizeSteps(request.sizePixels) << 48 | SizeSteps(request.outlinePixels) << 32 |
                          request.character << 3 | request.phase << 1 | static_cast<uint32_t>(request.weight);
+    constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
+    Recent& recent = _recent[(key * kSpread) >> 54];
+    if (recent.glyph && recent.key == key) {
+        return *recent.glyph;
+    }
+    // The map's entries stay where they are until it is cleared.
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
         entry->second = _faces->Rasterize(pages, request);
     }
+    recent = {key, &entry->second};
     return entry->second;
 }
 

@@ -1,6 +1,7 @@
 // The game's typeface: measures of characters, which need no GL context, and their pixels at any size.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -42,6 +43,12 @@ private:
     std::unique_ptr<Faces> _faces;
     std::unordered_map<uint32_t, float> _advances;
     std::unordered_map<uint64_t, Glyph> _glyphs;
+    // Every label asks again every frame, so the glyphs asked for lately are found here first, by a slice of the key.
+    struct Recent {
+        uint64_t key = 0;
+        const Glyph* glyph = nullptr;
+    };
+    std::array<Recent, 1024> _recent{};
     int _generation = 0;
 };
 
