@@ -20,8 +20,12 @@ struct UiContext {
 
 enum class UiPurpose { kGeometry, kPainting };
 
+class Widget;
+
 class UiElement : public Component {
 public:
+    // Cheaper than a cast, for the walk over a tree that every frame makes.
+    virtual Widget* AsWidget() { return nullptr; }
     // Applies to its own object and everything below, whether or not the component is enabled.
     virtual void Shape(UiContext& /*context*/, UiPurpose) const {}
     // Applies to one child and everything below it. False leaves that child out.

@@ -59,8 +59,8 @@ void UiRoot::Paint(RenderPass& pass) {
     Pages& pages = Service<Pages>();
     pages.Prepare(pass.Density());
     Painter painter(pass.Quads(), pages, Owner().WorldMatrix());
-    for (const auto& [component, context] : Flatten(*this, UiPurpose::kPainting)) {
-        if (auto* widget = dynamic_cast<Widget*>(component)) {
+    for (const auto& [component, context, widget] : Flatten(*this, UiPurpose::kPainting)) {
+        if (widget) {
             painter.BeginWidget(widget->Owner(), context);
             widget->Paint(painter);
         } else {

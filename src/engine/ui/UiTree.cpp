@@ -56,10 +56,10 @@ private:
     bool IsPainting() const { return _purpose == UiPurpose::kPainting; }
 
     void Collect(UiElement& element, const UiContext& context) {
-        const auto* widget = IsPainting() ? dynamic_cast<Widget*>(&element) : nullptr;
+        Widget* widget = IsPainting() ? element.AsWidget() : nullptr;
         const bool wanted = IsPainting() ? widget && widget->GetColor().a > 0.0f : !!dynamic_cast<HitArea*>(&element);
         if (wanted && element.IsRunning()) {
-            items.push_back({&element, context});
+            items.push_back({&element, context, widget});
         }
     }
 
@@ -95,7 +95,7 @@ void ForEachElement(const Object& object, Call call) {
 
 HitArea* HitInTree(const UiRoot& root, Vec2 point) {
     const std::vector<UiItem> items = Flatten(root, UiPurpose::kGeometry);
-    for (const auto& [component, context] : items | std::views::reverse) {
+    for (const auto& [component, context, widget] : items | std::views::reverse) {
         auto* area = static_cast<HitArea*>(component);
         if (Contains(context.clip, point) && Contains(area->ScreenRect(context), point)) {
             return area;

@@ -29,6 +29,8 @@ std::optional<Box2> BoundsInParent(const Object& subtree);
 struct UiItem {
     Component* component = nullptr;
     UiContext context;
+    // The component, when it is a widget.
+    Widget* widget = nullptr;
 };
 
 // What is shown of a tree, from back to front: widgets and models for painting, hit areas for geometry.

@@ -12,6 +12,7 @@ class Painter;
 
 class Widget : public UiBox, public Tintable {
 public:
+    Widget* AsWidget() override { return this; }
     Color GetColor() const override { return _color; }
     void SetColor(Color color) override { _color = color; }
     void SetAlpha(float alpha) { _color.a = alpha; }
