@@ -31,6 +31,9 @@ void OpenList(Player& player, size_t heroes) {
         owned.resize(std::min(owned.size(), heroes));
     });
     RunScript(player, fmt::format("server heroes {}\n wait 0.5\n tap Button_Hero\n wait 0.5", heroes));
+    if (const size_t held = CardInven::Instance->_list.size(); held != heroes) {
+        throw drive::Failure("the list holds {} heroes, not {}", held, heroes);
+    }
 }
 
 void Stroke(Player& player, float distance, Samples& frames) {
