@@ -86,9 +86,9 @@ Mixer::Clip& Mixer::Load(const Asset& file) {
 }
 
 // A piece of music holds megabytes once decoded. One that has stopped is decoded again when it next plays.
-void Mixer::ForgetSilentMusic(const Clip& playing) {
+void Mixer::ForgetSilentMusic(const std::string& next) {
     for (auto& [id, clip] : _clips) {
-        if (clip.get() == &playing || !clip->loops || !clip->samples) {
+        if (id == next || !clip->loops || !clip->samples) {
             continue;
         }
         const bool isHeard = std::ranges::any_of(std::views::iota(0, std::ssize(_channels)), [&](int channel) {
@@ -114,11 +114,12 @@ float Mixer::Seconds(const Asset& clip) {
 
 Mixer::Voice Mixer::Play(const Asset& clip, float volume, bool loop) {
     started.Emit(clip);
-    Clip& loaded = Load(clip);
+    // Before the next piece is decoded, so that two are never held at once.
     if (loop) {
-        loaded.loops = true;
-        ForgetSilentMusic(loaded);
+        ForgetSilentMusic(clip.Id());
     }
+    Clip& loaded = Load(clip);
+    loaded.loops = loaded.loops || loop;
     Mix_Chunk* samples = loaded.samples.get();
     const int channel = samples ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) {

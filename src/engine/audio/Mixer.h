@@ -38,7 +38,7 @@ private:
     struct Clip;
 
     Clip& Load(const Asset& file);
-    void ForgetSilentMusic(const Clip& playing);
+    void ForgetSilentMusic(const std::string& next);
     int ChannelOf(Voice voice) const;
 
     bool _hasDevice = false;
