@@ -19,8 +19,8 @@ class Flattener {
 public:
     explicit Flattener(UiPurpose purpose) : _purpose(purpose) {}
 
-    // Another tree's root, which paints its own, ends the branch.
-    // Shapes the context that it is given, which belongs to this object alone.
+    // Shapes the context, which is this object's own copy. Below the tree's own root, an object that holds another
+    // tree's root ends the branch: that tree paints itself.
     void Visit(const Object& object, UiContext& context, bool insideModel, bool isRoot = false) {
         const size_t first = _elements.size();
         Drawable* model = nullptr;
