@@ -14,7 +14,8 @@ namespace {
 // The rate of every clip that the game ships. The mixer converts each clip to the device's rate as it loads it, which
 // for a long piece of music at another rate stalls that frame for tens of milliseconds.
 constexpr int kSampleRateHz = 22050;
-constexpr int kBufferSamples = 1024;
+// About 23 ms, so that a tap is heard as it lands.
+constexpr int kBufferSamples = 512;
 constexpr int kChannelCount = 24;
 
 SDL_RWops* Reader(const std::string& bytes) {
