@@ -47,7 +47,7 @@ ResultReward HeroOrItemPresent(const PresentItemData& present, int heroID, int i
 }  // namespace
 
 ResultReward GoldReward(int64_t count) {
-    return {kItems, "Gold", Format("[EAD6B2]Gold +{0}", count)};
+    return {kItems, "Gold", GameText("BattleResultPanel_GetGold", count)};
 }
 
 ResultReward TopazReward(int64_t count) {
@@ -55,7 +55,7 @@ ResultReward TopazReward(int64_t count) {
 }
 
 ResultReward BossReward(int gold) {
-    return {kItems, "Gold", GameText("BattleResultPanel_GetGold", gold)};
+    return GoldReward(gold);
 }
 
 ResultReward DropReward(DropItemType itemType, int dropItemUID, int64_t count) {
