@@ -47,11 +47,11 @@ ResultReward HeroOrItemPresent(const PresentItemData& present, int heroID, int i
 }  // namespace
 
 ResultReward GoldReward(int64_t count) {
-    return {kItems, "Gold", GameText("BattleResultPanel_GetGold", count)};
+    return {kItems, "Gold", GameText("BattleResultPanel_GetGold", Thousands(count))};
 }
 
 ResultReward TopazReward(int64_t count) {
-    return {kItems, "Topaz", GameText("BattleResultPanel_GetTOPAZ", count)};
+    return {kItems, "Topaz", GameText("BattleResultPanel_GetTOPAZ", Thousands(count))};
 }
 
 ResultReward BossReward(int gold) {
@@ -67,7 +67,7 @@ ResultReward DropReward(DropItemType itemType, int dropItemUID, int64_t count) {
         case eDropItem:
             return ItemReward(dropItemUID);
         case eDropRuby:
-            return {kItems, "Ruby", GameText("BattleResultPanel_GetRuby", count)};
+            return {kItems, "Ruby", GameText("BattleResultPanel_GetRuby", Thousands(count))};
         case eDropTopaz:
             return TopazReward(count);
         case eDropHalloweenBox:
@@ -86,9 +86,10 @@ ResultReward TowerReward(int presentItemID, int itemCount) {
         case ePresent_Ruby:
         case ePresent_Topaz:
         case ePresent_Gold:
-            return {kShared, present->Icon, GameText("BattleResultPanel_GetItem", present->Name, itemCount)};
+            return {kShared, present->Icon, GameText("BattleResultPanel_GetItem", present->Name, Thousands(itemCount))};
         case ePresent_Soulstone:
-            return {kShared, present->Icon, GameText("BattleResultPanel_GetPresent", present->Name, itemCount)};
+            return {kShared, present->Icon,
+                    GameText("BattleResultPanel_GetPresent", present->Name, Thousands(itemCount))};
         default:
             return HeroOrItemPresent(*present, itemCount, itemCount);
     }
