@@ -140,18 +140,21 @@ TEST_F(DialogsTest, TheNoticeHookRunsOnceAndStaysHidden) {
     EXPECT_FALSE(notice.IsShown());
 }
 
-TEST_F(DialogsTest, AFifthToastPushesOutTheOldestAndEachEndsInItsTime) {
+TEST_F(DialogsTest, AFifthToastPushesOutTheOldestAndEachEndsInItsTimeLeavingNoGap) {
     ToastMessageUI& toasts = Open<ToastMessageUI>("ToastMessageUI");
     const auto& shown = toasts.Owner().Find("Table_Slots")->Children();
     for (int hit = 1; hit <= 4; ++hit) {
         toasts.AddGuildBossDamageUI("Rook", 1001, hit * 1000);
     }
+    const Vec3 topRow = shown.front()->LocalPosition();
     toasts.AddGuildBossDead();
     EXPECT_EQ(shown.size(), 4u);
     EXPECT_EQ(TextOf("Label_Damage"), "2,000");
 
     RunFor(2.1f);
     EXPECT_EQ(shown.size(), 1u);
+    // The one that is left moves up to the top.
+    EXPECT_EQ(shown.front()->LocalPosition(), topRow);
     toasts.AddGuildBossDamageUI("Pip", -1, 5);
     EXPECT_EQ(shown.size(), 2u);
     RunFor(3.0f);

@@ -43,7 +43,19 @@ void ToastMessageUI::Keep(Object& toast, float seconds) {
     }
     _slots.emplace_back(&toast);
     Table_Slots->Reposition();
-    toast.DestroyAfter(seconds);
+    StartRoutine(Expire(Handle<Object>(&toast), seconds));
+}
+
+Routine ToastMessageUI::Expire(Handle<Object> toast, float seconds) {
+    co_await GameSeconds(seconds);
+    // One pushed out early is gone already. This one is hidden at once, so that the younger toasts close the gap
+    // before it is gone.
+    if (Object* expired = toast.Get()) {
+        expired->SetActive(false);
+        expired->Destroy();
+        RemoveSlot(expired);
+        Table_Slots->Reposition();
+    }
 }
 
 void GuildBossAddDamageUI::SetInfo(std::string_view nickname, int pfHeroTID, int damage) {

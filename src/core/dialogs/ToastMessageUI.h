@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Members.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutTable.h"
 #include "engine/ui/Sprite.h"
@@ -16,11 +17,12 @@ public:
 
 private:
     void Keep(Object& toast, float seconds);
+    Routine Expire(Handle<Object> toast, float seconds);
 
     FIELD(LayoutTable, Table_Slots);
     PROPERTY(std::string, Res_GuildBossAddDamageUI, "GuildBossAddDamageUI");
     PROPERTY(std::string, Res_GuildBossDeadToastMessage, "GuildBossDeadToastMessage");
-    // Oldest first. One whose time has run out stays until it is pushed out.
+    // Oldest first.
     std::vector<Handle<Object>> _slots;
 };
 
