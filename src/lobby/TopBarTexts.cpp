@@ -4,9 +4,9 @@
 
 namespace ff {
 
-std::string ChargeTimeText(int64_t nextChargeTime, int64_t now, std::string_view fullText) {
+std::string ChargeTimeText(int64_t nextChargeTime, int64_t now) {
     if (nextChargeTime == 0) {
-        return std::string(fullText);
+        return "Full";
     }
     const int64_t seconds = nextChargeTime > now ? nextChargeTime - now : 0;
     return Format("{0:D1}:{1:D2}", seconds / 60 % 60, seconds % 60);

@@ -3,13 +3,11 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace ff {
 
-// "5:05" until the next point of a pool, without the hours; `fullText` when none is due. Both times are Unix
-// seconds.
-std::string ChargeTimeText(int64_t nextChargeTime, int64_t now, std::string_view fullText);
+// "5:05" until the next point of a pool, without the hours; "Full" when none is due. Both times are Unix seconds.
+std::string ChargeTimeText(int64_t nextChargeTime, int64_t now);
 
 // From 0 to 100 for a sound level row; 0 where the level asks for nothing.
 float ExpPercent(int32_t exp, int32_t levelExp);

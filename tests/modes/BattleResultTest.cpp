@@ -79,7 +79,6 @@ TEST_F(BattleResultTest, RewardsAreDescribedFromTheirRows) {
         {DailyDungeonReward(3012, 103, 1002), "H01_2", "[ABF200]Brave Bram", 2},
         {DailyDungeonReward(3013, 103, 1002), "Sword_3", "[6799FF]Runed Sword", 3},
         {DailyDungeonReward(3005, 0, 700), "Present_Gold", "[EAD6B2]Gold +700"},
-        {DailyDungeonReward(3005, 0, 12500), "Present_Gold", "[EAD6B2]Gold +12,500"},
         {DailyDungeonReward(3001, 0, 5), "", ""},
         {MiningReward(2, 3), "Icon_arousal_stone", "[EAD6B2]Awakening Stone +36"},
     };

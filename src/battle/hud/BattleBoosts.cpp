@@ -17,7 +17,7 @@ constexpr Color kBlessedTint{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kUnblessedTint{0.8f, 0.8f, 0.8f, 1.0f};
 
 std::string TimerText(int64_t seconds) {
-    return seconds > 0 ? SystemUtil::TimeString(seconds) : GameText("BattleUI_BoostOff");
+    return seconds > 0 ? SystemUtil::TimeString(seconds) : "Off";
 }
 
 std::string BlessingText(int64_t seconds) {

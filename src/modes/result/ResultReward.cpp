@@ -47,15 +47,15 @@ ResultReward HeroOrItemPresent(const PresentItemData& present, int heroID, int i
 }  // namespace
 
 ResultReward GoldReward(int64_t count) {
-    return {kItems, "Gold", GameText("BattleResultPanel_GetGold", Thousands(count))};
+    return {kItems, "Gold", Format("[EAD6B2]Gold +{0}", count)};
 }
 
 ResultReward TopazReward(int64_t count) {
-    return {kItems, "Topaz", GameText("BattleResultPanel_GetTOPAZ", Thousands(count))};
+    return {kItems, "Topaz", GameText("BattleResultPanel_GetTOPAZ", count)};
 }
 
 ResultReward BossReward(int gold) {
-    return GoldReward(gold);
+    return {kItems, "Gold", GameText("BattleResultPanel_GetGold", gold)};
 }
 
 ResultReward DropReward(DropItemType itemType, int dropItemUID, int64_t count) {
@@ -67,7 +67,7 @@ ResultReward DropReward(DropItemType itemType, int dropItemUID, int64_t count) {
         case eDropItem:
             return ItemReward(dropItemUID);
         case eDropRuby:
-            return {kItems, "Ruby", GameText("BattleResultPanel_GetRuby", Thousands(count))};
+            return {kItems, "Ruby", GameText("BattleResultPanel_GetRuby", count)};
         case eDropTopaz:
             return TopazReward(count);
         case eDropHalloweenBox:
@@ -86,10 +86,9 @@ ResultReward TowerReward(int presentItemID, int itemCount) {
         case ePresent_Ruby:
         case ePresent_Topaz:
         case ePresent_Gold:
-            return {kShared, present->Icon, GameText("BattleResultPanel_GetItem", present->Name, Thousands(itemCount))};
+            return {kShared, present->Icon, GameText("BattleResultPanel_GetItem", present->Name, itemCount)};
         case ePresent_Soulstone:
-            return {kShared, present->Icon,
-                    GameText("BattleResultPanel_GetPresent", present->Name, Thousands(itemCount))};
+            return {kShared, present->Icon, GameText("BattleResultPanel_GetPresent", present->Name, itemCount)};
         default:
             return HeroOrItemPresent(*present, itemCount, itemCount);
     }
