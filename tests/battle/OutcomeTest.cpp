@@ -1,4 +1,5 @@
 #include "battle/BattleChoices.h"
+#include "battle/manager/BattleStage.h"
 #include "core/account/UserInfo.h"
 #include "core/tables/GlobalRows.h"
 #include "engine/platform/Settings.h"
@@ -233,6 +234,20 @@ TEST_F(OutcomeTest, TheEndOfTheGuildBossStopsTheFightInMidAction) {
         EXPECT_THAT(std::exchange(heard, {}), ElementsAre(form));
         EXPECT_EQ(BoxText().empty(), result == kGuildBossBattleEnd_Clear);
     }
+}
+
+TEST_F(OutcomeTest, TheCameraHoldsItsViewOnceAFightHasEndedAtOnce) {
+    const auto cameraAfterEnding = [this](BattleType type, void (BattleManager::*end)()) {
+        Begin(type);
+        RunFor(1.0f, frameSeconds);
+        (Battle().*end)();
+        const Vec3 before = Object::FindActive("Position_Camera")->Position();
+        Battle().Stage().SetCameraTarget(Object::FindActive("L1_01"), 4.0f, 0.0f);
+        RunFor(1.0f, frameSeconds);
+        return glm::distance(Object::FindActive("Position_Camera")->Position(), before);
+    };
+    EXPECT_EQ(cameraAfterEnding(eBattle_Arena, &BattleManager::Send_ArenaBattleFail), 0.0f);
+    EXPECT_EQ(cameraAfterEnding(eBattle_Boss, &BattleManager::Send_C2S_BossBattleEnd), 0.0f);
 }
 
 }  // namespace

@@ -121,6 +121,8 @@ private:
     void Recv_S2C_WorldBossHeroID(const S2C_WorldBossHeroID& reply);
     void Recv_S2C_MiningDungeonStart(const S2C_MiningDungeonStart& reply);
     void Reset(BattleType battleType);
+    // For the outcomes that end the fight at once.
+    void StopBattle();
     void LoadAdventureScene();
     void Open(const Opening& opening);
     Routine BattleStart();

@@ -103,10 +103,16 @@ void BattleManager::Send_C2S_StepClear() {
     AwaitOutcomeReply();
 }
 
+void BattleManager::StopBattle() {
+    _bBattleStart = false;
+    // The camera follows only a battle that is still on, so it holds its last view from here.
+    _stage->Release();
+}
+
 void BattleManager::Send_ArenaBattleFail() {
     if (!_isOutcomeSent) {
         Send<C2S_StepClear>(_battleType, _battleKey, kLostArenaStage, std::vector<int16_t>{});
-        _bBattleStart = false;
+        StopBattle();
         AwaitOutcomeReply();
     }
 }
@@ -115,7 +121,7 @@ void BattleManager::Send_C2S_BossBattleEnd() {
     if (!_isOutcomeSent) {
         SendQueued<C2S_BossBattleEnd>(Truncate<int64_t>(_bossDamege), _battleKey);
         WaitUI::SetShown(true);
-        _bBattleStart = false;
+        StopBattle();
         AwaitOutcomeReply();
     }
 }
