@@ -1,6 +1,10 @@
 // The short cuts that journeys begin with.
 #include "core/loading/LoadingUI.h"
+#include "core/platform/PlatformHelper.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Toggle.h"
 #include "net/Network.h"
 #include "net/PacketManager.h"
 #include "tools/drive/Commands.h"
@@ -12,14 +16,28 @@ namespace {
 struct Question {
     std::string_view shown;
     std::string_view answer;
+    // In place of the answer.
+    void (*act)(Player&) = nullptr;
 };
+
+// Either box may have been ticked already.
+void AgreeToTerms(Player& player) {
+    for (const std::string_view box : {"_toggle0", "_toggle1"}) {
+        const std::vector<Object*> shown = FindShown(box);
+        const Toggle* toggle = shown.empty() ? nullptr : shown.front()->Get<Toggle>();
+        if (toggle && !toggle->Value()) {
+            player.Tap(box);
+        }
+    }
+    player.Tap("Button_Agree");
+}
 
 // All that a guest can be asked on the way to the lobby, in order.
 constexpr Question kQuestions[] = {
     {"MainTitleUI/Label_Touch", "tap TouchArea"},
     {"MessageBoxUI", "tap MessageBoxUI/_okButton"},
     {"PrologueUI/Label_Touch", "tap PrologueUI"},
-    {"PersonNoticeUI", "tap _toggle0\n tap _toggle1\n tap Button_Agree"},
+    {"PersonNoticeUI", "", &AgreeToTerms},
     {"_guestLoginButton", "tap _guestLoginButton"},
     {"NickNameMakeUI", "type _nicknameInput Robin\n tap NickNameMakeUI/_okButton\n tap MessageBoxUI/_okButton"},
 };
@@ -49,9 +67,61 @@ void LogIn(Player& player, Words& words) {
             return;
         }
         const auto question = next();
-        RunScript(player, question->answer);
+        if (question->act) {
+            question->act(player);
+        } else {
+            RunScript(player, question->answer);
+        }
         ahead = {question + 1, ahead.end()};
     }
+}
+
+// Also after a battle, from which the loading screen led to the map.
+bool IsOnMainLobby() {
+    const bool isSettled = LoadingUI::Instance && !LoadingUI::Instance->IsShown() &&
+                           PacketManager::Instance->WaitingCount() == 0 && !Network::Instance->HasUndeliveredMessage();
+    return isSettled && IsReachable("Button_Battle") && !IsShown("MessageBoxUI");
+}
+
+// The buttons that close the dialogs that the back key leaves alone, or that it cannot get past.
+constexpr std::string_view kDismissals[] = {"MessageBoxUI/_okButton", "InputMessageBoxUI/_cancelButton",
+                                            "PresentAllRecvUI/Button_Ok"};
+
+// Back to the main lobby as a player would get there: the back key, the dialogs' first button and, after the game has
+// been closed or signed out of, the way in. Whatever cannot be left that way is a fault of the game.
+void GoHome(Player& player, Words& words) {
+    constexpr int kAttempts = 60;
+    // A page is deaf to the back key for a moment after it changes.
+    constexpr float kPauseSeconds = 0.6f;
+    words.ExpectEnd();
+    player.Start();
+    std::string lastTrouble;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (Service<Application>().hasQuit) {
+            player.Relaunch();
+        }
+        player.Wait(kPauseSeconds);
+        if (IsOnMainLobby()) {
+            return;
+        }
+        if (IsShown("WaitUI") || IsShown("ConnectUI")) {
+            continue;
+        }
+        const auto dismissal = std::ranges::find_if(kDismissals, IsReachable);
+        if (attempt % 2 == 1 && dismissal != std::end(kDismissals)) {
+            player.Tap(*dismissal);
+        } else if (Service<Scenes>().Current() == kEntryScene && !IsShown("MessageBoxUI")) {
+            try {
+                RunScript(player, "login");
+            } catch (const Failure& failure) {
+                lastTrouble = failure.what();
+            }
+        } else {
+            player.PressKey(Key::kBack);
+        }
+    }
+    throw Failure("the main lobby cannot be reached with the back key and the dialogs{}",
+                  lastTrouble.empty() ? "" : ", nor by logging in: " + lastTrouble);
 }
 
 void Call(Player& player, Words& words) {
@@ -67,6 +137,7 @@ void Call(Player& player, Words& words) {
 
 [[maybe_unused]] const bool kRegistered = RegisterCommands({
     {"login", "[new|veteran]", &LogIn},
+    {"home", "", &GoHome},
     {"call", "OBJECT CALLBACK", &Call},
 });
 
