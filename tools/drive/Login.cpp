@@ -83,9 +83,17 @@ bool IsOnMainLobby() {
     return isSettled && IsReachable("Button_Battle") && !IsShown("MessageBoxUI");
 }
 
-// The buttons that close the dialogs that the back key leaves alone, or that it cannot get past.
-constexpr std::string_view kDismissals[] = {"MessageBoxUI/_okButton", "InputMessageBoxUI/_cancelButton",
-                                            "PresentAllRecvUI/Button_Ok"};
+// The buttons that close what the back key leaves alone: dialogs, pop-ups and the panels of a battle's end.
+constexpr std::string_view kDismissals[] = {
+    "MessageBoxUI/_okButton", "InputMessageBoxUI/_cancelButton",
+    "_button_AllOpen",        "_button_Close",
+    "_closeButton",           "Button_Ok",
+};
+
+std::optional<std::string_view> FindDismissal() {
+    const auto found = std::ranges::find_if(kDismissals, IsReachable);
+    return found == std::end(kDismissals) ? std::nullopt : std::optional(*found);
+}
 
 // Back to the main lobby as a player would get there: the back key, the dialogs' first button and, after the game has
 // been closed or signed out of, the way in. Whatever cannot be left that way is a fault of the game.
@@ -96,6 +104,8 @@ void GoHome(Player& player, Words& words) {
     words.ExpectEnd();
     player.Start();
     std::string lastTrouble;
+    // The back key and the dialogs take turns, so that each gets its chance.
+    int turns = 0;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (Service<Application>().hasQuit) {
             player.Relaunch();
@@ -107,8 +117,13 @@ void GoHome(Player& player, Words& words) {
         if (IsShown("WaitUI") || IsShown("ConnectUI")) {
             continue;
         }
-        const auto dismissal = std::ranges::find_if(kDismissals, IsReachable);
-        if (attempt % 2 == 1 && dismissal != std::end(kDismissals)) {
+        if (IsShown("ExitMessageBoxUI")) {
+            player.PressKey(Key::kBack);
+            continue;
+        }
+        const std::optional<std::string_view> dismissal = FindDismissal();
+        const bool isTapsTurn = turns++ % 2 == 1;
+        if (isTapsTurn && dismissal) {
             player.Tap(*dismissal);
         } else if (Service<Scenes>().Current() == kEntryScene && !IsShown("MessageBoxUI")) {
             try {
