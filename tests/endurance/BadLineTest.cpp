@@ -85,14 +85,6 @@ const Reference& SoundLine() {
     return reference;
 }
 
-std::string Describe(const Step& step, size_t cut) {
-    return fmt::format("the line was cut at {} number {}, {}", PacketName(step.type), step.earlier + 1, kCutNames[cut]);
-}
-
-void CutAt(Player& player, const Step& step, size_t cut) {
-    player.GetServer().Arrange({.kind = kCuts[cut], .request = step.type, .after = step.earlier});
-}
-
 TEST(BadLine, DrippingOneByteAtATimeStillLogsInAndPaysOnce) {
     const Reference& sound = SoundLine();
     // Short frames, so that the bytes come faster than the requests time out.
@@ -105,38 +97,40 @@ TEST(BadLine, DrippingOneByteAtATimeStillLogsInAndPaysOnce) {
     player.Finish();
 }
 
-// Each step with one kind of cut in ./check, taking turns; with three rounds or more, each with all three.
-TEST(BadLine, CutAtEachStepOfTheLoginGetsBackInToTheSameAccount) {
-    const std::vector<Step>& steps = SoundLine().login;
-    ASSERT_GT(steps.size(), 5u);
+// Cuts the line at each step, each time in a new game that first plays `setup`. In ./check each step gets one kind of
+// cut, taking turns; with three rounds or more, each gets all three.
+void CutAtEachStep(const std::vector<Step>& steps, std::string_view setup, const std::function<void(Player&)>& play) {
     for (int round = 0; round < Rounds(); ++round) {
         for (size_t index = 0; index < steps.size(); ++index) {
+            const Step& step = steps[index];
             const size_t cut = (index + static_cast<size_t>(round)) % std::size(kCuts);
-            SCOPED_TRACE(Describe(steps[index], cut));
+            SCOPED_TRACE(fmt::format("the line was cut at {} number {}, {}", PacketName(step.type), step.earlier + 1,
+                                     kCutNames[cut]));
             Player player({.seed = Seed()});
-            CutAt(player, steps[index], cut);
-            Play(player, "home");
-            EXPECT_EQ(ReadLedger(player), SoundLine().afterLogin);
+            Play(player, setup);
+            player.GetServer().Arrange({.kind = kCuts[cut], .request = step.type, .after = step.earlier});
+            play(player);
             player.Finish();
         }
     }
 }
 
+TEST(BadLine, CutAtEachStepOfTheLoginGetsBackInToTheSameAccount) {
+    const Reference& sound = SoundLine();
+    ASSERT_GT(sound.login.size(), 5u);
+    CutAtEachStep(sound.login, "", [&sound](Player& player) {
+        Play(player, "home");
+        EXPECT_EQ(ReadLedger(player), sound.afterLogin);
+    });
+}
+
 TEST(BadLine, CutAtEachStepOfABattlesOutcomePaysItOnce) {
-    const std::vector<Step>& steps = SoundLine().stage;
-    ASSERT_GT(steps.size(), 2u);
-    for (int round = 0; round < Rounds(); ++round) {
-        for (size_t index = 0; index < steps.size(); ++index) {
-            const size_t cut = (index + static_cast<size_t>(round)) % std::size(kCuts);
-            SCOPED_TRACE(Describe(steps[index], cut));
-            Player player({.seed = Seed()});
-            Play(player, "login new");
-            CutAt(player, steps[index], cut);
-            PlayFirstStage(player);
-            EXPECT_EQ(ReadLedger(player), SoundLine().afterStage);
-            player.Finish();
-        }
-    }
+    const Reference& sound = SoundLine();
+    ASSERT_GT(sound.stage.size(), 2u);
+    CutAtEachStep(sound.stage, "login new", [&sound](Player& player) {
+        PlayFirstStage(player);
+        EXPECT_EQ(ReadLedger(player), sound.afterStage);
+    });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/text/Strings.h"
 #include "net/protocol/Messages.h"
 #include "server/Server.h"
+#include "server/game/Request.h"
 #include "tests/endurance/Endurance.h"
 #include "tools/drive/Sight.h"
 
@@ -198,6 +199,26 @@ TEST_P(HostileServer, SendsEveryMessageMangledWithoutAFaultOrAHang) {
         FAIL() << error.what() << "\nafter " << last;
     }
     Play(player, "home");
+    player.Finish();
+}
+
+// What the mangled messages once found, played out by hand.
+TEST(HostileServer, AnswersThatNobodyAskedForLeaveAWayHome) {
+    Player player({.seed = Seed()});
+    Play(player, "login veteran");
+    server::Server& server = player.GetServer();
+
+    server.Push(Encode(S2C_ArenaBattleInfo{.enemyLevel = 3, .enemyName = "Rival"}));
+    Play(player, "wait 3\nexpect not shown BattleUI\nhome");
+
+    S2C_Connect_LoginServer login{.loginAccountInfo = {{"Robin", 1, 1}, {"Wren", 2, 1}}};
+    server.Push(Encode(login));
+    Play(player, "wait 1\nhome");
+
+    // A boss's outcome that the server turns down, here for want of an open battle, gets nothing but a ping.
+    Play(player, "battle worldboss\nuntil shown BattleUI\nwait 3");
+    player.GetServer().EditAccount([](server::Request& request) { request.account.battle = {}; });
+    Play(player, "back\ntap MessageBoxUI/_okButton\nuntil received S2C_Ping\nback\ntap MessageBoxUI/_okButton\nhome");
     player.Finish();
 }
 
