@@ -1,4 +1,4 @@
-// The short cuts that journeys begin with.
+// The short cuts that journeys begin with, and the way home that they can end with.
 #include "core/loading/LoadingUI.h"
 #include "core/platform/PlatformHelper.h"
 #include "engine/platform/Application.h"
@@ -32,14 +32,28 @@ void AgreeToTerms(Player& player) {
     player.Tap("Button_Agree");
 }
 
+// Robin, unless a deleted account still holds that name.
+void ChooseNickname(Player& player) {
+    constexpr int kNames = 10;
+    for (int earlier = 0; earlier < kNames; ++earlier) {
+        const std::string name = earlier == 0 ? "Robin" : fmt::format("Robin{}", earlier);
+        RunScript(player,
+                  fmt::format("type _nicknameInput {}\n tap NickNameMakeUI/_okButton\n tap MessageBoxUI/_okButton\n"
+                              " until received S2C_MakeNickName",
+                              name));
+        player.Step();
+        if (!IsShown("MessageBoxUI")) {
+            return;
+        }
+        RunScript(player, "tap MessageBoxUI/_okButton");
+    }
+}
+
 // All that a guest can be asked on the way to the lobby, in order.
 constexpr Question kQuestions[] = {
-    {"MainTitleUI/Label_Touch", "tap TouchArea"},
-    {"MessageBoxUI", "tap MessageBoxUI/_okButton"},
-    {"PrologueUI/Label_Touch", "tap PrologueUI"},
-    {"PersonNoticeUI", "", &AgreeToTerms},
-    {"_guestLoginButton", "tap _guestLoginButton"},
-    {"NickNameMakeUI", "type _nicknameInput Robin\n tap NickNameMakeUI/_okButton\n tap MessageBoxUI/_okButton"},
+    {"MainTitleUI/Label_Touch", "tap TouchArea"},   {"MessageBoxUI", "tap MessageBoxUI/_okButton"},
+    {"PrologueUI/Label_Touch", "tap PrologueUI"},   {"PersonNoticeUI", "", &AgreeToTerms},
+    {"_guestLoginButton", "tap _guestLoginButton"}, {"NickNameMakeUI", "", &ChooseNickname},
 };
 
 bool IsInLobby() {
@@ -51,7 +65,8 @@ bool IsInLobby() {
 bool IsAsked(const Question& question) {
     // The login buttons are already there while the connection is not.
     const bool isTooEarly = question.shown == "_guestLoginButton" && !Network::Instance->IsConnect();
-    return IsShown(question.shown) && !isTooEarly && !IsShown("WaitUI") && !IsShown("ConnectUI");
+    const bool isBusy = IsShown("WaitUI") || IsShown("ConnectUI") || IsShown("LoginLoadingUI");
+    return IsShown(question.shown) && !isTooEarly && !isBusy;
 }
 
 void LogIn(Player& player, Words& words) {
