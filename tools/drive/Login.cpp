@@ -105,7 +105,11 @@ constexpr std::string_view kDismissals[] = {
     "_closeButton",           "Button_Ok",
 };
 
-std::optional<std::string_view> FindDismissal() {
+// A question's cancel button every other time: a player on the way home declines an offer, but gives up a battle.
+std::optional<std::string_view> FindDismissal(bool declines) {
+    if (declines && IsReachable("MessageBoxUI/_cancelButton")) {
+        return "MessageBoxUI/_cancelButton";
+    }
     const auto found = std::ranges::find_if(kDismissals, IsReachable);
     return found == std::end(kDismissals) ? std::nullopt : std::optional(*found);
 }
@@ -136,7 +140,7 @@ void GoHome(Player& player, Words& words) {
             player.PressKey(Key::kBack);
             continue;
         }
-        const std::optional<std::string_view> dismissal = FindDismissal();
+        const std::optional<std::string_view> dismissal = FindDismissal(turns % 4 == 1);
         const bool isTapsTurn = turns++ % 2 == 1;
         if (isTapsTurn && dismissal) {
             player.Tap(*dismissal);
