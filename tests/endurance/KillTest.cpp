@@ -138,6 +138,7 @@ public:
     }
 
     void KillServer() { _server->Kill(); }
+    void ForgetDownloads() { fs::remove_all(_folder.Path() / "client" / "cache"); }
     int StopServer() { return _server->Stop(SIGTERM); }
 
     // The client plays the script with the same data folder each time.
@@ -185,8 +186,10 @@ TEST(Killed, ClientAndServerStartAgainWithTheSameAccount) {
     machine.PlayWhole("login\nexpect text _nickNameLabel Robin");
 
     for (int kill = 0; kill < Rounds(); ++kill) {
+        // Without its bundles, the client is downloading again when the server dies.
+        machine.ForgetDownloads();
         Process client = machine.StartClient(kErrands);
-        std::this_thread::sleep_for(std::chrono::duration<float>(dice.Range(1.0f, 6.0f)));
+        std::this_thread::sleep_for(std::chrono::duration<float>(dice.Range(0.3f, 6.0f)));
         machine.KillServer();
         client.Kill();
         machine.StartServer();
