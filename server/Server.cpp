@@ -60,6 +60,7 @@ public:
 
     void Accept(Listener& listener, Session::Door door) {
         while (std::unique_ptr<Connection> connection = listener.Accept()) {
+            connection->SetTrickling(trickling);
             clients.push_back({std::move(connection), {.door = door}});
         }
     }
@@ -95,6 +96,7 @@ public:
     std::list<Client> clients;
     std::vector<Mishap> mishaps;
     std::optional<int64_t> lastGreeted;
+    bool trickling = false;
 
 private:
     void Answer(Client& client, const CPacket& request) {
@@ -121,6 +123,15 @@ private:
                 Handle(client, request);
                 client.connection->Close();
                 break;
+            case Mishap::kCutRequest:
+                client.connection->Close();
+                break;
+            case Mishap::kCutReply: {
+                const size_t before = client.connection->UnsentBytes();
+                client.connection->Send(Handle(client, request));
+                client.connection->CloseAfter(before + (client.connection->UnsentBytes() - before) / 2);
+                break;
+            }
         }
     }
 
@@ -149,6 +160,10 @@ private:
     std::optional<Mishap> TakeMishap(PacketType type) {
         const auto found = std::ranges::find(mishaps, type, &Mishap::request);
         if (found == mishaps.end()) {
+            return std::nullopt;
+        }
+        if (found->after > 0) {
+            --found->after;
             return std::nullopt;
         }
         const Mishap mishap = *found;
@@ -223,6 +238,13 @@ void Server::Push(const CPacket& packet) {
 
 void Server::Disconnect() {
     _parts->clients.clear();
+}
+
+void Server::SetTrickling(bool trickling) {
+    _parts->trickling = trickling;
+    for (Client& client : _parts->clients) {
+        client.connection->SetTrickling(trickling);
+    }
 }
 
 void Server::SetReachable(bool reachable) {

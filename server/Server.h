@@ -45,6 +45,8 @@ struct Mishap {
         kDropReply,    // Handled, but nothing is sent.
         kRefuse,       // Not handled; answered with `result`.
         kDisconnect,   // Handled; then the connection closes in place of the answer.
+        kCutRequest,   // Not handled; the connection closes.
+        kCutReply,     // Handled; the connection closes halfway through the answer.
     };
 
     Kind kind;
@@ -52,6 +54,8 @@ struct Mishap {
     int times = 1;
     double seconds = 0.0;
     int16_t result = 0;
+    // So many such requests pass unharmed first.
+    int after = 0;
 };
 
 class Server {
@@ -83,6 +87,8 @@ public:
     // To every player who is connected.
     void Push(const CPacket& packet);
     void Disconnect();
+    // Every connection, also those to come, moves one byte at a time each way: one byte a Poll out, and in.
+    void SetTrickling(bool trickling);
     // While unreachable it has no connections and refuses new ones. Content is still served.
     void SetReachable(bool reachable);
     void AdvanceClock(double seconds);

@@ -39,7 +39,8 @@ std::optional<CPacket> Connection::Receive() {
 void Connection::Read() {
     uint8_t bytes[kMaxPacketBytes];
     std::error_code error;
-    const size_t count = _socket->stream.read_some(asio::buffer(bytes, _received.Room()), error);
+    const size_t room = _trickling ? std::min<size_t>(_received.Room(), 1) : _received.Room();
+    const size_t count = _socket->stream.read_some(asio::buffer(bytes, room), error);
     _received.Append({bytes, count});
     _bytesReceived += count;
     if (error && error != asio::error::would_block) {
@@ -55,13 +56,26 @@ void Connection::Send(std::vector<CPacket> packets) {
 }
 
 void Connection::Flush() {
-    if (!IsOpen() || _unsent.empty()) {
-        return;
+    if (IsOpen() && !_unsent.empty()) {
+        Write();
+    }
+    if (_closeAfter == 0u) {
+        Close();
+    }
+}
+
+void Connection::Write() {
+    size_t limit = _trickling ? 1 : _unsent.size();
+    if (_closeAfter) {
+        limit = std::min(limit, *_closeAfter);
     }
     std::error_code error;
-    const size_t count = _socket->stream.write_some(asio::buffer(_unsent), error);
-    _unsent.erase(_unsent.begin(), _unsent.begin() + count);
+    const size_t count = _socket->stream.write_some(asio::buffer(_unsent.data(), limit), error);
+    _unsent.erase(_unsent.begin(), _unsent.begin() + static_cast<std::ptrdiff_t>(count));
     _bytesSent += count;
+    if (_closeAfter) {
+        *_closeAfter -= count;
+    }
     if (error && error != asio::error::would_block) {
         Close();
     }

@@ -21,6 +21,11 @@ public:
     void Send(std::vector<CPacket> packets);
     void Flush();
     void Close();
+    // Once this many more bytes have left, the connection closes.
+    void CloseAfter(size_t bytes) { _closeAfter = bytes; }
+    // At most one byte is read, and one written, at a time.
+    void SetTrickling(bool trickling) { _trickling = trickling; }
+    size_t UnsentBytes() const { return _unsent.size(); }
 
     bool IsOpen() const;
     bool HasUnread() const;
@@ -30,12 +35,15 @@ public:
 
 private:
     void Read();
+    void Write();
 
     std::unique_ptr<Socket> _socket;
     FrameReader _received;
     std::vector<uint8_t> _unsent;
     uint64_t _bytesReceived = 0;
     uint64_t _bytesSent = 0;
+    std::optional<size_t> _closeAfter;
+    bool _trickling = false;
 };
 
 // Must outlive its connections.

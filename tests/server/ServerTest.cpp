@@ -101,6 +101,33 @@ TEST_F(ServerTest, ARequestCutOffFromItsReplyIsAppliedOnce) {
     EXPECT_EQ(server.HandledCount(C2S_Coupon::kType), 1);
 }
 
+TEST_F(ServerTest, ALineCanBeCutBeforeTheNthRequestOrHalfwayThroughItsAnswer) {
+    const auto game = Enter();
+    server.Arrange({.kind = Mishap::kCutRequest, .request = C2S_TowerkeyInfo::kType, .after = 1});
+    EXPECT_THAT(game->Send(C2S_TowerkeyInfo{}, 4), ElementsAre(176));
+    EXPECT_THAT(game->Send(C2S_TowerkeyInfo{}, 5), IsEmpty());
+    EXPECT_FALSE(game->isOpen);
+    EXPECT_EQ(server.HandledCount(C2S_TowerkeyInfo::kType), 1);
+
+    const auto again = Enter();
+    server.Arrange({Mishap::kCutReply, C2S_TowerkeyInfo::kType});
+    EXPECT_THAT(again->Send(C2S_TowerkeyInfo{}, 5), IsEmpty());
+    EXPECT_FALSE(again->isOpen);
+    EXPECT_EQ(server.HandledCount(C2S_TowerkeyInfo::kType), 2);
+}
+
+TEST_F(ServerTest, ATricklingLineStillCarriesWholeMessages) {
+    server.SetTrickling(true);
+    Wire game(server, account.serverInfo.at(0)._port);
+    const int64_t uid = account.loginAccountInfo.at(0)._uid;
+    std::vector<int> arrived = game.Send(C2S_Connect_GameServer{ServerVersion::kNetProtocolVersion, "guest", uid}, 3);
+    EXPECT_THAT(arrived, IsEmpty());
+    for (int round = 0; round < 100 && arrived.empty(); ++round) {
+        arrived = game.Receive();
+    }
+    EXPECT_THAT(arrived, ElementsAre(5));
+}
+
 TEST_F(ServerTest, MishapsStrikeInTurnAndDelaysFollowTheClock) {
     const auto game = Enter();
     server.Arrange({Mishap::kDropRequest, C2S_Coupon::kType, 2});

@@ -55,15 +55,8 @@ Condition IsEnabled(Player&, Words& words) {
     });
 }
 
-Condition IsReachable(Player&, Words& words) {
-    return [name = words.Take()] {
-        try {
-            TapPoint(name);
-            return true;
-        } catch (const Failure&) {
-            return false;
-        }
-    };
+Condition Reachable(Player&, Words& words) {
+    return [name = words.Take()] { return IsReachable(name); };
 }
 
 Condition InScene(Player&, Words& words) {
@@ -88,7 +81,7 @@ Condition ReadCondition(Player& player, Words& words) {
         {"contains", &ContainsText},
         {"on", &IsOn},
         {"enabled", &IsEnabled},
-        {"reachable", &IsReachable},
+        {"reachable", &Reachable},
         {"scene", &InScene},
         {"sent", &HasPassed<Direction::kSent>},
         {"received", &HasPassed<Direction::kReceived>},

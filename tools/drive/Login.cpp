@@ -1,6 +1,10 @@
-// The short cuts that journeys begin with.
+// The short cuts that journeys begin with, and the way home that they can end with.
 #include "core/loading/LoadingUI.h"
+#include "core/platform/PlatformHelper.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Toggle.h"
 #include "net/Network.h"
 #include "net/PacketManager.h"
 #include "tools/drive/Commands.h"
@@ -12,16 +16,44 @@ namespace {
 struct Question {
     std::string_view shown;
     std::string_view answer;
+    // In place of the answer.
+    void (*act)(Player&) = nullptr;
 };
+
+// Either box may have been ticked already.
+void AgreeToTerms(Player& player) {
+    for (const std::string_view box : {"_toggle0", "_toggle1"}) {
+        const std::vector<Object*> shown = FindShown(box);
+        const Toggle* toggle = shown.empty() ? nullptr : shown.front()->Get<Toggle>();
+        if (toggle && !toggle->Value()) {
+            player.Tap(box);
+        }
+    }
+    player.Tap("Button_Agree");
+}
+
+// Robin, unless a deleted account still holds that name.
+void ChooseNickname(Player& player) {
+    constexpr int kNames = 10;
+    for (int earlier = 0; earlier < kNames; ++earlier) {
+        const std::string name = earlier == 0 ? "Robin" : fmt::format("Robin{}", earlier);
+        RunScript(player,
+                  fmt::format("type _nicknameInput {}\n tap NickNameMakeUI/_okButton\n tap MessageBoxUI/_okButton\n"
+                              " until received S2C_MakeNickName",
+                              name));
+        player.Step();
+        if (!IsShown("MessageBoxUI")) {
+            return;
+        }
+        RunScript(player, "tap MessageBoxUI/_okButton");
+    }
+}
 
 // All that a guest can be asked on the way to the lobby, in order.
 constexpr Question kQuestions[] = {
-    {"MainTitleUI/Label_Touch", "tap TouchArea"},
-    {"MessageBoxUI", "tap MessageBoxUI/_okButton"},
-    {"PrologueUI/Label_Touch", "tap PrologueUI"},
-    {"PersonNoticeUI", "tap _toggle0\n tap _toggle1\n tap Button_Agree"},
-    {"_guestLoginButton", "tap _guestLoginButton"},
-    {"NickNameMakeUI", "type _nicknameInput Robin\n tap NickNameMakeUI/_okButton\n tap MessageBoxUI/_okButton"},
+    {"MainTitleUI/Label_Touch", "tap TouchArea"},   {"MessageBoxUI", "tap MessageBoxUI/_okButton"},
+    {"PrologueUI/Label_Touch", "tap PrologueUI"},   {"PersonNoticeUI", "", &AgreeToTerms},
+    {"_guestLoginButton", "tap _guestLoginButton"}, {"NickNameMakeUI", "", &ChooseNickname},
 };
 
 bool IsInLobby() {
@@ -33,7 +65,8 @@ bool IsInLobby() {
 bool IsAsked(const Question& question) {
     // The login buttons are already there while the connection is not.
     const bool isTooEarly = question.shown == "_guestLoginButton" && !Network::Instance->IsConnect();
-    return IsShown(question.shown) && !isTooEarly && !IsShown("WaitUI") && !IsShown("ConnectUI");
+    const bool isBusy = IsShown("WaitUI") || IsShown("ConnectUI") || IsShown("LoginLoadingUI");
+    return IsShown(question.shown) && !isTooEarly && !isBusy;
 }
 
 void LogIn(Player& player, Words& words) {
@@ -49,9 +82,80 @@ void LogIn(Player& player, Words& words) {
             return;
         }
         const auto question = next();
-        RunScript(player, question->answer);
+        if (question->act) {
+            question->act(player);
+        } else {
+            RunScript(player, question->answer);
+        }
         ahead = {question + 1, ahead.end()};
     }
+}
+
+// Also after a battle, from which the loading screen led to the map.
+bool IsOnMainLobby() {
+    const bool isSettled = LoadingUI::Instance && !LoadingUI::Instance->IsShown() &&
+                           PacketManager::Instance->WaitingCount() == 0 && !Network::Instance->HasUndeliveredMessage();
+    return isSettled && IsReachable("Button_Battle") && !IsShown("MessageBoxUI");
+}
+
+// The buttons that close what the back key leaves alone: dialogs, pop-ups and the panels of a battle's end.
+constexpr std::string_view kDismissals[] = {
+    "MessageBoxUI/_okButton", "InputMessageBoxUI/_cancelButton",
+    "_button_AllOpen",        "_button_Close",
+    "_closeButton",           "Button_Ok",
+};
+
+// A question's cancel button every other time: a player on the way home declines an offer, but gives up a battle.
+std::optional<std::string_view> FindDismissal(bool declines) {
+    if (declines && IsReachable("MessageBoxUI/_cancelButton")) {
+        return "MessageBoxUI/_cancelButton";
+    }
+    const auto found = std::ranges::find_if(kDismissals, IsReachable);
+    return found == std::end(kDismissals) ? std::nullopt : std::optional(*found);
+}
+
+// Back to the main lobby as a player would get there: the back key, the dialogs' first button and, after the game has
+// been closed or signed out of, the way in. Whatever cannot be left that way is a fault of the game.
+void GoHome(Player& player, Words& words) {
+    constexpr int kAttempts = 60;
+    // A page is deaf to the back key for a moment after it changes.
+    constexpr float kPauseSeconds = 0.6f;
+    words.ExpectEnd();
+    player.Start();
+    std::string lastTrouble;
+    // The back key and the dialogs take turns, so that each gets its chance.
+    int turns = 0;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (Service<Application>().hasQuit) {
+            player.Relaunch();
+        }
+        player.Wait(kPauseSeconds);
+        if (IsOnMainLobby()) {
+            return;
+        }
+        if (IsShown("WaitUI") || IsShown("ConnectUI")) {
+            continue;
+        }
+        if (IsShown("ExitMessageBoxUI")) {
+            player.PressKey(Key::kBack);
+            continue;
+        }
+        const std::optional<std::string_view> dismissal = FindDismissal(turns % 4 == 1);
+        const bool isTapsTurn = turns++ % 2 == 1;
+        if (isTapsTurn && dismissal) {
+            player.Tap(*dismissal);
+        } else if (Service<Scenes>().Current() == kEntryScene && !IsShown("MessageBoxUI")) {
+            try {
+                RunScript(player, "login");
+            } catch (const Failure& failure) {
+                lastTrouble = failure.what();
+            }
+        } else {
+            player.PressKey(Key::kBack);
+        }
+    }
+    throw Failure("the main lobby cannot be reached with the back key and the dialogs{}",
+                  lastTrouble.empty() ? "" : ", nor by logging in: " + lastTrouble);
 }
 
 void Call(Player& player, Words& words) {
@@ -67,6 +171,7 @@ void Call(Player& player, Words& words) {
 
 [[maybe_unused]] const bool kRegistered = RegisterCommands({
     {"login", "[new|veteran]", &LogIn},
+    {"home", "", &GoHome},
     {"call", "OBJECT CALLBACK", &Call},
 });
 

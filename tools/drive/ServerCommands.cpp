@@ -13,8 +13,9 @@ using server::Mishap;
 using server::StartingAccount;
 
 void Arrange(Player& player, Words& words, Mishap mishap) {
-    if (words.TakeIf("times")) {
-        mishap.times = words.TakeNumber<int>();
+    while (!words.IsEmpty()) {
+        int Mishap::*count = words.TakeChoice<int Mishap::*>({{"times", &Mishap::times}, {"after", &Mishap::after}});
+        mishap.*count = words.TakeNumber<int>();
     }
     player.GetServer().Arrange(mishap);
 }
@@ -37,9 +38,15 @@ void Refuse(Player& player, Words& words) {
 void Disconnect(Player& player, Words& words) {
     if (words.IsEmpty()) {
         player.GetServer().Disconnect();
-    } else {
-        Arrange(player, words, {Mishap::kDisconnect, words.TakeMessage()});
+        return;
     }
+    Mishap::Kind kind = Mishap::kDisconnect;
+    if (words.TakeIf("before")) {
+        kind = Mishap::kCutRequest;
+    } else if (words.TakeIf("midway")) {
+        kind = Mishap::kCutReply;
+    }
+    Arrange(player, words, {kind, words.TakeMessage()});
 }
 
 void WriteHex(CPacket& packet, Words& words) {
@@ -131,10 +138,14 @@ void SetConfigValue(Player& player, Words& words) {
 }
 
 [[maybe_unused]] const bool kRegistered = RegisterCommands({
-    {"server delay", "REQUEST SECONDS [times N]", &Delay},
-    {"server drop", "[reply] REQUEST [times N]", &Drop},
-    {"server refuse", "REQUEST RESULT [times N]", &Refuse},
-    {"server disconnect", "[REQUEST [times N]]", &Disconnect},
+    {"server delay", "REQUEST SECONDS [after N] [times N]", &Delay},
+    {"server drop", "[reply] REQUEST [after N] [times N]", &Drop},
+    {"server refuse", "REQUEST RESULT [after N] [times N]", &Refuse},
+    {"server disconnect", "[[before|midway] REQUEST [after N] [times N]]", &Disconnect},
+    {"server trickle", "on|off",
+     [](Player& player, Words& words) {
+         player.GetServer().SetTrickling(words.TakeChoice<bool>({{"on", true}, {"off", false}}));
+     }},
     {"server push", "MESSAGE [byte|short|int|long|text|hex VALUE]...", &Push},
     {"server account", "new|veteran...", &ChooseAccounts},
     {"server stamina", "COUNT", &SetStamina},

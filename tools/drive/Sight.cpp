@@ -200,6 +200,13 @@ Vec2 TapPoint(std::string_view name) {
     throw Failure("{} {}", objects.front()->Path(), WhyUnreachable(AreaOf(*objects.front())));
 }
 
+bool IsReachable(std::string_view name) {
+    return std::ranges::any_of(FindShown(name), [](Object* object) {
+        const HitArea* area = AreaOf(*object);
+        return area && ReachablePoint(*area);
+    });
+}
+
 Vec2 DragPoint(std::string_view name) {
     for (Object* object : FindShown(name)) {
         const auto* list = object->Get<ScrollArea>();

@@ -26,6 +26,8 @@ bool IsShown(std::string_view name);
 std::optional<Vec2> ReachablePoint(const HitArea& area);
 // The same for the first object of that name that has one. Throws Failure, saying why, when none has.
 Vec2 TapPoint(std::string_view name);
+// Whether TapPoint would find one.
+bool IsReachable(std::string_view name);
 // The same, except that a scroll area may be taken by any of its rows.
 Vec2 DragPoint(std::string_view name);
 

@@ -10,6 +10,8 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "lobby/UserInfoUI.h"
+#include "net/PacketManager.h"
+#include "net/protocol/Messages.h"
 
 namespace ff {
 namespace {
@@ -85,8 +87,12 @@ void BattleUI::SendBattleStop() {
 
     BattleManager& battle = *BattleManager::Instance;
     const BattleType type = battle._battleType;
-    // A reported battle's result is on its way, and stays as it is.
+    // A reported battle's result is on its way, and stays as it is. A boss's outcome that the server has answered with
+    // nothing but a ping never gets its result, so leaving is all that is left.
     if ((type == eBattle_Arena || type == eBattle_Boss) && battle.IsOutcomeSent()) {
+        if (type == eBattle_Boss && !PacketManager::Instance->IsWaitPacketType(C2S_BossBattleEnd::kType)) {
+            Hide();
+        }
         return;
     }
     battle.ChangeBattleState(BattleManager::BattleState::kNone);

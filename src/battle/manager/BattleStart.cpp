@@ -10,6 +10,7 @@
 #include "core/dialogs/Indicators.h"
 #include "core/dialogs/ResultText.h"
 #include "core/loading/LoadingUI.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Services.h"
 #include "net/Requests.h"
 
@@ -85,6 +86,11 @@ void BattleManager::Recv_S2C_BattleStart(const S2C_BattleStart& reply) {
 }
 
 void BattleManager::Recv_S2C_ArenaBattleInfo(const S2C_ArenaBattleInfo& reply) {
+    // Only an accepted arena start waits for its opponent. Any other would open a battle of no kind, with no way out.
+    if (_battleType != eBattle_Arena || _state != kWaitStart) {
+        Log::Error("An arena opponent came that nobody asked for");
+        return;
+    }
     _arenaEnemyCardInfo = reply.otherUserCardList;
     _arenaEnemyItemList = reply.otherUserItemList;
     _arenaEnemyManagerInfo = {reply.enemyMgrLevel, reply.enemyMgrAttackPoint, reply.enemyMgrDefencePoint,

@@ -131,6 +131,11 @@ void Login::SendLogin(const std::string& id, LoginTypeEnum loginType) {
 }
 
 void Login::S2C_ConnectLoginServer(const S2C_Connect_LoginServer& reply) {
+    // Once on the game server, the login screens are gone and the answer has nothing to act on.
+    if (Network::Instance->_step >= Step::eGameServerConnectWait) {
+        Log::Error("A login answer came that nobody asked for");
+        return;
+    }
     switch (reply.result) {
         case LoginServerResult::eLoginServerConnect_Success:
             return AcceptLogin(reply);
@@ -190,6 +195,10 @@ void Login::Recv_S2C_Tutorial(const S2C_Tutorial& message) {
 }
 
 void Login::Admit() {
+    // The first requests go unnumbered. Had the line gone before they were answered, the lobby would wait for ever.
+    if (Network::Instance->IsUISceneLoaded && CardInven::Instance->_bFirstRecv) {
+        SendInitialRequests();
+    }
     StartRoutine(LoadUIScene());
     Network::Instance->_step = Step::eGameServerConfirm;
 }

@@ -1,0 +1,60 @@
+// Random taps, drags, typing and back keys, let loose on each page that a player can reach. The game must neither fault
+// nor strand the player: afterwards the back key and the dialogs still lead to the main lobby.
+#include <gtest/gtest.h>
+
+#include "tests/endurance/Endurance.h"
+
+namespace ff::drive {
+namespace {
+
+struct Page {
+    std::string_view name;
+    std::string_view way;
+};
+
+constexpr std::string_view kResult = R"(login new
+setting BattleSpeed 2
+tap Button_Battle
+tap Button_Stage1
+tap Button_BattleStart
+until shown BattleResultPanel within 120)";
+
+const Page kPages[] = {
+    {"Title", "until shown MainTitleUI/Label_Touch"},
+    {"NewPlayersLobby", "login new"},
+    {"Lobby", "login veteran"},
+    {"Heroes", "login veteran\ntap Button_Hero"},
+    {"HeroDetails", "login veteran\ntap Button_Hero\ntap HeroListSlot_1006"},
+    {"Team", "login new\ntap Button_Hero\ntap HeroListSlot_1041\ntap _button_SetTeam"},
+    {"SoulStones", "login veteran\ntap Button_Hero\ntap Tab2"},
+    {"Mailbox", "login new\ntap _mailBoxButton"},
+    {"Options", "login veteran\ntap Button_Option"},
+    {"Map", "login veteran\ntap Button_Battle"},
+    {"Preparation", "login veteran\ntap Button_Battle\ntap Button_Stage1"},
+    {"Adventure", "login veteran\nbattle adventure 3"},
+    {"Tower", "login veteran\nbattle tower 1"},
+    {"Arena", "login veteran\nbattle arena"},
+    {"WorldBoss", "login veteran\nbattle worldboss"},
+    {"Result", kResult},
+};
+
+constexpr int kActions = 120;
+
+class Monkey : public testing::TestWithParam<Page> {};
+
+TEST_P(Monkey, LeavesNoFaultAndAWayHome) {
+    const size_t index = static_cast<size_t>(&GetParam() - kPages);
+    Player player({.seed = Seed() + index});
+    Play(player, GetParam().way);
+    for (int round = 0; round < Rounds(); ++round) {
+        player.Monkey(kActions);
+        Play(player, "home");
+    }
+    player.Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, Monkey, testing::ValuesIn(kPages),
+                         [](const testing::TestParamInfo<Page>& page) { return std::string(page.param.name); });
+
+}  // namespace
+}  // namespace ff::drive
