@@ -159,8 +159,14 @@ void UiInput::TapEnterButton() {
         const HitArea* area = button && button->TakesEnter() ? button->Owner().Get<HitArea>() : nullptr;
         const Vec2 point = area ? Center(area->ScreenRect()) : Vec2(0.0f);
         if (area && TopmostHit(point) == area) {
+            // Unlike a tap, the key leaves the keyboard with the field that had it, for the next try.
+            const Handle<TextInput> focus = _focus;
             Press(point);
-            return Release(true);
+            Release(true);
+            if (focus && focus->IsRunning() && !_focus) {
+                SetFocus(focus);
+            }
+            return;
         }
     }
 }

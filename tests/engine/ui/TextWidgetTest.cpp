@@ -134,6 +134,9 @@ TEST_F(TextInputs, EnterDoesNotGetPastABlocker) {
     Tap("y");
     Send(KeyEvent{Key::kEnter});
     EXPECT_EQ(TakeHeard(), Heard{"ok B"});
+    // The field keeps the keyboard, so that the player can type on.
+    Send(TextEvent{"z"});
+    EXPECT_EQ(Get<TextInput>("y").Value(), "z");
 }
 
 TEST_F(TextInputs, AChangeHandlerMayRewriteTheValue) {
