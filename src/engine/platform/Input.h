@@ -26,7 +26,7 @@ struct WheelEvent {
 
 enum class Key { kBack, kEnter, kBackspace, kDelete, kLeft, kRight, kHome, kEnd, kF1, kF2, kF3 };
 
-// A held key repeats its press.
+// A held key repeats its press, except Back and Enter, which act once.
 struct KeyEvent {
     Key key = Key::kBack;
     bool pressed = true;

@@ -46,7 +46,7 @@ void PushKey(const SDL_KeyboardEvent& event, Input& input) {
         input.Push(TextEvent{pasted.get()});
     }
     for (const auto& [code, key] : kKeys) {
-        if (code == event.keysym.sym && !(event.repeat && key == Key::kBack)) {
+        if (code == event.keysym.sym && !(event.repeat && (key == Key::kBack || key == Key::kEnter))) {
             input.Push(KeyEvent{key, pressed});
         }
     }

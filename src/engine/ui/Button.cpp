@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/Shown.h"
 #include "engine/scene/Services.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Toggle.h"
@@ -127,6 +128,18 @@ void Button::CopyFrom(const Component& original, const CopyMap& map) {
     _actions = static_cast<const Button&>(original)._actions;
     for (ButtonAction& action : _actions) {
         action.Remap(map);
+    }
+}
+
+void Button::OnEnabled() {
+    if (_enter) {
+        Shown<Button>::Enter(*this);
+    }
+}
+
+void Button::OnDisabled() {
+    if (_enter) {
+        Shown<Button>::Leave(*this);
     }
 }
 

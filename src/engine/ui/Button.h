@@ -2,7 +2,8 @@
 // makes it deaf and greys the subtree, unless the object is a toggle too; either way it still blocks taps.
 //
 // Attributes: click, press, release, drag (each a list of callbacks), target (see NamedCall), pressScale (0.94; 1 for
-// no pressed look), greys (true), silent (false).
+// no pressed look), greys (true), silent (false), enter (false: the Enter key taps it while a tap would reach it and no
+// text field takes the key; for the main button of a dialog).
 #pragma once
 
 #include <string>
@@ -58,11 +59,15 @@ public:
     void Run(Trigger trigger);
 
     void Shape(UiContext& context, UiPurpose purpose) const override;
+    bool TakesEnter() const { return _enter && IsEnabled(); }
 
 private:
     void Configure(const Attributes& attributes) override;
     void Link() override;
     void CopyFrom(const Component& original, const CopyMap& map) override;
+    // Those that take Enter are listed while shown.
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     void OnPress(const PointerMotion& event) override;
     void OnDrag(const PointerMotion&) override { Run(Trigger::kDrag); }
@@ -71,6 +76,7 @@ private:
     bool TakesDrags() const override;
 
     PROPERTY(bool, _greys, true);
+    PROPERTY(bool, _enter, false);
     std::vector<ButtonAction> _actions;
 };
 

@@ -34,6 +34,8 @@ public:
     void Compose(std::string_view unfinished) { _composition = unfinished; }
     void Apply(Edit edit);
     void CommitComposition();
+    // Whether Enter does something of its own here.
+    bool Submits() const { return !_submit.FunctionName().empty(); }
 
 private:
     void Configure(const Attributes& attributes) override;

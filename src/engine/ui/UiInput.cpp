@@ -1,8 +1,11 @@
 #include "engine/ui/UiInput.h"
 
 #include <algorithm>
+#include <ranges>
 
+#include "engine/render/Shown.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/TextInput.h"
@@ -17,7 +20,6 @@ constexpr std::pair<Key, TextInput::Edit> kEditKeys[] = {
     {Key::kBackspace, TextInput::Edit::kEraseBack}, {Key::kDelete, TextInput::Edit::kEraseForward},
     {Key::kLeft, TextInput::Edit::kLeft},           {Key::kRight, TextInput::Edit::kRight},
     {Key::kHome, TextInput::Edit::kHome},           {Key::kEnd, TextInput::Edit::kEnd},
-    {Key::kEnter, TextInput::Edit::kSubmit},
 };
 
 using Listeners = std::vector<Handle<Component>>;
@@ -122,8 +124,14 @@ void UiInput::Take(const WheelEvent& event) {
 
 void UiInput::Take(const KeyEvent& event) {
     // Enter does what a button would, so it must not get past a dialog or a busy indicator either.
-    if (event.key == Key::kEnter && _focus && IsCovered(*_focus)) {
-        return;
+    if (event.key == Key::kEnter) {
+        if (!event.pressed) {
+            return;
+        }
+        if (_focus && !IsCovered(*_focus) && _focus->Submits()) {
+            return _focus->Apply(TextInput::Edit::kSubmit);
+        }
+        return TapEnterButton();
     }
     for (const auto& [key, edit] : kEditKeys) {
         if (_focus && event.pressed && event.key == key) {
@@ -141,6 +149,25 @@ void UiInput::Take(const TextEvent& event) {
 void UiInput::Take(const CompositionEvent& event) {
     if (_focus) {
         _focus->Compose(event.text);
+    }
+}
+
+void UiInput::TapEnterButton() {
+    const std::vector<Handle<Button>> buttons(Shown<Button>::All().begin(), Shown<Button>::All().end());
+    // The latest shown first: the dialog that has just opened.
+    for (const Handle<Button>& button : buttons | std::views::reverse) {
+        const HitArea* area = button && button->TakesEnter() ? button->Owner().Get<HitArea>() : nullptr;
+        const Vec2 point = area ? Center(area->ScreenRect()) : Vec2(0.0f);
+        if (area && TopmostHit(point) == area) {
+            // Unlike a tap, the key leaves the keyboard with the field that had it, for the next try.
+            const Handle<TextInput> focus = _focus;
+            Press(point);
+            Release(true);
+            if (focus && focus->IsRunning() && !_focus) {
+                SetFocus(focus);
+            }
+            return;
+        }
     }
 }
 

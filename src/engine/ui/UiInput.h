@@ -46,6 +46,7 @@ private:
     void Take(const TextEvent& event);
     void Take(const CompositionEvent& event);
 
+    void TapEnterButton();
     void Press(Vec2 point);
     void Move(Vec2 point);
     void Release(bool mayClick);

@@ -2,13 +2,18 @@
 //
 //     <Button click="OnShopButtonClick" component="PageButton" page="kShop"/>
 //
-// Attributes: page (a LobbyPage) or window (a BackKeyWindow). A hidden "Obj_Unavailable" below it is shown meanwhile.
+// Attributes: page (a LobbyPage) or window (a BackKeyWindow). A hidden "Obj_Unavailable" below it is shown meanwhile;
+// without one, the button wears the shared padlock, as the lobby's menu buttons do.
 #include "engine/base/Log.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "lobby/pages/Navigation.h"
 
 namespace ff {
 namespace {
+
+// From the button's bottom right corner to the padlock's middle.
+constexpr float kPadlockInset = 8.0f;
 
 class PageButton final : public Component {
 private:
@@ -20,6 +25,15 @@ private:
         Owner().GetOrAdd<Button>().SetEnabled(false);
         if (Obj_Unavailable) {
             Obj_Unavailable->SetActive(true);
+        } else {
+            WearPadlock();
+        }
+    }
+
+    void WearPadlock() {
+        const Box2 rect = Owner().Get<Button>()->LocalRect();
+        if (Object* mark = Instantiate(Res_LockedMark, &Owner())) {
+            mark->SetLocalPosition(Vec3(rect.max.x - kPadlockInset, rect.min.y + kPadlockInset, 0.0f));
         }
     }
 
@@ -33,6 +47,7 @@ private:
     }
 
     OPTIONAL_FIELD(Object, Obj_Unavailable);
+    PROPERTY(std::string, Res_LockedMark, "LockedMark");
     PROPERTY(std::string, _page);
     PROPERTY(std::string, _window);
 };

@@ -97,6 +97,23 @@ TEST_F(Buttons, ClickOnlyWhenReleasedWhereTheyWerePressed) {
     EXPECT_EQ(sounds, 1);
 }
 
+TEST_F(Buttons, EnterTapsTheMainButtonOnlyWhereATapWouldReachIt) {
+    Build(R"(<Button name="ok" size="100" enter="true" click="A"/>
+             <Button name="other" size="100" position="0 200" click="B"/>)");
+    Send(KeyEvent{Key::kEnter});
+    Send(KeyEvent{Key::kEnter, false});
+    EXPECT_EQ(TakeHeard(), Heard{"ok A"});
+
+    Build(R"(<HitArea name="Busy" size="1280 720"/>)");
+    Send(KeyEvent{Key::kEnter});
+    EXPECT_EQ(TakeHeard(), Heard{});
+
+    Find("Busy").SetActive(false);
+    Get<Button>("ok").SetEnabled(false);
+    Send(KeyEvent{Key::kEnter});
+    EXPECT_EQ(TakeHeard(), Heard{});
+}
+
 TEST_F(Buttons, RunTheActionsTheyHadWhenClicked) {
     Build(R"(<Button name="x" click="A B"/>)");
     listener.then = [](Object& sender) {

@@ -125,6 +125,18 @@ TEST_F(TextInputs, EnterDoesNotGetPastABlocker) {
     Find("Busy").SetActive(false);
     Send(KeyEvent{Key::kEnter});
     EXPECT_EQ(TakeHeard(), Heard{"x A"});
+
+    // A field that submits keeps the key from the dialog's main button; one that does not passes it on.
+    Build(R"(<Button name="ok" size="100" position="0 200" enter="true" click="B"/>)");
+    Send(KeyEvent{Key::kEnter});
+    EXPECT_EQ(TakeHeard(), Heard{"x A"});
+    Build(R"(<TextInput name="y" size="300 50" position="0 -200"><Label/></TextInput>)");
+    Tap("y");
+    Send(KeyEvent{Key::kEnter});
+    EXPECT_EQ(TakeHeard(), Heard{"ok B"});
+    // The field keeps the keyboard, so that the player can type on.
+    Send(TextEvent{"z"});
+    EXPECT_EQ(Get<TextInput>("y").Value(), "z");
 }
 
 TEST_F(TextInputs, AChangeHandlerMayRewriteTheValue) {
