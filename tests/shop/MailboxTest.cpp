@@ -53,7 +53,7 @@ TEST_F(MailboxTest, EachKindOfRewardHasItsWords) {
         {3012, 1081, "cards/H09_1", "[ffd95e]★1[-] Novice Tamsin", "", "", false},
         {3012, 7, "/", "", "", "", false},
         {3013, 102, "items/Sword_2", "[ffd95e]★2[-] Sturdy Sword", "", "", false},
-        {3103, 1, "items/Present_RandomCard_3", "[F8461E]★3 Random Hero[-] is waiting inside", "", "", false},
+        {3103, 1, "items/Present_RandomCard_3", "[F8461E]★3 Random Hero[-]  is waiting inside", "", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reward);

@@ -120,7 +120,7 @@ MailLook LookOfMail(const PresentItemData& reward, int32_t count) {
         case ePresent_Item:
             return LookOfItem(count);
         case ePresent_RandomCard:
-            look.content = Format("[F8461E]{0}[-] " + GameText("PresentSlot_NoCountGetPresent"), reward.Name);
+            look.content = Format("[F8461E]{0}[-]  " + GameText("PresentSlot_NoCountGetPresent"), reward.Name);
             break;
         case ePresent_RandomItem:
             look.content = Format("[38AEF4]{0}[-] " + GameText("PresentSlot_NoCountGetPresent"), reward.Name);
