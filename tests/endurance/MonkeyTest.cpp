@@ -1,5 +1,5 @@
-// Random taps, drags, typing and back keys, let loose on each page that a player can reach. The game must neither fault
-// nor strand the player: afterwards the back key and the dialogs still lead to the main lobby.
+// Random taps, drags, typing and back keys, let loose on each page and in each kind of battle. The game must neither
+// fault nor strand the player: afterwards the back key and the dialogs still lead to the main lobby.
 #include <gtest/gtest.h>
 
 #include "tests/endurance/Endurance.h"
@@ -35,6 +35,10 @@ const Page kPages[] = {
     {"Tower", "login veteran\nbattle tower 1"},
     {"Arena", "login veteran\nbattle arena"},
     {"WorldBoss", "login veteran\nbattle worldboss"},
+    {"GuildBoss", "login veteran\nbattle guildboss"},
+    {"DailyDungeon", "login veteran\nbattle daily 11"},
+    {"CrystalMine", "login veteran\nbattle mining 1"},
+    {"HeroPreview", "login veteran\nbattle preview 1006"},
     {"Result", kResult},
 };
 
