@@ -1,12 +1,15 @@
 // Scrolling the hero list, with few heroes and with many.
 #include "core/inventory/CardInven.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Services.h"
+#include "lobby/heroes/RecycledHeroList.h"
 #include "server/Server.h"
 #include "server/game/Request.h"
 #include "tools/bench/Measures.h"
 #include "tools/bench/Samples.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Script.h"
+#include "tools/drive/Sight.h"
 
 namespace ff::bench {
 namespace {
@@ -17,6 +20,8 @@ constexpr std::string_view kList = "HeroListUI/_list";
 constexpr int kStrokes = 6;
 constexpr int kFramesPerStroke = 15;
 constexpr float kStrokePoints = 450.0f;
+// A stroke that moves the list less than this, and shows no new rows, did not scroll it: its frames measure nothing.
+constexpr float kLeastShift = 100.0f;
 
 struct Box {
     size_t heroes;
@@ -36,12 +41,28 @@ void OpenList(Player& player, size_t heroes) {
     }
 }
 
+// Where the list is: its first shown entry, and its camera, which springs back by a row each time the window of rows
+// moves on.
+std::pair<int, float> ListPlace() {
+    const std::vector<Object*> lists = drive::FindShown(kList);
+    const RecycledHeroList* list = lists.empty() ? nullptr : lists.front()->Get<RecycledHeroList>();
+    if (!list || !list->GetCamera()) {
+        throw drive::Failure("there is no hero list to scroll");
+    }
+    return {list->StartSlot(), list->GetCamera()->LocalPosition().y};
+}
+
 void Stroke(Player& player, float distance, Samples& frames) {
     const Vec2 start = drive::DragPoint(kList);
+    const auto [firstBefore, cameraBefore] = ListPlace();
     player.PressAt(start);
     for (int frame = 1; frame <= kFramesPerStroke; ++frame) {
         const Vec2 point = start + Vec2(0.0f, distance * static_cast<float>(frame) / kFramesPerStroke);
         frames.Add(MillisecondsOf([&] { player.MoveTo(point); }));
+    }
+    const auto [firstAfter, cameraAfter] = ListPlace();
+    if (firstAfter == firstBefore && std::abs(cameraAfter - cameraBefore) < kLeastShift) {
+        throw drive::Failure("a stroke did not scroll the hero list");
     }
     player.Release();
 }
