@@ -113,6 +113,10 @@ TEST_F(PagesTest, EachPageChangesOnlyItsOwnPartOfTheBar) {
         {kHeroEnchant, "back title G R T"},
         {kMailBox, "back title PP SP G R T"},
         {kGuideUI, "back title"},
+        // A counter that a page neither shows nor hides stays as the page before left it.
+        {kHeroManage, "back title PP G R T S"},
+        {kLobby, "profile PP G R T S mail options"},
+        {kBattleLobby, "back title PP G R S options"},
     };
     for (const auto& [page, elements] : walk) {
         bar.ChangeState(page);
