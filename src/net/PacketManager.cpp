@@ -134,7 +134,7 @@ void PacketManager::GiveUp() {
     if (_retrySendCount >= kResendsUntilRestart) {
         host.OfferRestart();
     } else {
-        host.OfferResend(Owner(), "ReTrySendOK");
+        host.OfferResend(Owner(), kResendCallback);
     }
     _isWait = false;
 }

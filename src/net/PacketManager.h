@@ -32,6 +32,8 @@ public:
     // Stops waiting for a reply. The requests stay queued.
     void StopWaitPacket();
     CALLBACK(ReTrySendOK);
+    // The callback of the question that offers to send the oldest request again.
+    static constexpr std::string_view kResendCallback = "ReTrySendOK";
 
     bool IsWaitPacketType(PacketType packetType) const;
     // Whether this is a request for the user info while another is queued.

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/dialogs/Indicators.h"
+#include "core/dialogs/MessageBoxUI.h"
 #include "core/dialogs/ResultText.h"
 #include "lobby/LobbySignals.h"
 #include "net/Network.h"
+#include "net/PacketManager.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {
@@ -11,6 +13,7 @@ namespace {
 
 using enum LobbyPage;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class PagesTest : public LobbyFixture {
@@ -150,6 +153,25 @@ TEST_F(PagesTest, TheBackKeyClosesWindowsByRankBeforeItOffersToQuit) {
     Service<LobbySignals>().tutorialOverlay = &Object::Create("Tutorial");
     PressBack();
     EXPECT_TRUE(ExitMessageBoxUI::Instance->IsShown());
+}
+
+TEST_F(PagesTest, WhileARequestIsQueuedTheBackKeyKeepsOnlyTheOfferToResend) {
+    Visit({kLobby});
+    ASSERT_GT(PacketManager::Instance->WaitingCount(), 0u);
+    WaitUI::SetShown(false);
+    ShowMessage("Hello");
+    PressBack();
+    EXPECT_EQ(BoxText(), "") << "an ordinary box closes";
+
+    // As the connection asks once a reply is overdue.
+    MessageBoxUI::Instance->PushMessageBox("Ask again?", &PacketManager::Instance->Owner(), "ReTrySendOK");
+    PressBack();
+    EXPECT_EQ(BoxText(), "Ask again?");
+
+    // Once the reply is in, nothing is left to strand.
+    AnswerLobby();
+    PressBack();
+    EXPECT_EQ(BoxText(), "");
 }
 
 TEST_F(PagesTest, TheTutorialGetsTheLobbyOnlyOnceItIsCalm) {

@@ -66,7 +66,7 @@ void BattleUI::OnCloseButtonClick() {
 
 bool BattleUI::IsAskingToGiveUp() const {
     const MessageBoxUI* box = MessageBoxUI::Instance;
-    return box && box->IsShown() && box->_okButton->Actions().back().FunctionName() == kGiveUpCallback;
+    return box && box->IsAsking(kGiveUpCallback);
 }
 
 void BattleUI::WithdrawQuestion() {
