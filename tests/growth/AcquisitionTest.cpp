@@ -60,6 +60,8 @@ TEST_F(AcquisitionTest, OneMoreBuysTheSameAgainAndOutlivesNeitherTheScreenNorASu
     const std::function<void()> withdrawals[] = {
         [] { Service<InventoryEvents>().summonRequested.Emit(); },
         [this] { hero.SetOneMoreButton(ShopEntry(ShopItemPayType::ePayType_Cash)); },
+        [this] { hero.SetOneMoreButton(ShopEntry(ShopItemPayType{5})); },
+        [this] { hero.SetOneMoreButton(ShopEntry(ShopItemPayType{-1})); },
         HideOneMoreButtons,
     };
     for (const auto& withdraw : withdrawals) {
