@@ -10,10 +10,26 @@ std::shared_ptr<const TableSet> BuiltTables() {
     return tables;
 }
 
+void ExpectWhole(const CPacket& packet) {
+    size_t catalogueBytes = 0;
+    switch (packet.getType()) {
+#define MESSAGE(number, Name, ...)                               \
+    case Name::kType:                                            \
+        catalogueBytes = Encode(Decode<Name>(packet)).getSize(); \
+        break;
+#include "net/protocol/catalogue/All.inc"
+        default:
+            ADD_FAILURE() << "the catalogue has no message " << static_cast<int>(packet.getType());
+            return;
+    }
+    EXPECT_EQ(packet.getSize(), catalogueBytes) << PacketName(packet.getType());
+}
+
 void RealmTest::Enter(StartingAccount kind, const std::string& loginId) {
     realm->startingAccounts = {kind};
     Greet(loginId, LogIn(loginId).loginAccountInfo.at(0)._uid);
     answer = realm->Handle(session, Encode(C2S_UserInfo{}), now);
+    std::ranges::for_each(answer, ExpectWhole);
 }
 
 S2C_Connect_LoginServer RealmTest::LogIn(const std::string& loginId) {
@@ -30,6 +46,7 @@ S2C_Connect_GameServer RealmTest::Greet(const std::string& loginId, int64_t uid)
 void RealmTest::Send(CPacket request) {
     request.SetSequenceNumber(++sequenceNumber);
     answer = realm->Handle(session, request, now);
+    std::ranges::for_each(answer, ExpectWhole);
     EXPECT_EQ(std::ranges::count(answer, sequenceNumber, &CPacket::GetSequenceNumber), 1)
         << "replies to " << PacketName(request.getType());
 }

@@ -15,6 +15,10 @@ namespace ff::server {
 
 std::shared_ptr<const TableSet> BuiltTables();
 
+// Fails the test unless the packet is exactly as long as the catalogue makes a message of its type with its content,
+// as a reply that a real server sends always is: no field left out, nothing after the last.
+void ExpectWhole(const CPacket& packet);
+
 class RealmTest : public testing::Test {
 protected:
     // Logs in, greets and asks for the user info, as a client does. A new player still has no nickname.
