@@ -51,7 +51,7 @@ public:
           game(options.gamePort, gameHost),
           content(options.content / "cdn", options.contentPort),
           realm(options.tables ? options.tables : LoadTables(options.content), options.database, options.seed,
-                game.Port()) {
+                game.Port(), UnixSeconds()) {
         realm.startingAccounts = options.startingAccounts;
     }
 
