@@ -1,4 +1,4 @@
-#include "lobby/pages/Navigation.h"
+#include "screens/navigation/Navigation.h"
 
 #include <map>
 
@@ -18,6 +18,8 @@ struct JoinedWindow {
 };
 
 struct Joined {
+    Handle<Component> topBar;
+    std::function<LobbyPage()> currentPage;
     std::map<LobbyPage, JoinedPage> pages;
     std::map<BackKeyWindow, JoinedWindow> windows;
 };
@@ -30,6 +32,20 @@ void JoinPage(LobbyPage page, Component& screen, PageHooks hooks) {
 
 void JoinBackKey(BackKeyWindow window, Object& object, std::function<void()> close) {
     Service<Joined>().windows[window] = {&object, std::move(close)};
+}
+
+void JoinCurrentPage(Component& topBar, std::function<LobbyPage()> current) {
+    Joined& joined = Service<Joined>();
+    joined.topBar = &topBar;
+    joined.currentPage = std::move(current);
+}
+
+std::optional<LobbyPage> CurrentPage() {
+    const Joined& joined = Service<Joined>();
+    if (!joined.topBar) {
+        return std::nullopt;
+    }
+    return joined.currentPage();
 }
 
 bool HasScreen(LobbyPage page) {

@@ -1,4 +1,4 @@
-#include "growth/items/ItemIconUI.h"
+#include "screens/items/ItemIconUI.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "core/inventory/CardInven.h"
 #include "core/util/CardLook.h"
 #include "engine/text/Format.h"
-#include "growth/items/ItemPages.h"
-#include "growth/items/ItemRules.h"
+#include "screens/items/ItemPages.h"
+#include "screens/items/ItemRules.h"
 
 namespace ff {
 namespace {

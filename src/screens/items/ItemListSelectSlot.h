@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/Toggle.h"
-#include "growth/items/ItemIconUI.h"
+#include "screens/items/ItemIconUI.h"
 
 namespace ff {
 

@@ -1,5 +1,5 @@
-#include "growth/items/ItemListSelectSlot.h"
-#include "growth/items/ItemPages.h"
+#include "screens/items/ItemListSelectSlot.h"
+#include "screens/items/ItemPages.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {

@@ -1,11 +1,9 @@
-#include "lobby/heroes/cells/HeroListSlotUI.h"
+#include "screens/cells/HeroListSlotUI.h"
 
 #include "core/data/Table.h"
 #include "core/inventory/CardInven.h"
 #include "engine/text/Format.h"
-#include "lobby/UserInfoUI.h"
-#include "lobby/heroes/HeroInfoUI.h"
-#include "lobby/heroes/HeroListUI.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 namespace {
@@ -65,14 +63,13 @@ void HeroListSlotUI::SetOtherUserHero() {
 
 void HeroListSlotUI::OnSlotClick() {
     if (BaseInfo) {
-        HeroListUI::Instance->SetSaveStartSlotIndex();
-        HeroInfoUI::Instance->Show(Info);
+        Service<HeroSlotSignals>().listSlotPressed.Emit(Info);
     }
 }
 
 void HeroListSlotUI::OnChangeToggle() {
-    if (UserInfoUI::Instance) {
-        Service<HeroSlotSignals>().toggled.Emit(UserInfoUI::Instance->CurrentStaet(), *this);
+    if (const std::optional<LobbyPage> page = CurrentPage()) {
+        Service<HeroSlotSignals>().toggled.Emit(*page, *this);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "lobby/heroes/cells/GradeStars.h"
+#include "screens/cells/GradeStars.h"
 
 #include "core/util/CardLook.h"
 

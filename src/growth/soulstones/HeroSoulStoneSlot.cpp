@@ -1,4 +1,4 @@
-#include "lobby/heroes/cells/HeroSoulStoneSlot.h"
+#include "growth/soulstones/HeroSoulStoneSlot.h"
 
 #include "core/data/Table.h"
 #include "core/dialogs/MessageBoxUI.h"

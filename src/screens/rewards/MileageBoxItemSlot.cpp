@@ -1,4 +1,4 @@
-#include "shop/rewards/MileageBoxItemSlot.h"
+#include "screens/rewards/MileageBoxItemSlot.h"
 
 #include "core/data/Table.h"
 #include "core/text/Texts.h"

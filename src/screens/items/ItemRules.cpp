@@ -1,4 +1,4 @@
-#include "growth/items/ItemRules.h"
+#include "screens/items/ItemRules.h"
 
 #include <algorithm>
 

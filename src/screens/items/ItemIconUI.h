@@ -5,7 +5,7 @@
 #include "core/inventory/OwnedRecords.h"
 #include "core/tables/HeroRows.h"
 #include "engine/ui/Label.h"
-#include "lobby/heroes/cells/GradeStars.h"
+#include "screens/cells/GradeStars.h"
 
 namespace ff {
 

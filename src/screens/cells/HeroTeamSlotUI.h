@@ -5,7 +5,7 @@
 #include <span>
 
 #include "core/inventory/OwnedRecords.h"
-#include "lobby/heroes/cells/HeroPortrait.h"
+#include "screens/cells/HeroPortrait.h"
 
 namespace ff {
 

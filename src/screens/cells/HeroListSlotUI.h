@@ -3,11 +3,11 @@
 #pragma once
 
 #include "core/inventory/OwnedRecords.h"
-#include "engine/base/Signal.h"
 #include "engine/scene/Services.h"
 #include "engine/ui/DragCamera.h"
 #include "engine/ui/Toggle.h"
-#include "lobby/heroes/cells/HeroPortrait.h"
+#include "screens/cells/HeroPortrait.h"
+#include "screens/cells/HeroSlotSignals.h"
 
 namespace ff {
 
@@ -39,11 +39,6 @@ private:
     OPTIONAL_FIELD(Object, Obj_InTeam);
     OPTIONAL_FIELD(Object, Obj_InArena);
     OPTIONAL_FIELD(Object, Obj_Lcok);
-};
-
-struct HeroSlotSignals {
-    // With the page that was current.
-    Signal<LobbyPage, HeroListSlotUI&> toggled;
 };
 
 // Has `screen.OnToggleHeroListSlot(slot)` called for every card that changes while `page` is current.

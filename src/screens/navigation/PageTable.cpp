@@ -1,4 +1,4 @@
-#include "lobby/pages/PageTable.h"
+#include "screens/navigation/PageTable.h"
 
 #include <algorithm>
 

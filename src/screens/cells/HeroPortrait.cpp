@@ -1,4 +1,4 @@
-#include "lobby/heroes/cells/HeroPortrait.h"
+#include "screens/cells/HeroPortrait.h"
 
 #include "core/util/CardLook.h"
 

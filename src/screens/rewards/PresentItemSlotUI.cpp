@@ -1,4 +1,4 @@
-#include "shop/rewards/PresentItemSlotUI.h"
+#include "screens/rewards/PresentItemSlotUI.h"
 
 #include "core/data/Table.h"
 #include "core/display/LinkObjects.h"

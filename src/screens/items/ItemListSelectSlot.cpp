@@ -1,11 +1,11 @@
-#include "growth/items/ItemListSelectSlot.h"
+#include "screens/items/ItemListSelectSlot.h"
 
 #include "core/data/Table.h"
 #include "core/util/CardLook.h"
 #include "engine/text/Format.h"
-#include "growth/items/ItemPages.h"
-#include "growth/items/ItemRules.h"
-#include "lobby/UserInfoUI.h"
+#include "screens/items/ItemPages.h"
+#include "screens/items/ItemRules.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 namespace {
@@ -44,7 +44,7 @@ void ItemListSelectSlot::SetInfo(ItemInfoPtr info) {
 }
 
 void ItemListSelectSlot::OnSelectClick() {
-    const LobbyPage current = UserInfoUI::Instance->CurrentStaet();
+    const std::optional<LobbyPage> current = CurrentPage();
     for (const auto& [page, toggled] : kListeningPages) {
         if (page == current) {
             (Service<ItemPages>().*toggled).Emit(*this);
@@ -53,7 +53,7 @@ void ItemListSelectSlot::OnSelectClick() {
 }
 
 void ItemListSelectSlot::CheckGrade(int grade, bool value) {
-    const bool isSelling = UserInfoUI::Instance->CurrentStaet() == LobbyPage::kItemSell;
+    const bool isSelling = CurrentPage() == LobbyPage::kItemSell;
     if (isSelling && _itemData && _itemData->Grade == grade && _toggle && _toggle->Value() != value) {
         // This runs inside a grade toggle's handler, where the row's own handler stays silent.
         _toggle->SetValue(value);

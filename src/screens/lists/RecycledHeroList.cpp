@@ -1,4 +1,4 @@
-#include "lobby/heroes/RecycledHeroList.h"
+#include "screens/lists/RecycledHeroList.h"
 
 #include <algorithm>
 

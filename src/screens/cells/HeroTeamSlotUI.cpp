@@ -1,9 +1,10 @@
-#include "lobby/heroes/cells/HeroTeamSlotUI.h"
+#include "screens/cells/HeroTeamSlotUI.h"
 
 #include "core/data/Table.h"
 #include "core/inventory/CardInven.h"
+#include "engine/scene/Services.h"
 #include "engine/text/Format.h"
-#include "lobby/heroes/HeroInfoUI.h"
+#include "screens/cells/HeroSlotSignals.h"
 
 namespace ff {
 
@@ -26,7 +27,7 @@ void HeroTeamSlotUI::SetEmptyHero() {
 
 void HeroTeamSlotUI::OnSlotClick() {
     if (!_isEmpty) {
-        HeroInfoUI::Instance->Show(_info);
+        Service<HeroSlotSignals>().teamSlotPressed.Emit(_info);
     }
 }
 

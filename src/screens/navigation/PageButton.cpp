@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
-#include "lobby/pages/Navigation.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 namespace {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/tables/Enums.h"
 #include "engine/scene/Object.h"
@@ -44,6 +45,11 @@ template <class T>
 void JoinBackKey(BackKeyWindow window, T& screen) {
     JoinBackKey(window, screen.Owner(), [&screen] { screen.Hide(); });
 }
+
+// The top bar keeps the current page, and tells how to read it when it is created.
+void JoinCurrentPage(Component& topBar, std::function<LobbyPage()> current);
+// None while there is no top bar.
+std::optional<LobbyPage> CurrentPage();
 
 bool HasScreen(LobbyPage page);
 bool HasScreen(BackKeyWindow window);
