@@ -1,7 +1,7 @@
 #include "lobby/LobbyUI.h"
+#include "screens/rewards/FirstClearItemUI.h"
 
 #include "battle/BattleChoices.h"
-#include "battle/BattleSignals.h"
 #include "core/account/UserInfo.h"
 #include "core/dialogs/DialogEvents.h"
 #include "core/dialogs/Indicators.h"
@@ -17,8 +17,9 @@
 #include "lobby/LobbySignals.h"
 #include "lobby/home/DeckHero.h"
 #include "lobby/home/LevelUpUI.h"
-#include "lobby/pages/Navigation.h"
 #include "net/Requests.h"
+#include "screens/battle/BattleSignals.h"
+#include "screens/navigation/Navigation.h"
 #include "startup/title/LoginUI.h"
 
 namespace ff {

@@ -11,7 +11,7 @@
 #include "engine/scene/Members.h"
 #include "lobby/adventure/AdvButton.h"
 #include "lobby/home/LobbyBuyItemButton.h"
-#include "modes/FirstClearItemUI.h"
+#include "screens/rewards/FirstClearItemUI.h"
 
 namespace ff {
 

@@ -12,8 +12,8 @@
 #include "lobby/LobbyUI.h"
 #include "lobby/TopBarTexts.h"
 #include "lobby/home/DeckHero.h"
-#include "lobby/pages/PageTable.h"
 #include "net/Requests.h"
+#include "screens/navigation/PageTable.h"
 #include "startup/options/ChangeNickNameUI.h"
 #include "startup/options/OptionUI.h"
 
@@ -51,6 +51,7 @@ void UserInfoUI::OnCreated() {
         return;
     }
     Hide();
+    JoinCurrentPage(*this, [this] { return _state; });
     Service<SceneChangeSignals>().showTopBar.Connect(*this, &UserInfoUI::Show);
     Service<SceneChangeSignals>().openPage.Connect(*this, &UserInfoUI::ChangeState);
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/LayoutTable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/pages/Navigation.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 

@@ -2,7 +2,6 @@
 
 #include "battle/BattleChoices.h"
 #include "battle/BattleSettings.h"
-#include "battle/BattleSignals.h"
 #include "battle/manager/BattleManager.h"
 #include "core/account/UserInfo.h"
 #include "core/dialogs/ResultText.h"
@@ -11,6 +10,7 @@
 #include "lobby/UserInfoUI.h"
 #include "modes/ModeSignals.h"
 #include "modes/ready/StagePreview.h"
+#include "screens/battle/BattleSignals.h"
 
 namespace ff {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutTable.h"
 #include "engine/ui/Toggle.h"
-#include "lobby/heroes/cells/HeroTeamSlotUI.h"
 #include "modes/ready/AutoSetupSkillSlot.h"
 #include "net/protocol/BattleType.h"
+#include "screens/cells/HeroTeamSlotUI.h"
 
 namespace ff {
 

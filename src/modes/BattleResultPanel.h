@@ -2,7 +2,6 @@
 // the lobby. The battle opens it through BattleSignals.
 #pragma once
 
-#include "battle/BattleSignals.h"
 #include "core/util/Instances.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Screen.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/LayoutTable.h"
 #include "modes/result/ResultRewardView.h"
 #include "net/protocol/Messages.h"
+#include "screens/battle/BattleSignals.h"
 
 namespace ff {
 

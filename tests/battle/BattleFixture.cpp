@@ -1,10 +1,10 @@
 #include "tests/battle/BattleFixture.h"
 
 #include "battle/BattleChoices.h"
-#include "battle/BattleSignals.h"
 #include "battle/hud/BattleUI.h"
 #include "core/loading/LoadingUI.h"
 #include "net/PacketManager.h"
+#include "screens/battle/BattleSignals.h"
 
 namespace ff {
 

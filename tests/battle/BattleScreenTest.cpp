@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "battle/BattleSignals.h"
 #include "battle/hud/HPBarUI.h"
 #include "core/account/UserInfo.h"
 #include "core/dialogs/ResultText.h"
@@ -8,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiTree.h"
+#include "screens/battle/BattleSignals.h"
 #include "tests/battle/HudFixture.h"
 
 namespace ff {

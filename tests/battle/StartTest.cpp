@@ -1,10 +1,10 @@
 #include "battle/BattleChoices.h"
-#include "battle/BattleSignals.h"
 #include "core/account/UserInfo.h"
 #include "core/data/TableQueries.h"
 #include "core/loading/LoadingUI.h"
 #include "core/text/Texts.h"
 #include "engine/scene/Scenes.h"
+#include "screens/battle/BattleSignals.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace ff {

@@ -13,7 +13,7 @@
 #include "lobby/UserInfoUI.h"
 #include "modes/BattleReadyUI.h"
 #include "modes/BattleResultPanel.h"
-#include "modes/FirstClearItemUI.h"
+#include "modes/FirstClearItemGetUI.h"
 #include "tests/support/GameTest.h"
 
 namespace ff {

@@ -2,7 +2,7 @@
 #include "core/inventory/CardInven.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Services.h"
-#include "lobby/heroes/RecycledHeroList.h"
+#include "screens/lists/RecycledHeroList.h"
 #include "server/Server.h"
 #include "server/game/Request.h"
 #include "tools/bench/Measures.h"

@@ -1,6 +1,5 @@
 // The ways out of a battle: giving up, cancelling the repetition, and the return to the lobby.
 #include "battle/BattleChoices.h"
-#include "battle/BattleSignals.h"
 #include "battle/hud/BattleUI.h"
 #include "battle/manager/BattleManager.h"
 #include "core/dialogs/MessageBoxUI.h"
@@ -12,6 +11,7 @@
 #include "lobby/UserInfoUI.h"
 #include "net/PacketManager.h"
 #include "net/protocol/Messages.h"
+#include "screens/battle/BattleSignals.h"
 
 namespace ff {
 namespace {

@@ -1,7 +1,6 @@
 #include "battle/hud/BattleUI.h"
 
 #include "battle/BattleChoices.h"
-#include "battle/BattleSignals.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/rules/Truncate.h"
 #include "core/account/AccountEvents.h"
@@ -9,10 +8,11 @@
 #include "core/data/Table.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/Texts.h"
+#include "core/util/Constants.h"
 #include "engine/anim/Tween.h"
 #include "lobby/UserInfoUI.h"
-#include "lobby/adventure/AdvButton.h"
 #include "net/Requests.h"
+#include "screens/battle/BattleSignals.h"
 
 namespace ff {
 namespace {

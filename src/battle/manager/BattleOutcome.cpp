@@ -1,7 +1,6 @@
 // What the server is told of a battle, and what it answers.
 #include "battle/BattleChoices.h"
 #include "battle/BattleSettings.h"
-#include "battle/BattleSignals.h"
 #include "battle/hud/BattleUI.h"
 #include "battle/hud/SkillSlotPanel.h"
 #include "battle/manager/BattleManager.h"
@@ -16,6 +15,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Services.h"
 #include "net/Requests.h"
+#include "screens/battle/BattleSignals.h"
 
 namespace ff {
 namespace {

@@ -1,6 +1,5 @@
 // From the start request to the first state of the battle, for every kind.
 #include "battle/BattleChoices.h"
-#include "battle/BattleSignals.h"
 #include "battle/hud/BattleUI.h"
 #include "battle/hud/SkillSlotPanel.h"
 #include "battle/manager/BattleManager.h"
@@ -13,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Services.h"
 #include "net/Requests.h"
+#include "screens/battle/BattleSignals.h"
 
 namespace ff {
 namespace {

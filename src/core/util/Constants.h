@@ -6,6 +6,9 @@
 
 namespace ff {
 
+// The adventure map shows its stages nine to a page.
+inline constexpr int kStagesPerPage = 9;
+
 namespace ClientConst {
 constexpr uint8_t kByteBadIndex = 255;
 constexpr int kMaxActiveSkill = 2;

@@ -1,7 +1,7 @@
 #include "growth/acquisition/GetBoxItemUI.h"
 
 #include "core/sound/SoundManager.h"
-#include "lobby/pages/Navigation.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 

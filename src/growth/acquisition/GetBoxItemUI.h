@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Screen.h"
-#include "shop/rewards/MileageBoxItemSlot.h"
+#include "screens/rewards/MileageBoxItemSlot.h"
 
 namespace ff {
 

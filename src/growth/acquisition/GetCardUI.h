@@ -6,7 +6,7 @@
 #include "engine/base/Signal.h"
 #include "engine/scene/Screen.h"
 #include "growth/acquisition/OneMoreButton.h"
-#include "lobby/heroes/cells/GradeStars.h"
+#include "screens/cells/GradeStars.h"
 
 namespace ff {
 

@@ -5,8 +5,8 @@
 #include "core/sound/SoundManager.h"
 #include "core/util/CardLook.h"
 #include "engine/text/Format.h"
-#include "growth/items/ItemRules.h"
-#include "lobby/pages/Navigation.h"
+#include "screens/items/ItemRules.h"
+#include "screens/navigation/Navigation.h"
 #include "shop/mail/PresentUI.h"
 
 namespace ff {

@@ -5,7 +5,7 @@
 #include "core/tables/HeroRows.h"
 #include "engine/scene/Screen.h"
 #include "growth/acquisition/OneMoreButton.h"
-#include "lobby/heroes/cells/GradeStars.h"
+#include "screens/cells/GradeStars.h"
 
 namespace ff {
 

@@ -3,7 +3,7 @@
 #include "core/data/Table.h"
 #include "core/inventory/InventoryEvents.h"
 #include "engine/scene/Templates.h"
-#include "lobby/heroes/cells/HeroSoulStoneSlot.h"
+#include "growth/soulstones/HeroSoulStoneSlot.h"
 
 namespace ff {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Screen.h"
-#include "lobby/heroes/cells/HeroPortrait.h"
+#include "screens/cells/HeroPortrait.h"
 
 namespace ff {
 

@@ -1,7 +1,7 @@
 #include "growth/soulstones/SoulStoneSelectUI.h"
 
 #include "core/text/Texts.h"
-#include "lobby/pages/Navigation.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 

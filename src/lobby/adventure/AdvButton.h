@@ -1,14 +1,13 @@
 // One of the nine stage buttons on the adventure map: cleared, the next to clear, or locked.
 #pragma once
 
+#include "core/util/Constants.h"
 #include "engine/scene/Members.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
 namespace ff {
-
-inline constexpr int kStagesPerPage = 9;
 
 class AdvButton final : public Component {
 public:

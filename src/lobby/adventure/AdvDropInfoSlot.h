@@ -4,7 +4,7 @@
 #include "core/tables/Rows.h"
 #include "engine/scene/Members.h"
 #include "engine/ui/Label.h"
-#include "lobby/heroes/cells/GradeStars.h"
+#include "screens/cells/GradeStars.h"
 
 namespace ff {
 

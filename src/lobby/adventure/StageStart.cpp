@@ -9,6 +9,7 @@
 #include "lobby/LobbyUI.h"
 #include "modes/BattleReadyUI.h"
 #include "modes/BattleResultPanel.h"
+#include "screens/rewards/FirstClearItemUI.h"
 
 namespace ff {
 

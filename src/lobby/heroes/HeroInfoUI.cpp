@@ -7,6 +7,7 @@
 #include "core/tables/GlobalRows.h"
 #include "engine/text/Format.h"
 #include "lobby/UserInfoUI.h"
+#include "screens/cells/HeroSlotSignals.h"
 
 namespace ff {
 namespace {
@@ -32,6 +33,7 @@ REGISTER_COMPONENT(HeroInfoUI);
 
 void HeroInfoUI::OnCreated() {
     JoinPage(LobbyPage::kHeroInfo, *this, {.hide = [this] { Hide(); }, .resume = [this] { ShowActive(); }});
+    Service<HeroSlotSignals>().teamSlotPressed.Connect(*this, [this](const CardInfoPtr& hero) { Show(hero); });
 }
 
 void HeroInfoUI::Show(CardInfoPtr info) {

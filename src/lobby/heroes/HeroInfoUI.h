@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/scene/Screen.h"
-#include "growth/items/ItemIconUI.h"
 #include "lobby/heroes/HeroRules.h"
 #include "lobby/heroes/HeroSheet.h"
+#include "screens/items/ItemIconUI.h"
 
 namespace ff {
 

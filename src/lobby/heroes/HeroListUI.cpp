@@ -2,7 +2,8 @@
 
 #include "core/inventory/CardInven.h"
 #include "core/inventory/InventoryEvents.h"
-#include "lobby/heroes/cells/HeroListSlotUI.h"
+#include "lobby/heroes/HeroInfoUI.h"
+#include "screens/cells/HeroListSlotUI.h"
 
 namespace ff {
 
@@ -12,6 +13,10 @@ using SortType = CardInven::HeroSortType;
 
 void HeroListUI::OnCreated() {
     Service<InventoryEvents>().heroesReordered.Connect(*this, &HeroListUI::Refresh);
+    Service<HeroSlotSignals>().listSlotPressed.Connect(*this, [this](const CardInfoPtr& hero) {
+        SetSaveStartSlotIndex();
+        HeroInfoUI::Instance->Show(hero);
+    });
 }
 
 void HeroListUI::Show() {

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/ui/Toggle.h"
-#include "lobby/heroes/RecycledHeroList.h"
+#include "screens/lists/RecycledHeroList.h"
 
 namespace ff {
 

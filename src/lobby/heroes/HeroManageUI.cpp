@@ -2,7 +2,7 @@
 
 #include "growth/InventoryUI.h"
 #include "lobby/heroes/HeroTeamUI.h"
-#include "lobby/pages/Navigation.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 

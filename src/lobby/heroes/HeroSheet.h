@@ -4,7 +4,7 @@
 
 #include "engine/ui/Label.h"
 #include "lobby/heroes/HeroPower.h"
-#include "lobby/heroes/cells/GradeStars.h"
+#include "screens/cells/GradeStars.h"
 
 namespace ff {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/ui/Toggle.h"
-#include "lobby/heroes/cells/HeroTeamSlotUI.h"
+#include "screens/cells/HeroTeamSlotUI.h"
 
 namespace ff {
 

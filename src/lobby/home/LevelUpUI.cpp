@@ -3,7 +3,7 @@
 #include "core/account/UserInfo.h"
 #include "core/sound/SoundManager.h"
 #include "engine/text/Format.h"
-#include "lobby/pages/Navigation.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 namespace {

@@ -7,9 +7,9 @@
 #include "lobby/LobbySignals.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/UserInfoUI.h"
-#include "lobby/pages/PageTable.h"
 #include "net/Network.h"
 #include "net/PacketManager.h"
+#include "screens/navigation/PageTable.h"
 #include "startup/outside/PlaceholderUI.h"
 
 namespace ff {

@@ -5,7 +5,7 @@
 #include "core/dialogs/ResultText.h"
 #include "engine/scene/Time.h"
 #include "modes/BattleResultPanel.h"
-#include "modes/FirstClearItemUI.h"
+#include "modes/FirstClearItemGetUI.h"
 #include "net/Network.h"
 
 namespace ff {

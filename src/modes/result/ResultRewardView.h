@@ -4,8 +4,8 @@
 #include "engine/scene/Members.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/heroes/cells/GradeStars.h"
 #include "modes/result/ResultReward.h"
+#include "screens/cells/GradeStars.h"
 
 namespace ff {
 

@@ -4,7 +4,7 @@
 #include "core/tables/RewardRows.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/LayoutTable.h"
-#include "shop/rewards/PresentItemSlotUI.h"
+#include "screens/rewards/PresentItemSlotUI.h"
 
 namespace ff {
 

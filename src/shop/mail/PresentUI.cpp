@@ -5,8 +5,8 @@
 #include "core/dialogs/Indicators.h"
 #include "engine/scene/Time.h"
 #include "lobby/LobbyUI.h"
-#include "lobby/pages/Navigation.h"
 #include "net/Requests.h"
+#include "screens/navigation/Navigation.h"
 #include "shop/mail/MailTexts.h"
 
 namespace ff {

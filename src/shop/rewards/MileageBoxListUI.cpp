@@ -3,8 +3,8 @@
 #include "core/data/Table.h"
 #include "core/text/Texts.h"
 #include "engine/scene/Templates.h"
-#include "lobby/pages/Navigation.h"
-#include "shop/rewards/MileageBoxItemSlot.h"
+#include "screens/navigation/Navigation.h"
+#include "screens/rewards/MileageBoxItemSlot.h"
 
 namespace ff {
 

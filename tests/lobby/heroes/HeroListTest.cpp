@@ -1,6 +1,6 @@
 // The windowed list, its cards, the deck panel and the hero box.
-#include "lobby/heroes/cells/HeroListSlotUI.h"
-#include "lobby/heroes/cells/HeroSoulStoneSlot.h"
+#include "growth/soulstones/HeroSoulStoneSlot.h"
+#include "screens/cells/HeroListSlotUI.h"
 #include "tests/lobby/heroes/HeroPagesFixture.h"
 
 namespace ff {

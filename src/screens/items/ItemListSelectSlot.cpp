@@ -1,0 +1,64 @@
+#include "screens/items/ItemListSelectSlot.h"
+
+#include "core/data/Table.h"
+#include "core/util/CardLook.h"
+#include "engine/text/Format.h"
+#include "screens/items/ItemPages.h"
+#include "screens/items/ItemRules.h"
+#include "screens/navigation/Navigation.h"
+
+namespace ff {
+namespace {
+
+constexpr std::pair<LobbyPage, Signal<ItemListSelectSlot&> ItemPages::*> kListeningPages[] = {
+    {LobbyPage::kItemEnchant, &ItemPages::enchantRowToggled},
+    {LobbyPage::kItemSell, &ItemPages::sellRowToggled},
+    {LobbyPage::kItemSynthesize, &ItemPages::synthesizeRowToggled},
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(ItemListSelectSlot);
+
+void ItemListSelectSlot::SetInfo(ItemInfoPtr info) {
+    Info = std::move(info);
+    _itemData = Info ? Table<ItemData>::GetProperty(Info->tableID) : nullptr;
+    if (!_itemData) {
+        return;
+    }
+    _label_ItemName->SetText(_itemData->Name);
+    if (HasMainOption(_itemData->Type)) {
+        _staticLabel_MainOption->SetText(MainOptionName(_itemData->Type));
+    }
+    _label_MainOptionPoint->SetText(FormatNumber(Info->point));
+    _mainOption->SetActive(Info->point > 0);
+    _staticLabel_SubOption->SetText(StringUtil::GetItemSubTypeString(_itemData->SubType));
+    _label_SubOptionPoint->SetText(SubOptionValue(_itemData->SubType, Info->subPoint));
+    _subOption->SetActive(Info->subPoint > 0);
+    Table_OptionInfo->Reposition();
+
+    _iconSlot->SetInfo(Info);
+    if (_toggle) {
+        _toggle->SetValue(false);
+    }
+}
+
+void ItemListSelectSlot::OnSelectClick() {
+    const std::optional<LobbyPage> current = CurrentPage();
+    for (const auto& [page, toggled] : kListeningPages) {
+        if (page == current) {
+            (Service<ItemPages>().*toggled).Emit(*this);
+        }
+    }
+}
+
+void ItemListSelectSlot::CheckGrade(int grade, bool value) {
+    const bool isSelling = CurrentPage() == LobbyPage::kItemSell;
+    if (isSelling && _itemData && _itemData->Grade == grade && _toggle && _toggle->Value() != value) {
+        // This runs inside a grade toggle's handler, where the row's own handler stays silent.
+        _toggle->SetValue(value);
+        Service<ItemPages>().sellRowToggled.Emit(*this);
+    }
+}
+
+}  // namespace ff

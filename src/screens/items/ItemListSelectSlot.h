@@ -1,0 +1,33 @@
+// A row of an item list that can be chosen (layout ItemListSelectSlot). The current page hears of it through ItemPages.
+#pragma once
+
+#include "engine/ui/Toggle.h"
+#include "screens/items/ItemIconUI.h"
+
+namespace ff {
+
+class ItemListSelectSlot : public Component {
+public:
+    // Also switches the row off.
+    void SetInfo(ItemInfoPtr info);
+    // For the sell page's grade toggles: chooses or clears the row if it is of that grade.
+    void CheckGrade(int grade, bool value);
+    CALLBACK(OnSelectClick);
+
+    ItemInfoPtr Info;
+    OPTIONAL_FIELD(Toggle, _toggle);
+
+private:
+    FIELD(Label, _label_ItemName);
+    FIELD(LayoutTable, Table_OptionInfo);
+    FIELD(Object, _mainOption);
+    FIELD(Label, _staticLabel_MainOption);
+    FIELD(Label, _label_MainOptionPoint);
+    FIELD(Object, _subOption);
+    FIELD(Label, _staticLabel_SubOption);
+    FIELD(Label, _label_SubOptionPoint);
+    FIELD(ItemIconUI, _iconSlot);
+    RowPtr<ItemData> _itemData;
+};
+
+}  // namespace ff

@@ -1,0 +1,116 @@
+#include "screens/lists/RecycledHeroList.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Templates.h"
+
+namespace ff {
+namespace {
+
+// The camera's y, in rows, below which the window moves on and above which it moves back.
+constexpr float kLowerThresholdRows = -3.0f;
+constexpr float kUpperThresholdRows = -2.0f;
+
+}  // namespace
+
+REGISTER_COMPONENT(RecycledHeroList);
+
+int RestoredStart(int savedStart, int count, RestoreRule rule) {
+    const int windowSize = RecycledHeroList::kWindowRows * rule.columns;
+    const int left = count - savedStart;
+    if (count < windowSize || left <= 0) {
+        return 0;
+    }
+    const bool fillsEveryRow = left > windowSize - rule.columns;
+    return fillsEveryRow ? savedStart : std::max(0, savedStart - rule.columns * (rule.reach / left));
+}
+
+void RecycledHeroList::Rebuild(Source source, int start) {
+    _listTable->Owner().DestroyChildren();
+    _slotList.clear();
+    _source = std::move(source);
+    _listSize = _source.count();
+    _curStartSlot = start;
+    Append(kWindowRows * _slotLineCount);
+
+    _draggableCamera->Stop();
+    if (start == 0) {
+        _draggableCamera->ScrollTo(0.0f);
+    }
+    isReposition = true;
+}
+
+// After the camera's own update, so that a glide is never drawn a frame ahead of its rows.
+void RecycledHeroList::LateUpdate() {
+    FollowCamera();
+    if (std::exchange(isReposition, false)) {
+        _listTable->Reposition();
+    }
+}
+
+void RecycledHeroList::FollowCamera() {
+    if (_draggableCamera->LocalPosition() == _lastUpdateCameraPos) {
+        return;
+    }
+    const float y = _draggableCamera->LocalPosition().y;
+    if (LastSlot() < _listSize && y < kLowerThresholdRows * _slotHeight) {
+        StepDown();
+    } else if (_curStartSlot > 0 && y > kUpperThresholdRows * _slotHeight) {
+        StepUp();
+    }
+    _lastUpdateCameraPos = _draggableCamera->LocalPosition();
+}
+
+void RecycledHeroList::StepDown() {
+    Log::Debug("down update");
+    for (int i = 0; i < _slotLineCount && !_slotList.empty(); ++i) {
+        _slotList.front()->Destroy();
+        _slotList.pop_front();
+        ++_curStartSlot;
+    }
+    Append(_slotLineCount);
+    MoveCamera(_slotHeight);
+}
+
+void RecycledHeroList::StepUp() {
+    Log::Debug("up update");
+    // The last row goes, be it full or not.
+    while (!_slotList.empty()) {
+        _slotList.back()->Destroy();
+        _slotList.pop_back();
+        if (_slotList.size() % _slotLineCount == 0) {
+            break;
+        }
+    }
+    for (int i = 0; i < _slotLineCount && _curStartSlot > 0; ++i) {
+        Object& slot = MakeSlot(--_curStartSlot);
+        slot.SetSiblingIndex(0);
+        _slotList.emplace_front(&slot);
+    }
+    // A unit short of a row, to stay clear of the lower threshold.
+    MoveCamera(1.0f - _slotHeight);
+}
+
+void RecycledHeroList::Append(int most) {
+    for (int i = 0; i < most && LastSlot() < _source.count(); ++i) {
+        _slotList.emplace_back(&MakeSlot(LastSlot()));
+    }
+}
+
+Object& RecycledHeroList::MakeSlot(int index) {
+    Object& slot = *Handle(Instantiate(Res_HeroListSlot, &_listTable->Owner()));
+    if (index < _source.count()) {
+        _source.bind(slot, index);
+    } else {
+        slot.SetActive(false);
+    }
+    return slot;
+}
+
+void RecycledHeroList::MoveCamera(float distance) {
+    _draggableCamera->SetLocalPosition(_draggableCamera->LocalPosition() + Vec3(0.0f, distance, 0.0f));
+    isReposition = true;
+}
+
+}  // namespace ff
