@@ -1,7 +1,6 @@
 #include "lobby/LobbyUI.h"
 #include "screens/rewards/FirstClearItemUI.h"
 
-#include "battle/BattleChoices.h"
 #include "core/account/UserInfo.h"
 #include "core/dialogs/DialogEvents.h"
 #include "core/dialogs/Indicators.h"
@@ -18,6 +17,7 @@
 #include "lobby/home/DeckHero.h"
 #include "lobby/home/LevelUpUI.h"
 #include "net/Requests.h"
+#include "screens/battle/AutoRepeat.h"
 #include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
 #include "screens/navigation/Navigation.h"

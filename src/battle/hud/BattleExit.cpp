@@ -1,5 +1,4 @@
 // The ways out of a battle: giving up, cancelling the repetition, and the return to the lobby.
-#include "battle/BattleChoices.h"
 #include "battle/hud/BattleUI.h"
 #include "battle/manager/BattleManager.h"
 #include "core/dialogs/MessageBoxUI.h"
@@ -11,6 +10,7 @@
 #include "lobby/UserInfoUI.h"
 #include "net/PacketManager.h"
 #include "net/protocol/Messages.h"
+#include "screens/battle/AutoRepeat.h"
 #include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
 

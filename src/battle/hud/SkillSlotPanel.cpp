@@ -1,12 +1,12 @@
 #include "battle/hud/SkillSlotPanel.h"
 
-#include "battle/BattleChoices.h"
 #include "battle/BattleSettings.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/unit/Character.h"
 #include "core/time/TimeManager.h"
 #include "core/util/CardLook.h"
 #include "core/util/Constants.h"
+#include "screens/battle/AutoRepeat.h"
 #include "screens/battle/BattleKinds.h"
 
 namespace ff {

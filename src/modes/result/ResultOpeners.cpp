@@ -1,5 +1,4 @@
 // What the result screen shows for each way in which a battle can end.
-#include "battle/BattleChoices.h"
 #include "battle/manager/BattleManager.h"
 #include "core/data/Table.h"
 #include "core/dialogs/ResultText.h"
@@ -7,6 +6,7 @@
 #include "modes/BattleResultPanel.h"
 #include "modes/FirstClearItemGetUI.h"
 #include "net/Network.h"
+#include "screens/battle/AutoRepeat.h"
 #include "screens/battle/BattleKinds.h"
 
 namespace ff {
