@@ -233,20 +233,30 @@ TEST(ContentServer, PointsEveryAddressOfTheConfigurationAtItselfWhateverTheFileS
 }
 
 TEST(ServerPorts, WhereOneIsTakenAllThreeMoveOnTogether) {
-    const Listener holder(0);
-    const uint16_t taken = holder.Port();
-    const ServerOptions options{.tables = BuiltTables(),
-                                .contentPort = taken,
-                                .loginPort = static_cast<uint16_t>(taken + 1),
-                                .gamePort = static_cast<uint16_t>(taken + 2)};
-    EXPECT_THROW(Server{options}, PortTaken);
+    // Other programs may take the ports after the held one meanwhile: then try from another.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const Listener holder(0);
+        const uint16_t taken = holder.Port();
+        const ServerOptions options{.tables = BuiltTables(),
+                                    .contentPort = taken,
+                                    .loginPort = static_cast<uint16_t>(taken + 1),
+                                    .gamePort = static_cast<uint16_t>(taken + 2)};
+        EXPECT_THROW(Server{options}, PortTaken);
 
-    ServerOptions movable = options;
-    movable.portMoves = 1;
-    const Server server(movable);
-    EXPECT_EQ(server.ContentPort(), taken + 3);
-    EXPECT_EQ(server.LoginPort(), taken + 4);
-    EXPECT_EQ(server.GamePort(), taken + 5);
+        ServerOptions movable = options;
+        movable.portMoves = 1;
+        std::optional<Server> server;
+        try {
+            server.emplace(movable);
+        } catch (const PortTaken&) {
+            continue;
+        }
+        EXPECT_EQ(server->ContentPort(), taken + 3);
+        EXPECT_EQ(server->LoginPort(), taken + 4);
+        EXPECT_EQ(server->GamePort(), taken + 5);
+        return;
+    }
+    FAIL() << "no three free ports followed a held one";
 }
 
 TEST(ServerDatabase, ASecondServerStaysOffADatabaseInUse) {
