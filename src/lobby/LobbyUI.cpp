@@ -18,6 +18,8 @@
 #include "lobby/home/DeckHero.h"
 #include "lobby/home/LevelUpUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Reward.h"
 #include "screens/battle/BattleSignals.h"
 #include "screens/navigation/Navigation.h"
 #include "startup/title/LoginUI.h"

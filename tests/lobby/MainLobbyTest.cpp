@@ -2,6 +2,7 @@
 
 #include "core/platform/PlatformHelper.h"
 #include "lobby/LobbySignals.h"
+#include "net/protocol/messages/Reward.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {

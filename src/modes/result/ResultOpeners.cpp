@@ -7,6 +7,7 @@
 #include "modes/BattleResultPanel.h"
 #include "modes/FirstClearItemGetUI.h"
 #include "net/Network.h"
+#include "net/protocol/messages/OwnedStage.h"
 
 namespace ff {
 namespace {
