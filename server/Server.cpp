@@ -6,6 +6,7 @@
 #include <chrono>
 #include <list>
 
+#include "net/protocol/messages/Connection.h"
 #include "server/game/Realm.h"
 #include "server/game/Tables.h"
 #include "server/handlers/AdvertHandlers.h"

@@ -1,6 +1,8 @@
 #include "tests/server/RealmTest.h"
 
 #include "engine/base/Files.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Connection.h"
 #include "server/game/Tables.h"
 
 namespace ff::server {

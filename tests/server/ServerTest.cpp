@@ -5,6 +5,10 @@
 
 #include "engine/base/Files.h"
 #include "net/protocol/FrameReader.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Advert.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Connection.h"
 #include "tests/server/RealmTest.h"
 
 namespace ff::server {
