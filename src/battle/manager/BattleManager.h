@@ -29,6 +29,7 @@ struct S2C_WorldBossHeroID;
 
 class BattleStage;
 class Character;
+struct BattleKind;
 
 // A unit's standing as a record. Nothing fills it at present.
 struct BattleCardInfo {
@@ -123,7 +124,6 @@ public:
 private:
     enum class LastSkillTurn { kNone, kPlayer, kEnemy };
     using Wave = std::array<AdvEnemyInfo, kEnemySlotCount>;
-    struct Opening;
 
     void OnCreated() override;
     void OnStarted() override;
@@ -140,8 +140,9 @@ private:
     // For the outcomes that end the fight at once.
     void StopBattle();
     void LoadAdventureScene();
-    void Open(const Opening& opening);
-    Routine BattleStart();
+    void Open(const BattleKind& kind);
+    // Waits for `clip` too, unless it is empty.
+    Routine BattleStart(std::string_view clip);
 
     void CreatePlayerCharacter(CharacterStateType defaultState, bool isArena);
     void SetPreviewCharacter(CharacterStateType defaultState);
