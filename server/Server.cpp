@@ -6,6 +6,7 @@
 #include <chrono>
 #include <list>
 
+#include "net/protocol/messages/Connection.h"
 #include "server/Refusal.h"
 #include "server/account/DatabaseLock.h"
 #include "server/game/Realm.h"

@@ -1,6 +1,8 @@
 // The requests that come before a connection has an account.
 #include <algorithm>
 
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Connection.h"
 #include "server/game/Realm.h"
 
 namespace ff::server {

@@ -9,6 +9,7 @@
 #include "engine/scene/Services.h"
 #include "net/Network.h"
 #include "net/NetworkHost.h"
+#include "net/protocol/PacketNumbers.h"
 
 namespace ff {
 namespace {

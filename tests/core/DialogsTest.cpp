@@ -10,6 +10,7 @@
 #include "core/platform/PlatformHelper.h"
 #include "core/time/RegionClock.h"
 #include "engine/platform/Application.h"
+#include "net/protocol/messages/Reward.h"
 #include "tests/support/GameTest.h"
 
 namespace ff {

@@ -11,6 +11,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/paint/Atlases.h"
+#include "net/protocol/messages/Hero.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/engine/MemorySource.h"
 

@@ -4,6 +4,8 @@
 #include "growth/acquisition/GetCardUI.h"
 #include "growth/acquisition/GetHeroesUI.h"
 #include "growth/acquisition/GetItemUI.h"
+#include "net/protocol/messages/Hero.h"
+#include "net/protocol/messages/Shop.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {

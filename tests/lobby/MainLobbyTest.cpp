@@ -6,6 +6,7 @@
 #include "engine/platform/DesktopServices.h"
 #include "engine/platform/OutsideServices.h"
 #include "lobby/LobbySignals.h"
+#include "net/protocol/messages/Reward.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {

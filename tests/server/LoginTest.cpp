@@ -1,4 +1,6 @@
 #include "engine/base/Files.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Connection.h"
 #include "tests/server/RealmTest.h"
 
 namespace ff::server {

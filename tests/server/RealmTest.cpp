@@ -1,6 +1,7 @@
 #include "tests/server/RealmTest.h"
 
 #include "engine/base/Files.h"
+#include "net/protocol/Messages.h"
 #include "server/game/Tables.h"
 
 namespace ff::server {

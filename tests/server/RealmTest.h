@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "net/protocol/messages/Connection.h"
 #include "server/game/Realm.h"
 
 namespace ff::server {

@@ -5,6 +5,12 @@
 
 #include "engine/base/Files.h"
 #include "net/protocol/FrameReader.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Advert.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Connection.h"
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Reward.h"
 #include "server/transport/ContentServer.h"
 #include "server/transport/Listener.h"
 #include "tests/server/RealmTest.h"

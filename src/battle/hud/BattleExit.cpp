@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "lobby/UserInfoUI.h"
 #include "net/PacketManager.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/messages/Season.h"
 #include "screens/battle/AutoRepeat.h"
 #include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"

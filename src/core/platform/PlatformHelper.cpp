@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Account.h"
 
 namespace ff {
 namespace {

@@ -7,6 +7,7 @@
 #include "growth/acquisition/GetCardUI.h"
 #include "growth/acquisition/GetItemUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Shop.h"
 
 namespace ff {
 
