@@ -34,6 +34,13 @@ std::string SmallZip() {
         "QNkJAAAACQAAAA8AAAAAAAAAAAAAAIABAAAAAFRhYmxlcy9IZXJvLnhtbFBLBQYAAAAAAQABAD0AAAA2AAAAAAA=");
 }
 
+// The same with a changed byte in the entry, which only its checksum shows.
+std::string ZipWithADamagedEntry() {
+    std::string zip = SmallZip();
+    zip[zip.find("<Heroes")] = '?';
+    return zip;
+}
+
 // Answers one request with these bytes, and hangs up.
 class OneAnswer {
 public:
@@ -141,9 +148,7 @@ TEST_F(Platform, ABundleFindsAssetsByLastNameAndReportsDamage) {
     EXPECT_EQ(index.FindByName("HERO", kXml).Read(), "<Heroes/>");
     EXPECT_FALSE(index.FindByName("hero", kWav));
 
-    std::string flipped = SmallZip();
-    flipped[flipped.find("<Heroes")] = '?';
-    EXPECT_FALSE(OpenBundle("flipped", flipped)->Read("Tables/Hero.xml"));
+    EXPECT_FALSE(OpenBundle("flipped", ZipWithADamagedEntry())->Read("Tables/Hero.xml"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("flipped")));
     for (size_t size = 0; size < SmallZip().size(); ++size) {
         EXPECT_FALSE(OpenBundle("short", SmallZip().substr(0, size)));
@@ -177,6 +182,19 @@ TEST_F(Platform, ADamagedCacheFileIsDownloadedAgain) {
     Service<BundleCache>().Store(server.Address(), 1, "damaged");
     EXPECT_TRUE(Downloads(server.Address(), 1));
     EXPECT_EQ(Service<BundleCache>().Load(server.Address(), 1), SmallZip());
+}
+
+TEST_F(Platform, ABundleWithADamagedEntryIsNeitherKeptNorUsedFromTheCache) {
+    {
+        const OneAnswer server(Response("200 OK", ZipWithADamagedEntry()));
+        EXPECT_FALSE(Downloads(server.Address(), 1));
+        EXPECT_FALSE(Service<BundleCache>().Load(server.Address(), 1));
+    }
+    const OneAnswer server(Response("200 OK", SmallZip()));
+    Service<BundleCache>().Store(server.Address(), 1, ZipWithADamagedEntry());
+    EXPECT_TRUE(Downloads(server.Address(), 1));
+    EXPECT_EQ(Service<BundleCache>().Load(server.Address(), 1), SmallZip());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tables/Hero.xml"), HasSubstr("Tables/Hero.xml")));
 }
 
 TEST_F(Platform, OnlyWebAddressesAreFetchedOrOpened) {
