@@ -15,6 +15,9 @@ using EventHandler = std::function<void(CPacket&)>;
 
 class PacketManager final : public Single<PacketManager> {
 public:
+    // How long a request waits for its reply before the player is offered a resend, in game seconds.
+    static constexpr float kRequestTimeOutSeconds = 20.0f;
+
     // A type keeps its first handler and ignores later ones. A handler whose owner has died counts as none.
     void AddPacket(PacketType packetType, EventHandler eventHandler) { AddPacket(packetType, *this, eventHandler); }
     void AddPacket(PacketType packetType, const Tracked& owner, EventHandler eventHandler);
@@ -31,6 +34,8 @@ public:
     void WaitPacketRestart();
     // Stops waiting for a reply. The requests stay queued.
     void StopWaitPacket();
+    // The resend that the player asked for after a time-out. It goes out on a new connection, behind the greeting,
+    // because the old one may be stuck in the middle of a message.
     CALLBACK(ReTrySendOK);
 
     bool IsWaitPacketType(PacketType packetType) const;
