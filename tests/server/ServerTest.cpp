@@ -5,6 +5,7 @@
 
 #include "engine/base/Files.h"
 #include "net/protocol/FrameReader.h"
+#include "server/transport/Listener.h"
 #include "tests/server/RealmTest.h"
 
 namespace ff::server {
@@ -68,16 +69,20 @@ private:
 
 class ServerTest : public testing::Test {
 protected:
-    ServerTest() {
+    ServerTest() { account = LogIn("guest"); }
+
+    S2C_Connect_LoginServer LogIn(const std::string& loginId) {
         Wire login(server, server.LoginPort());
-        login.Send(C2S_Connect_LoginServer{.version = ServerVersion::kNetProtocolVersion, .id = "guest"}, 2);
-        account = Decode<S2C_Connect_LoginServer>(login.last);
+        login.Send(C2S_Connect_LoginServer{.version = ServerVersion::kNetProtocolVersion, .id = loginId}, 2);
+        return Decode<S2C_Connect_LoginServer>(login.last);
     }
 
-    std::unique_ptr<Wire> Enter() {
-        auto game = std::make_unique<Wire>(server, account.serverInfo.at(0)._port);
-        const int64_t uid = account.loginAccountInfo.at(0)._uid;
-        game->Send(C2S_Connect_GameServer{ServerVersion::kNetProtocolVersion, "guest", uid}, 3);
+    std::unique_ptr<Wire> Enter() { return Enter(account); }
+
+    std::unique_ptr<Wire> Enter(const S2C_Connect_LoginServer& who) {
+        auto game = std::make_unique<Wire>(server, who.serverInfo.at(0)._port);
+        const int64_t uid = who.loginAccountInfo.at(0)._uid;
+        game->Send(C2S_Connect_GameServer{ServerVersion::kNetProtocolVersion, who.id, uid}, 3);
         return game;
     }
 
@@ -170,6 +175,44 @@ TEST_F(ServerTest, ClosesAReplacedOrGarbledConnection) {
     EXPECT_FALSE(first->isOpen);
     second->SendBytes(std::vector<uint8_t>(10, 0));
     EXPECT_FALSE(second->isOpen);
+}
+
+TEST_F(ServerTest, AClientWithMuchToAskTakesItsTurnWithTheOthers) {
+    const auto busy = Enter();
+    const auto other = Enter(LogIn("other"));
+    constexpr int kRequests = 400;
+    std::vector<uint8_t> requests;
+    for (int number = 4; number < 4 + kRequests; ++number) {
+        CPacket packet = Encode(C2S_TowerkeyInfo{});
+        packet.SetSequenceNumber(number);
+        packet.setSize();
+        requests.insert(requests.end(), packet.getBuffer().begin(), packet.getBuffer().end());
+    }
+    busy->SendBytes(requests);
+    const int handledBefore = server.HandledCount(C2S_TowerkeyInfo::kType);
+    EXPECT_THAT(other->Send(C2S_Coupon{}, 4), ElementsAre(125));
+    EXPECT_LT(server.HandledCount(C2S_TowerkeyInfo::kType), kRequests) << "the other was answered first";
+    EXPECT_GT(server.HandledCount(C2S_TowerkeyInfo::kType), handledBefore) << "and the busy one was not forgotten";
+    while (server.IsBusy()) {
+        server.Poll();
+    }
+    EXPECT_EQ(server.HandledCount(C2S_TowerkeyInfo::kType), kRequests);
+}
+
+TEST_F(ServerTest, AClientThatStopsReadingIsCutOff) {
+    Listener listener(0);
+    Wire peer(server, listener.Port());
+    std::unique_ptr<Connection> connection;
+    while (!connection) {
+        connection = listener.Accept();
+    }
+    const CPacket large = Encode(S2C_Notice{std::string(32000, 'a')});
+    for (int sent = 0; sent < 1000 && connection->IsOpen(); ++sent) {
+        connection->Send({large});
+        connection->Flush();
+    }
+    EXPECT_FALSE(connection->IsOpen());
+    EXPECT_LE(connection->UnsentBytes(), 4u << 20);
 }
 
 TEST_F(ServerTest, ServesOnlyTheContentAndPointsTheConfigurationAtItself) {
