@@ -1,5 +1,6 @@
 // Serves a folder over HTTP on loopback, from threads of its own. The addresses in the remote configuration are
-// rewritten to point here, whichever port that is.
+// rewritten to point here, whichever port that is. A client that is slow to send or to take bytes is cut off, and a
+// request with a body is refused unread.
 #pragma once
 
 #include <filesystem>

@@ -34,6 +34,24 @@ public:
         return SendBytes(packet.getBuffer());
     }
 
+    void SendRaw(std::string_view bytes) { send(_stream, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    // What a peer that answers from threads of its own sends before it hangs up. Nullopt when it has not hung up
+    // within the limit.
+    std::optional<std::string> ReadUntilHangUp(std::chrono::seconds limit) {
+        timeval timeout{.tv_sec = limit.count()};
+        setsockopt(_stream, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        std::string text;
+        char bytes[4096];
+        for (ssize_t count = 0; (count = recv(_stream, bytes, sizeof bytes, 0)) != 0;) {
+            if (count < 0) {
+                return std::nullopt;
+            }
+            text.append(bytes, static_cast<size_t>(count));
+        }
+        return text;
+    }
+
     std::vector<int> SendBytes(std::span<const uint8_t> bytes) {
         send(_stream, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         return Receive();
@@ -213,6 +231,23 @@ TEST_F(ServerTest, AClientThatStopsReadingIsCutOff) {
     }
     EXPECT_FALSE(connection->IsOpen());
     EXPECT_LE(connection->UnsentBytes(), 4u << 20);
+}
+
+TEST_F(ServerTest, SlowContentClientsAreCutOffAndKeepNobodyWaiting) {
+    std::vector<std::unique_ptr<Wire>> slow;
+    for (int count = 0; count < 4; ++count) {
+        slow.push_back(std::make_unique<Wire>(server, server.ContentPort()));
+        slow.back()->SendRaw(std::string_view("GET /bundles/1.0.0/AndroidBundleTable.zip HTTP/1.1\r\n"));
+    }
+    http.set_read_timeout(1);
+    const httplib::Result answer = http.Get("/bundles/1.0.0/AndroidBundleTable.zip");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+
+    Wire poster(server, server.ContentPort());
+    poster.SendRaw("POST /bundles/1.0.0/AndroidBundleTable.zip HTTP/1.1\r\nContent-Length: 200000000\r\n\r\n");
+    EXPECT_THAT(poster.ReadUntilHangUp(std::chrono::seconds(4)).value_or(""), testing::StartsWith("HTTP/1.1 413"));
+    EXPECT_TRUE(slow.front()->ReadUntilHangUp(std::chrono::seconds(4))) << "it was waited for long enough";
 }
 
 TEST_F(ServerTest, ServesOnlyTheContentAndPointsTheConfigurationAtItself) {
