@@ -96,6 +96,25 @@ TEST_F(Platform, SettingsOutliveTheRunUnderAnyKey) {
     EXPECT_FALSE(second.Has("unsaved"));
 }
 
+TEST_F(Platform, SettingsAndTheDeviceIdAreForTheirOwnerAlone) {
+    const auto modeOf = [](const std::filesystem::path& file) {
+        struct stat status {};
+        stat(file.c_str(), &status);
+        return status.st_mode & 0777;
+    };
+    const auto file = folder.Path() / "settings.json";
+    ReplaceFile(file, "{}");
+    ReplaceFile(folder.Path() / fmt::format("settings.json.draft-{}", gettid()), "left by a crash");
+    chmod(file.c_str(), 0644);
+    Settings settings;
+    settings.Open(file);
+    settings.SaveInt("BGM", 1);
+    EXPECT_EQ(modeOf(file), 0600u);
+
+    Device::Detect(folder.Path());
+    EXPECT_EQ(modeOf(folder.Path() / "device-id"), 0600u);
+}
+
 TEST_F(Platform, DamagedSettingsAreNamedAndCountAsEmpty) {
     for (const char* damaged : {"", "{\"BGM\": 0", "[0]", "{\"BGM\": [0]}"}) {
         ReplaceFile(folder.Path() / "settings.json", damaged);
