@@ -138,6 +138,8 @@ TEST_F(StartUpRules, ANicknameReportsItsFirstProblem) {
         {"bog mud", {{"SlangTextCheck", "mud"}}},
         {"an aDmin", {{"SlangTextCheck"}}},
         {"a b", {{"NicknameEmptySpace"}}},
+        {"Rob\u200Bin", {{"NicknameInvisibleCharacter"}}},
+        {"\u202Enibor", {{"NicknameInvisibleCharacter"}}},
     };
     for (const auto& [name, problem] : cases) {
         EXPECT_EQ(FindNicknameProblem(name, filter), problem) << name;
