@@ -6,6 +6,7 @@
 #include <chrono>
 #include <list>
 
+#include "server/account/DatabaseLock.h"
 #include "server/game/Realm.h"
 #include "server/game/Tables.h"
 #include "server/handlers/AdvertHandlers.h"
@@ -48,12 +49,13 @@ class Server::Parts {
 public:
     explicit Parts(const ServerOptions& options)
         : clock(options.clock ? options.clock : SystemClock),
+          lock(options.database),
           login(options.loginPort),
           gameHost(options.ownGameHost ? HostNamedAfter(login.Port()) : "127.0.0.1"),
           game(options.gamePort, gameHost),
           content(options.content / "cdn", options.contentPort),
           realm(options.tables ? options.tables : LoadTables(options.content), options.database, options.seed,
-                game.Port()) {
+                game.Port(), UnixSeconds()) {
         realm.startingAccounts = options.startingAccounts;
     }
 
@@ -96,6 +98,7 @@ public:
 
     std::function<double()> clock;
     double clockShift = 0.0;
+    DatabaseLock lock;
     Listener login;
     std::string gameHost;
     Listener game;
@@ -182,7 +185,20 @@ private:
     }
 };
 
-Server::Server(const ServerOptions& options) : _parts(std::make_unique<Parts>(options)) {}
+Server::Server(ServerOptions options) {
+    for (int move = 0; !_parts; ++move) {
+        try {
+            _parts = std::make_unique<Parts>(options);
+        } catch (const PortTaken&) {
+            if (move >= options.portMoves) {
+                throw;
+            }
+            for (uint16_t* port : {&options.contentPort, &options.loginPort, &options.gamePort}) {
+                *port += *port == 0 ? 0 : 3;
+            }
+        }
+    }
+}
 
 Server::~Server() = default;
 

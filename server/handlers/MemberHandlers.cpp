@@ -33,9 +33,11 @@ bool IsWellFormedNickname(const std::string& nickname) {
            !HasControlOrFormat(nickname);
 }
 
+// Simulated players hold names too, and have no account.
 bool IsTakenByAnother(Request& request, const std::string& nickname) {
     const Account* holder = request.store.FindByNickname(nickname);
-    return holder && holder->uid != request.account.uid;
+    const std::optional<Profile> shown = request.shared.FindProfileByNickname(nickname);
+    return (holder && holder->uid != request.account.uid) || (shown && shown->uid != request.account.uid);
 }
 
 MakeNickNameResult MakeNickname(Request& request, const std::string& nickname) {

@@ -43,10 +43,11 @@ requires(!Message<Fields> && ...) void SendQueued(const Fields&... fields) {
 }
 
 // The first handler of a type wins, for as long as its owner lives. `owner` is a component or any other Tracked.
-template <Message M, class Call>
-requires std::is_invocable_v<Call, const M&>
-void AddHandler(const Tracked* owner, Call call) {
-    PacketManager::Instance->AddPacket(M::kType, *owner, [call](CPacket& packet) { call(Decode<M>(packet)); });
+template <Message M, class Owner, class Call>
+requires std::is_base_of_v<Tracked, Owner> && std::is_invocable_v<Call, const M&>
+void AddHandler(const Owner* owner, Call call) {
+    PacketManager::Instance->AddPacket(
+        M::kType, *owner, [call](CPacket& packet) { call(Decode<M>(packet)); }, &NameOfOwner<Owner>);
 }
 
 template <Message M, class Owner, class Base>
@@ -57,13 +58,15 @@ void AddHandler(Owner* owner, void (Base::*method)(const M&)) {
 // For a handler that leaves the body unread.
 template <Message M, class Owner, class Base>
 void AddHandler(Owner* owner, void (Base::*method)()) {
-    PacketManager::Instance->AddPacket(M::kType, *owner, [=](CPacket&) { (owner->*method)(); });
+    PacketManager::Instance->AddPacket(
+        M::kType, *owner, [=](CPacket&) { (owner->*method)(); }, &NameOfOwner<Owner>);
 }
 
 // For a handler that passes the message on.
 template <Message M, class Owner, class Base>
 void AddHandler(Owner* owner, void (Base::*method)(CPacket&)) {
-    PacketManager::Instance->AddPacket(M::kType, *owner, [=](CPacket& packet) { (owner->*method)(packet); });
+    PacketManager::Instance->AddPacket(
+        M::kType, *owner, [=](CPacket& packet) { (owner->*method)(packet); }, &NameOfOwner<Owner>);
 }
 
 // Makes room for another handler of the type.

@@ -46,6 +46,24 @@ TEST_F(PacketManagerTest, TheFirstHandlerWinsUntilItIsRemovedOrItsOwnerDies) {
     EXPECT_EQ(first.arrivals, 1);
 }
 
+TEST_F(PacketManagerTest, ARegistrationTurnedAwayIsRecordedWithBothOwners) {
+    Component& keeper = Object::Create("Keeper").Add<Component>();
+    Component& latecomer = Object::Create("Latecomer").Add<Component>();
+    const auto ignore = [](const S2C_HeroLock&) {};
+    AddHandler<S2C_HeroLock>(&keeper, ignore);
+    AddHandler<S2C_HeroLock>(&keeper, ignore);
+    AddHandler<S2C_HeroLock>(&latecomer, ignore);
+    ASSERT_EQ(manager.RefusedHandlers().size(), 1u) << "an owner may register its type again";
+    const RefusedHandler& refusal = manager.RefusedHandlers()[0];
+    EXPECT_EQ(refusal.type, S2C_HeroLock::kType);
+    EXPECT_EQ(refusal.holder, "Component at Keeper");
+    EXPECT_EQ(refusal.refused, "Component at Latecomer");
+
+    keeper.Owner().Destroy();
+    AddHandler<S2C_HeroLock>(&latecomer, ignore);
+    EXPECT_EQ(manager.RefusedHandlers().size(), 1u) << "a dead owner's type is free";
+}
+
 TEST_F(PacketManagerTest, AFailedReadEndsItsHandlerAndAFailedWriteSendsNothing) {
     AddHandler<S2C_Notice>(&owner, [](const S2C_Notice&) { ADD_FAILURE(); });
     CPacket malformed;

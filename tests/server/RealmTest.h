@@ -48,7 +48,7 @@ protected:
     // Monday 5 January 2026, noon.
     int64_t now = 1767614400;
     std::shared_ptr<const TableSet> tables = BuiltTables();
-    std::unique_ptr<Realm> realm = std::make_unique<Realm>(tables, "", 1, kGamePort);
+    std::unique_ptr<Realm> realm = std::make_unique<Realm>(tables, "", 1, kGamePort, now);
     Session session;
     int32_t sequenceNumber = 1;
     Packets answer;

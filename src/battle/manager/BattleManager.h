@@ -13,6 +13,7 @@ namespace ff {
 
 class BattleStage;
 class Character;
+struct BattleKind;
 
 // A unit's standing as a record. Nothing fills it at present.
 struct BattleCardInfo {
@@ -107,7 +108,6 @@ public:
 private:
     enum class LastSkillTurn { kNone, kPlayer, kEnemy };
     using Wave = std::array<AdvEnemyInfo, kEnemySlotCount>;
-    struct Opening;
 
     void OnCreated() override;
     void OnStarted() override;
@@ -124,8 +124,9 @@ private:
     // For the outcomes that end the fight at once.
     void StopBattle();
     void LoadAdventureScene();
-    void Open(const Opening& opening);
-    Routine BattleStart();
+    void Open(const BattleKind& kind);
+    // Waits for `clip` too, unless it is empty.
+    Routine BattleStart(std::string_view clip);
 
     void CreatePlayerCharacter(CharacterStateType defaultState, bool isArena);
     void SetPreviewCharacter(CharacterStateType defaultState);
