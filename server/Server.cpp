@@ -6,6 +6,8 @@
 #include <chrono>
 #include <list>
 
+#include "net/protocol/messages/Connection.h"
+#include "server/Refusal.h"
 #include "server/account/DatabaseLock.h"
 #include "server/game/Realm.h"
 #include "server/game/Tables.h"
@@ -18,16 +20,6 @@ namespace {
 
 double SystemClock() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-// The reply that is named like the request, with nothing but a result. The client reads the other fields as zeros.
-CPacket Refusal(const CPacket& request, int16_t result) {
-    const std::string name = "S2C" + std::string(PacketName(request.getType())).erase(0, 3);
-    CPacket reply;
-    reply.setType(FindPacketType(name).value_or(S2C_Ping::kType));
-    reply.SetSequenceNumber(request.GetSequenceNumber());
-    reply.write(result);
-    return reply;
 }
 
 // Whoever holds the port is the only one with this address.

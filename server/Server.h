@@ -45,7 +45,7 @@ struct Mishap {
         kDelay,        // Handled at once; the answer, and all that follows it, leaves `seconds` later.
         kDropRequest,  // Never handled.
         kDropReply,    // Handled, but nothing is sent.
-        kRefuse,       // Not handled; answered with `result`.
+        kRefuse,       // Not handled; answered with `result` and zeros (server/Refusal.h).
         kDisconnect,   // Handled; then the connection closes in place of the answer.
         kCutRequest,   // Not handled; the connection closes.
         kCutReply,     // Handled; the connection closes halfway through the answer.

@@ -1,6 +1,8 @@
 #include "server/game/Realm.h"
 
 #include "engine/base/Log.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Connection.h"
 #include "server/game/Views.h"
 #include "server/shared/SimulatedPlayers.h"
 

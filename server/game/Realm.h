@@ -5,6 +5,17 @@
 #include "server/account/StartingAccount.h"
 #include "server/game/Request.h"
 
+namespace ff {
+
+struct C2S_Connect_GameServer;
+struct C2S_Connect_LoginServer;
+struct C2S_UnregistCancel;
+struct S2C_Connect_GameServer;
+struct S2C_Connect_LoginServer;
+struct S2C_UnregistCancel;
+
+}  // namespace ff
+
 namespace ff::server {
 
 // What the server remembers about one connection.

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "engine/text/Unicode.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Connection.h"
 #include "server/game/Realm.h"
 
 namespace ff::server {

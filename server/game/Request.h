@@ -15,7 +15,7 @@
 
 #include "core/tables/TableSet.h"
 #include "engine/base/Random.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/CPacket.h"
 #include "server/account/AccountStore.h"
 #include "server/shared/SharedStore.h"
 

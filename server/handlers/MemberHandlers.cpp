@@ -3,6 +3,8 @@
 
 #include "engine/text/Strings.h"
 #include "engine/text/Unicode.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Advert.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {

@@ -17,6 +17,8 @@
 #include "lobby/home/DeckHero.h"
 #include "lobby/home/LevelUpUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Reward.h"
 #include "screens/battle/AutoRepeat.h"
 #include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"

@@ -13,6 +13,7 @@
 #include "lobby/TopBarTexts.h"
 #include "lobby/home/DeckHero.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Account.h"
 #include "screens/navigation/PageTable.h"
 #include "startup/options/ChangeNickNameUI.h"
 #include "startup/options/OptionUI.h"
@@ -51,7 +52,9 @@ void UserInfoUI::OnCreated() {
         return;
     }
     Hide();
-    JoinCurrentPage(*this, [this] { return _state; });
+    JoinNavigator(*this, {.current = [this] { return _state; },
+                          .open = [this](LobbyPage page) { ChangeState(page); },
+                          .back = [this] { OnBackButtonClick(); }});
     Service<SceneChangeSignals>().showTopBar.Connect(*this, &UserInfoUI::Show);
     Service<SceneChangeSignals>().openPage.Connect(*this, &UserInfoUI::ChangeState);
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Services.h"
 #include "net/Network.h"
 #include "net/NetworkHost.h"
+#include "net/protocol/PacketNumbers.h"
 
 namespace ff {
 namespace {
@@ -164,7 +165,7 @@ void PacketManager::GiveUp() {
     if (_retrySendCount >= kResendsUntilRestart) {
         host.OfferRestart();
     } else {
-        host.OfferResend(Owner(), "ReTrySendOK");
+        host.OfferResend(Owner(), kResendCallback);
     }
     _isWait = false;
 }

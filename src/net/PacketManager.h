@@ -67,6 +67,8 @@ public:
     // The resend that the player asked for after a time-out. It goes out on a new connection, behind the greeting,
     // because the old one may be stuck in the middle of a message.
     CALLBACK(ReTrySendOK);
+    // The callback of the question that offers to send the oldest request again.
+    static constexpr std::string_view kResendCallback = "ReTrySendOK";
 
     bool IsWaitPacketType(PacketType packetType) const;
     // Whether this is a request for the user info while another is queued.

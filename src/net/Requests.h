@@ -1,4 +1,5 @@
-// Sending and handling typed messages. This is the one header that a screen needs in order to talk to the server.
+// Sending and handling typed messages. With the header of the messages' topic, such as net/protocol/messages/Hero.h,
+// this is all that a screen needs in order to talk to the server.
 //
 //     AddHandler(this, &HeroInfoUI::Recv_S2C_HeroLock);             // void (const S2C_HeroLock&)
 //     AddHandler<S2C_SellCard>(this, &SellUI::Recv_S2C_SellCard);   // void () or void (CPacket&)
@@ -9,7 +10,7 @@
 #pragma once
 
 #include "net/PacketManager.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/CPacket.h"
 
 namespace ff {
 

@@ -1,3 +1,9 @@
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Chat.h"
+#include "net/protocol/messages/Connection.h"
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Guild.h"
+#include "net/protocol/messages/Hero.h"
 #include "tests/net/NetFixture.h"
 
 namespace ff {

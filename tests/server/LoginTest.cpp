@@ -1,5 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/text/Unicode.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Connection.h"
 #include "tests/server/RealmTest.h"
 
 namespace ff::server {

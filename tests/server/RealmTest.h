@@ -9,11 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "net/protocol/messages/Connection.h"
 #include "server/game/Realm.h"
 
 namespace ff::server {
 
 std::shared_ptr<const TableSet> BuiltTables();
+
+// Fails the test unless the packet is exactly as long as the catalogue makes a message of its type with its content,
+// as a reply that a real server sends always is: no field left out, nothing after the last.
+void ExpectWhole(const CPacket& packet);
 
 class RealmTest : public testing::Test {
 protected:

@@ -5,6 +5,13 @@
 
 #include "engine/base/Files.h"
 #include "net/protocol/FrameReader.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Advert.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Chat.h"
+#include "net/protocol/messages/Connection.h"
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Reward.h"
 #include "server/transport/ContentServer.h"
 #include "server/transport/Listener.h"
 #include "tests/server/RealmTest.h"
@@ -69,6 +76,7 @@ public:
             isOpen &= count != 0;
             _reader.Append({bytes, static_cast<size_t>(std::max<ssize_t>(count, 0))});
             while (const std::optional<CPacket> packet = _reader.Next()) {
+                ExpectWhole(*packet);
                 last = *packet;
                 types.push_back(static_cast<int>(last.getType()));
             }
@@ -150,6 +158,31 @@ TEST_F(ServerTest, ATricklingLineStillCarriesWholeMessages) {
         arrived = game.Receive();
     }
     EXPECT_THAT(arrived, ElementsAre(5));
+}
+
+TEST_F(ServerTest, ARefusalIsTheWholeReplyWithZerosButForTheResult) {
+    const auto game = Enter();
+    struct {
+        CPacket request;
+        PacketType reply;
+        int16_t result;
+    } refusals[] = {
+        {Encode(C2S_BattleStart{eBattle_Mission, 3}), S2C_BattleStart::kType, kBattleStart_NotEnoughPP},
+        {Encode(C2S_GetPresent{77}), S2C_GetPresent::kType, 2},
+        {Encode(C2S_HalloweenBoxOpen{}), S2C_HalloweenBoxOpen::kType, kHalloweenBoxOpenResult_NotEnoughBox},
+    };
+    int32_t sequenceNumber = 4;
+    for (auto& [request, reply, result] : refusals) {
+        server.Arrange({.kind = Mishap::kRefuse, .request = request.getType(), .result = result});
+        request.SetSequenceNumber(++sequenceNumber);
+        EXPECT_THAT(game->SendBytes(request.getBuffer()), ElementsAre(static_cast<int>(reply)));
+        EXPECT_EQ(game->last.GetSequenceNumber(), sequenceNumber);
+        const std::span<const uint8_t> body = game->last.getBuffer().subspan(CPacket::_headerSize);
+        int16_t firstField = 0;
+        std::memcpy(&firstField, body.data(), sizeof firstField);
+        EXPECT_EQ(firstField, result);
+        EXPECT_TRUE(std::ranges::all_of(body.subspan(sizeof firstField), [](uint8_t byte) { return byte == 0; }));
+    }
 }
 
 TEST_F(ServerTest, MishapsStrikeInTurnAndDelaysFollowTheClock) {

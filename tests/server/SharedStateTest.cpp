@@ -1,6 +1,7 @@
 // The state that players share: written with the account or not at all, seeded with simulated players once.
 #include "core/tables/HeroRows.h"
 #include "engine/base/Files.h"
+#include "net/protocol/messages/Account.h"
 #include "server/shared/SimulatedPlayers.h"
 #include "tests/server/RealmTest.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "lobby/UserInfoUI.h"
 #include "net/PacketManager.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/messages/Season.h"
 #include "screens/battle/AutoRepeat.h"
 #include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
@@ -55,7 +55,7 @@ void BattleUI::OnCloseButtonClick() {
 
 bool BattleUI::IsAskingToGiveUp() const {
     const MessageBoxUI* box = MessageBoxUI::Instance;
-    return box && box->IsShown() && box->_okButton->Actions().back().FunctionName() == kGiveUpCallback;
+    return box && box->IsAsking(kGiveUpCallback);
 }
 
 void BattleUI::WithdrawQuestion() {

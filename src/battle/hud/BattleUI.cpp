@@ -12,6 +12,7 @@
 #include "engine/anim/Tween.h"
 #include "lobby/UserInfoUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Connection.h"
 #include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
 

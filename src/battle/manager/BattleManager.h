@@ -7,9 +7,25 @@
 #include "battle/rules/Battlefield.h"
 #include "core/tables/StageRows.h"
 #include "core/util/Instances.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/AccountRecords.h"
+#include "net/protocol/BattleType.h"
+#include "net/protocol/ModeRecords.h"
 
 namespace ff {
+
+struct S2C_ArenaBattleInfo;
+struct S2C_BattleHeroLevelUp;
+struct S2C_BattleStart;
+struct S2C_BossBattleEnd;
+struct S2C_DailyDungeonClear;
+struct S2C_GuildBossBattleAddDamage;
+struct S2C_GuildBossBattleEnd;
+struct S2C_MiningDungeonEnd;
+struct S2C_MiningDungeonStart;
+struct S2C_MissionEnd;
+struct S2C_StepClear;
+struct S2C_Tower_Clear;
+struct S2C_WorldBossHeroID;
 
 class BattleStage;
 class Character;

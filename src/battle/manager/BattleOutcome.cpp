@@ -15,6 +15,9 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Services.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Guild.h"
+#include "net/protocol/messages/Season.h"
 #include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
 

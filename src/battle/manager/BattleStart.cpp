@@ -12,6 +12,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Services.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Season.h"
 #include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
 

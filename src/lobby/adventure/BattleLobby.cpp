@@ -8,6 +8,7 @@
 #include "lobby/LobbyUI.h"
 #include "lobby/UserInfoUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Reward.h"
 #include "screens/battle/BattleKinds.h"
 #include "screens/rewards/FirstClearItemUI.h"
 

@@ -3,12 +3,14 @@
 
 #include "core/account/UserInfo.h"
 #include "core/dialogs/Indicators.h"
+#include "core/dialogs/MessageBoxUI.h"
 #include "engine/base/Log.h"
 #include "lobby/LobbySignals.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/UserInfoUI.h"
 #include "net/Network.h"
 #include "net/PacketManager.h"
+#include "screens/battle/BattleKinds.h"
 #include "screens/navigation/PageTable.h"
 #include "startup/outside/PlaceholderUI.h"
 
@@ -17,9 +19,7 @@ namespace {
 
 using enum LobbyPage;
 
-constexpr LobbyPage kPreparationPages[] = {kAdventureReady, kArenaReady, kBossBattleReady, kTowerBattleReady,
-                                           kMiningDungeonBattleReady};
-// Besides the preparation pages. Elsewhere only pop-ups start the tutorial.
+// Besides the pages that prepare a battle. Elsewhere only pop-ups start the tutorial.
 constexpr LobbyPage kTutorialPages[] = {kLobby, kBattleLobby, kHeroManage, kHeroInfo};
 // Their screens open while the page before is still current, so that filling a list counts as no choice from it.
 constexpr LobbyPage kCurrentOnceShown[] = {kHeroManage, kGuildMemberSetup, kAdvDropInfoUI};
@@ -29,6 +29,12 @@ constexpr LobbyPage kPopUpPages[] = {kAdventureReady, kOtherGuildInfo, kGuildMem
 
 bool IsAmong(LobbyPage page, std::span<const LobbyPage> pages) {
     return std::ranges::find(pages, page) != pages.end();
+}
+
+// The page that prepares a battle of some kind.
+bool IsPreparationPage(LobbyPage page) {
+    return page != kStateNone &&
+           std::ranges::find(AllBattleKinds(), page, &BattleKind::readyPage) != AllBattleKinds().end();
 }
 
 void SetPageActive(LobbyPage page, bool active) {
@@ -59,7 +65,7 @@ void UserInfoUI::ChangeState(State state) {
     if (const PageRow* row = FindPageRow(state)) {
         RememberOrigin(state);
         Enter(*row);
-        if (IsAmong(state, kTutorialPages) || IsAmong(state, kPreparationPages)) {
+        if (IsAmong(state, kTutorialPages) || IsPreparationPage(state)) {
             _tutorialPlayObj = PageObject(state);
         }
         if (state == kLobby) {
@@ -78,7 +84,7 @@ void UserInfoUI::RememberOrigin(State next) {
         SetPageActive(_state, false);
     } else if (next == kHeroManage && _state != kHeroInfo && _state != kShop) {
         // After a refused start the preparation page is still current, though its screen has closed.
-        _prevState = IsAmong(_state, kPreparationPages) ? FindPageRow(_state)->parent : _state;
+        _prevState = IsPreparationPage(_state) ? FindPageRow(_state)->parent : _state;
         Log::Debug("prevState = {}", EnumName(_prevState));
     } else if (next == kOtherUserLobby && _state != kOtherUserHeroInven && _state != kShop) {
         _prevState = _state;
@@ -160,8 +166,10 @@ void UserInfoUI::OnBackKey() {
     if (IsUp<ConnectUI>() || IsUp<WaitUI>() || IsTutorialShown() || tutorialRoutine.IsRunning()) {
         return;
     }
-    // The offer to resend. Once it is gone the request stays queued, and would go out with whatever is asked next.
-    if (IsWindowOpen(BackKeyWindow::kMessageBox) && PacketManager::Instance->WaitingCount() > 0) {
+    // Closing the offer to resend would leave the request queued, to go out with whatever is asked next.
+    const bool offersResend =
+        MessageBoxUI::Instance && MessageBoxUI::Instance->IsAsking(PacketManager::kResendCallback);
+    if (offersResend && PacketManager::Instance->WaitingCount() > 0) {
         return;
     }
     if (CloseFirstOpenWindow()) {

@@ -6,6 +6,7 @@
 #include "modes/BattleResultPanel.h"
 #include "modes/FirstClearItemGetUI.h"
 #include "net/Network.h"
+#include "net/protocol/messages/OwnedStage.h"
 #include "screens/battle/AutoRepeat.h"
 #include "screens/battle/BattleKinds.h"
 

@@ -4,7 +4,7 @@
 #include "core/tables/Rows.h"
 #include "core/text/Texts.h"
 #include "core/util/CardLook.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/messages/Battle.h"
 #include "screens/rewards/RewardLook.h"
 
 namespace ff {
