@@ -1,7 +1,5 @@
 #include "modes/BattleReadyUI.h"
 
-#include "battle/BattleChoices.h"
-#include "battle/BattleSettings.h"
 #include "battle/manager/BattleManager.h"
 #include "core/account/UserInfo.h"
 #include "core/dialogs/ResultText.h"
@@ -9,7 +7,9 @@
 #include "lobby/LobbyUI.h"
 #include "modes/ModeSignals.h"
 #include "modes/ready/StagePreview.h"
+#include "screens/battle/BattleChoices.h"
 #include "screens/battle/BattleKinds.h"
+#include "screens/battle/BattleSettings.h"
 #include "screens/battle/BattleSignals.h"
 #include "screens/navigation/Navigation.h"
 
