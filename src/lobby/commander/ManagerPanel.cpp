@@ -1,11 +1,11 @@
 #include "lobby/commander/ManagerPanel.h"
 
-#include "battle/rules/Stats.h"
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/dialogs/MessageBoxUI.h"
 #include "core/dialogs/ResultText.h"
 #include "core/platform/PlatformHelper.h"
+#include "core/rules/Stats.h"
 #include "engine/text/Format.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Hero.h"

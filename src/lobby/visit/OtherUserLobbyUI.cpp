@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/rules/Truncate.h"
 #include "core/data/Table.h"
 #include "core/dialogs/ResultText.h"
 #include "core/display/UICharacter.h"
+#include "core/rules/Truncate.h"
 #include "engine/text/Format.h"
 #include "lobby/UserInfoUI.h"
 #include "lobby/heroes/HeroRules.h"
