@@ -64,6 +64,15 @@ public:
     void ShowSelectDeckCard() {}
     void UpdateDayRubyTime(int64_t /*seconds*/) {}
 
+    // --- The package pop-ups of an arrival (home/PackageQueue.cpp)
+
+    // The package pop-up settles the package asked about: owned, or shown and closed.
+    void ClosePackagePopup() { _waitPackageClose = false; }
+    // A group shown once is not shown again in the same walk.
+    void AddShowPackageGroup(int group) { _showPackageGroup.push_back(group); }
+    // The shop item that the walk asks about; the package pop-up's replies read it.
+    int32_t _sendPackageID = 0;
+
     // --- The battle lobby (adventure/BattleLobby.cpp)
 
     void ShowBattleLobby();
@@ -136,6 +145,9 @@ private:
     STAGE_CALLBACKS(7); STAGE_CALLBACKS(8); STAGE_CALLBACKS(9);
 #undef STAGE_CALLBACKS
     // clang-format on
+
+    bool _waitPackageClose = false;
+    std::vector<int32_t> _showPackageGroup;
 
     FIELD(Object, _lobbyButtonUI);
     FIELD(Object, _battleLobbyPanel);

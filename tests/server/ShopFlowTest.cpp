@@ -76,5 +76,34 @@ TEST_F(ShopFlowTest, TheMileageBoxSendsItsGiftByMail) {
     EXPECT_EQ(Ask<S2C_PurchaseBonusInfo>(C2S_PurchaseBonusInfo{}).mileage, 5000);
 }
 
+TEST_F(ShopFlowTest, GrowthRewardsAreTakenInOrderAtTheirLevelIntoTheMail) {
+    EXPECT_EQ(Ask<S2C_GrowthPackageInfo>(C2S_GrowthPackageInfo{}).growthInfo, 2);
+    const auto take = [this](uint8_t index) {
+        return Ask<S2C_GetGrowthPackageReward>(C2S_GetGrowthPackageReward{index});
+    };
+    EXPECT_EQ(take(2).result, kGetGrowthPackageRewardResult_AlreadyGet);
+    EXPECT_EQ(take(4).result, kGetGrowthPackageRewardResult_PrevLevelRewardGet);
+    const size_t mailBefore = Current().mail.size();
+    const auto taken = take(3);
+    EXPECT_EQ(taken.result, kGetGrowthPackageRewardResult_Success);
+    EXPECT_EQ(taken.growthInfo, 3);
+    EXPECT_EQ(Current().mail.size(), mailBefore + 1);
+    EXPECT_EQ(Current().mail.back().count, 150);
+
+    Edit([](Request& request) { request.account.level = 10; });
+    const auto early = take(4);
+    EXPECT_EQ(early.result, kGetGrowthPackageRewardResult_LowrLevel);
+    EXPECT_EQ(early.growthInfo, 3) << "a refusal still names the last reward taken";
+}
+
+TEST_F(ShopFlowTest, OwnedPackagesAreReportedAndOthersAreNot) {
+    EXPECT_EQ(Ask<S2C_MonthlyPackageInfo>(C2S_MonthlyPackageInfo{}).monthlyInfo, 1);
+    EXPECT_EQ(Ask<S2C_CheckPackageBuy>(C2S_CheckPackageBuy{5002}).result, kCheckPackageBuyResult_AlreadyPurchasedGoods);
+    EXPECT_EQ(Ask<S2C_CheckPackageBuy>(C2S_CheckPackageBuy{5020}).result, kCheckPackageBuyResult_Success);
+    EXPECT_EQ(Ask<S2C_CheckPackageBuy>(C2S_CheckPackageBuy{101}).result, kCheckPackageBuyResult_NotFoundShopItem);
+    now += 21 * kSecondsPerDay;
+    EXPECT_EQ(Ask<S2C_MonthlyPackageInfo>(C2S_MonthlyPackageInfo{}).monthlyInfo, 0) << "the month has run out";
+}
+
 }  // namespace
 }  // namespace ff::server
