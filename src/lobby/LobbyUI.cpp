@@ -83,6 +83,7 @@ void LobbyUI::OnCreated() {
     JoinPage(LobbyPage::kBattleLobby, *this, {.show = [this] { ShowBattleLobby(); }});
     Service<SceneChangeSignals>().showLobbyButtons.Connect(*this, &LobbyUI::ShowLobbyButtonPanel);
     Service<DialogEvents>().noticePassed.Connect(*this, &LobbyUI::ShopButtonFxShow);
+    Service<LobbySignals>().mainLobbyCalm.Connect(*this, &LobbyUI::StartCalmArrival);
     Service<BattleSignals>().leavingLobby.Connect(*this, [this](BattleType battleType) {
         if (!KindOf(battleType).keepsLobby) {
             Hide();
@@ -136,6 +137,7 @@ void LobbyUI::ShowLobby() {
 }
 
 void LobbyUI::Hide() {
+    Obj_Tip->SetActive(false);
     Owner().SetActive(false);
     SetActiveHeroObj(false);
 }
@@ -146,6 +148,7 @@ void LobbyUI::ShowLobbyButtonPanel() {
 }
 
 void LobbyUI::HideLobbyButtonPanel() {
+    Obj_Tip->SetActive(false);
     _lobbyButtonUI->SetActive(false);
     SetActiveHeroObj(false);
 }

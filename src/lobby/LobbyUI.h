@@ -64,7 +64,17 @@ public:
     void ShowSelectDeckCard() {}
     void UpdateDayRubyTime(int64_t /*seconds*/) {}
 
-    // --- The package pop-ups of an arrival (home/PackageQueue.cpp)
+    // --- The guide's tip and the package pop-ups of an arrival (home/PackageQueue.cpp)
+
+    // The lobby is calm after an arrival: a tip, then the package pop-ups once a run.
+    void StartCalmArrival();
+    void UpdateTip();
+    void ShowTip(const std::string& text);
+    CALLBACK(OnCloseTip);
+    void ShowPackagePopup();
+    // The walk through the packages has been made in this run.
+    bool HasShownPackagePopups() const { return _isShowPackagePopup; }
+    CALLBACK(GoGoogleReview);
 
     // The package pop-up settles the package asked about: owned, or shown and closed.
     void ClosePackagePopup() { _waitPackageClose = false; }
@@ -146,8 +156,16 @@ private:
 #undef STAGE_CALLBACKS
     // clang-format on
 
+    Routine ShowPackagePopupPorcess();
+
     bool _waitPackageClose = false;
     std::vector<int32_t> _showPackageGroup;
+    bool _isShowPackagePopup = false;
+    RoutineHandle _packageWalk;
+    std::vector<int32_t> _showTipList;
+    FIELD(Object, Obj_Tip);
+    FIELD(Label, Label_Tip);
+    FIELD(Sprite, Sprite_TipLabelBG);
 
     FIELD(Object, _lobbyButtonUI);
     FIELD(Object, _battleLobbyPanel);
