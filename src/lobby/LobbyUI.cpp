@@ -196,6 +196,7 @@ void LobbyUI::Recv_S2C_GetFeverTimeInfo(const S2C_GetFeverTimeInfo& reply) {
     _miningDungeonRatio = reply._miningDungeonEvent;
     _isGoldenEggEvent = reply._onGoldenEgg;
     _specilEditionEndTimeSec = reply._specialEditionEndTimeSec;
+    Obj_SpecialEditionButton->SetActive(_specilEditionEndTimeSec > 0);
 
     user.UpdateAdvBuff();
     if (user._isConnectionEvent) {

@@ -48,6 +48,7 @@ public:
     CALLBACK(OnGuideButtonClick);
     CALLBACK(OnDayRewardButtonClick);
     CALLBACK(OnGrowthSupportBoxClick);
+    CALLBACK(OnSpecialEditionClick);
     CALLBACK(OnGoogleLeaderBoard);
     CALLBACK(OnGoogleAchievement);
     CALLBACK(OnOfwButtonClick);
@@ -163,6 +164,7 @@ private:
     bool _isShowPackagePopup = false;
     RoutineHandle _packageWalk;
     std::vector<int32_t> _showTipList;
+    FIELD(Object, Obj_SpecialEditionButton);
     FIELD(Object, Obj_Tip);
     FIELD(Label, Label_Tip);
     FIELD(Sprite, Sprite_TipLabelBG);
