@@ -123,12 +123,23 @@ void PackagePopupUI::ShowTriple(const ShopItemData& row) {
     }
 }
 
-void PackagePopupUI::ShowSingle(const ShopItemData& row) {
-    Label_SiglePrice->SetText(PriceText(row));
-    Obj_SigleBuyComplete->SetActive(false);
-    const RowPtr<ShopPackageData> package = Table<ShopPackageData>::GetProperty(row.Count);
+RowPtr<ShopPackageData> PackagePopupUI::PackageOrClose(int packageID) {
+    RowPtr<ShopPackageData> package = Table<ShopPackageData>::GetProperty(packageID);
     if (!package) {
         Hide();
+    }
+    return package;
+}
+
+RowPtr<ShopPackageData> PackagePopupUI::ShowPrice(const ShopItemData& row, Label& price, Object& ownedMark) {
+    price.SetText(PriceText(row));
+    ownedMark.SetActive(false);
+    return PackageOrClose(row.Count);
+}
+
+void PackagePopupUI::ShowSingle(const ShopItemData& row) {
+    const RowPtr<ShopPackageData> package = ShowPrice(row, *Label_SiglePrice, *Obj_SigleBuyComplete);
+    if (!package) {
         return;
     }
     if (package->PackageType == ShopPackageType::kMonthPackage) {
@@ -139,14 +150,8 @@ void PackagePopupUI::ShowSingle(const ShopItemData& row) {
 }
 
 void PackagePopupUI::ShowGrowth(const ShopItemData& row) {
-    Label_GrowthPrice->SetText(PriceText(row));
-    Obj_GrowthBuyComplete->SetActive(false);
-    const RowPtr<ShopPackageData> package = Table<ShopPackageData>::GetProperty(row.Count);
-    if (!package) {
-        Hide();
-        return;
-    }
-    if (package->PackageType != ShopPackageType::kGrowthPackage) {
+    const RowPtr<ShopPackageData> package = ShowPrice(row, *Label_GrowthPrice, *Obj_GrowthBuyComplete);
+    if (!package || package->PackageType != ShopPackageType::kGrowthPackage) {
         return;
     }
     FillGrowthPlaces(*package, false, 0);
@@ -167,14 +172,8 @@ void PackagePopupUI::FillGrowthPlaces(const ShopPackageData& package, bool owned
 }
 
 RowPtr<ShopPackageData> PackagePopupUI::PackageOfFirstItem() {
-    RowPtr<ShopPackageData> package;
-    if (!_itemList.empty()) {
-        package = Table<ShopPackageData>::GetProperty(_itemList.front()->Count);
-    }
-    if (!package) {
-        Hide();
-    }
-    return package;
+    // A reply can come when nothing is listed, as after a picture alone.
+    return PackageOrClose(_itemList.empty() ? 0 : _itemList.front()->Count);
 }
 
 void PackagePopupUI::SettleWalk(bool owned) {

@@ -34,8 +34,11 @@ private:
     void ShowSingle(const ShopItemData& row);
     void ShowGrowth(const ShopItemData& row);
     void FillGrowthPlaces(const ShopPackageData& package, bool owned, int growthInfo);
-    // The package row of the first item shown; none closes the pop-up.
+    // A package row; none closes the pop-up.
+    RowPtr<ShopPackageData> PackageOrClose(int packageID);
     RowPtr<ShopPackageData> PackageOfFirstItem();
+    // The price and a mark of not yet owned, and the row's package.
+    RowPtr<ShopPackageData> ShowPrice(const ShopItemData& row, Label& price, Object& ownedMark);
     // While hidden, a reply settles the package that the lobby's walk asked about.
     void SettleWalk(bool owned);
 
