@@ -4,8 +4,6 @@
 #include "core/account/UserInfo.h"
 #include "core/dialogs/DialogEvents.h"
 #include "core/dialogs/Indicators.h"
-#include "core/display/TranscendenceMark.h"
-#include "core/display/UICharacter.h"
 #include "core/loading/LoadingUI.h"
 #include "core/platform/BuildConfig.h"
 #include "core/platform/PlatformHelper.h"
@@ -16,6 +14,7 @@
 #include "lobby/LobbySignals.h"
 #include "lobby/home/DeckHero.h"
 #include "lobby/home/LevelUpUI.h"
+#include "lobby/home/LobbyStands.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Reward.h"
@@ -48,20 +47,6 @@ void ShowRegionName(Label& label) {
         const std::string_view key = kRegionKeys[index];
         label.SetText(CurrentRegion() == ServerRegion::kIndonesia ? SystemText(key) : GameText(key));
     }
-}
-
-// Null when the position, or its stand in the scene, is empty.
-Object* StandHero(const DeckHero& hero, size_t position) {
-    Object* stand = Object::FindActive(Format("Lobby_CH0{0}", position + 1));
-    UICharacter* model = hero && stand ? UICharacter::Create(hero.row->Res, stand) : nullptr;
-    if (!model) {
-        return nullptr;
-    }
-    model->SetLayerName("Character");
-    if (const std::optional<EffectID> mark = TranscendenceMark(hero.card->_beyond)) {
-        model->CharacterAddEffect(*mark, true);
-    }
-    return &model->Owner();
 }
 
 }  // namespace
@@ -159,7 +144,8 @@ void LobbyUI::SetHeroUICharacter() {
         if (_heroObj[position]) {
             _heroObj[position]->Destroy();
         }
-        _heroObj[position] = StandHero(DeckHero(deck[position]), position);
+        const DeckHero hero(deck[position]);
+        _heroObj[position] = hero ? StandHero(*hero.row, hero.card->_beyond, position) : nullptr;
     }
 }
 
