@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -15,8 +16,6 @@
 #include "engine/base/Random.h"
 #include "server/account/Database.h"
 #include "tests/endurance/Endurance.h"
-
-extern char** environ;
 
 namespace ff::drive {
 namespace {
