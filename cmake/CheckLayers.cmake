@@ -2,7 +2,8 @@
 #   cmake -D ROOT=<checkout> -D STAMP=<file to touch> -P cmake/CheckLayers.cmake
 #
 # Each folder may include the folders listed for it. A feature's header sees only the layers below it and its own
-# feature; its .cpp files may also include another feature's headers, to reach that screen's Instance.
+# feature; its .cpp files may also include another feature's headers, to reach that screen's Instance. The client
+# includes the messages by topic: the whole catalogue, whose every change would rebuild it, is for the server and tests.
 
 set(features startup battle lobby modes growth social shop)
 set(below_features engine net core screens)
@@ -52,6 +53,10 @@ foreach(file IN LISTS files)
     foreach(line IN LISTS includes)
         string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
         # Includes beside the file, such as the catalogue's pieces, are its own.
+        if(included STREQUAL "net/protocol/Messages.h" AND file MATCHES "^src/" AND NOT file MATCHES "^src/net/protocol/")
+            string(APPEND faults "  ${file} includes the whole catalogue; include its topics from net/protocol/messages\n")
+            continue()
+        endif()
         if(NOT included MATCHES "/" OR included MATCHES "${allowed}")
             continue()
         endif()

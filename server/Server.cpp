@@ -6,6 +6,9 @@
 #include <chrono>
 #include <list>
 
+#include "net/protocol/messages/Connection.h"
+#include "server/Refusal.h"
+#include "server/account/DatabaseLock.h"
 #include "server/game/Realm.h"
 #include "server/game/Tables.h"
 #include "server/handlers/AdvertHandlers.h"
@@ -17,16 +20,6 @@ namespace {
 
 double SystemClock() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-// The reply that is named like the request, with nothing but a result. The client reads the other fields as zeros.
-CPacket Refusal(const CPacket& request, int16_t result) {
-    const std::string name = "S2C" + std::string(PacketName(request.getType())).erase(0, 3);
-    CPacket reply;
-    reply.setType(FindPacketType(name).value_or(S2C_Ping::kType));
-    reply.SetSequenceNumber(request.GetSequenceNumber());
-    reply.write(result);
-    return reply;
 }
 
 // Whoever holds the port is the only one with this address.
@@ -46,12 +39,13 @@ class Server::Parts {
 public:
     explicit Parts(const ServerOptions& options)
         : clock(options.clock ? options.clock : SystemClock),
+          lock(options.database),
           login(options.loginPort),
           gameHost(options.ownGameHost ? HostNamedAfter(login.Port()) : "127.0.0.1"),
           game(options.gamePort, gameHost),
           content(options.content / "cdn", options.contentPort),
           realm(options.tables ? options.tables : LoadTables(options.content), options.database, options.seed,
-                game.Port()) {
+                game.Port(), UnixSeconds()) {
         realm.startingAccounts = options.startingAccounts;
     }
 
@@ -88,6 +82,7 @@ public:
 
     std::function<double()> clock;
     double clockShift = 0.0;
+    DatabaseLock lock;
     Listener login;
     std::string gameHost;
     Listener game;
@@ -174,7 +169,20 @@ private:
     }
 };
 
-Server::Server(const ServerOptions& options) : _parts(std::make_unique<Parts>(options)) {}
+Server::Server(ServerOptions options) {
+    for (int move = 0; !_parts; ++move) {
+        try {
+            _parts = std::make_unique<Parts>(options);
+        } catch (const PortTaken&) {
+            if (move >= options.portMoves) {
+                throw;
+            }
+            for (uint16_t* port : {&options.contentPort, &options.loginPort, &options.gamePort}) {
+                *port += *port == 0 ? 0 : 3;
+            }
+        }
+    }
+}
 
 Server::~Server() = default;
 

@@ -28,6 +28,8 @@ struct ServerOptions {
     uint16_t contentPort = 0;
     uint16_t loginPort = 0;
     uint16_t gamePort = 0;
+    // While one of the three is taken, all three move on by 3 and try again, so many times at most.
+    int portMoves = 0;
     // Puts the game port on a loopback address of this server's own, so that many can use the same port at once.
     bool ownGameHost = false;
     uint64_t seed = 1;
@@ -43,7 +45,7 @@ struct Mishap {
         kDelay,        // Handled at once; the answer, and all that follows it, leaves `seconds` later.
         kDropRequest,  // Never handled.
         kDropReply,    // Handled, but nothing is sent.
-        kRefuse,       // Not handled; answered with `result`.
+        kRefuse,       // Not handled; answered with `result` and zeros (server/Refusal.h).
         kDisconnect,   // Handled; then the connection closes in place of the answer.
         kCutRequest,   // Not handled; the connection closes.
         kCutReply,     // Handled; the connection closes halfway through the answer.
@@ -60,8 +62,9 @@ struct Mishap {
 
 class Server {
 public:
-    // Throws std::runtime_error when a port is taken, or the tables or the database cannot be read.
-    explicit Server(const ServerOptions& options);
+    // Throws PortTaken (server/transport/Listener.h) when a port is taken, and std::runtime_error when the tables or
+    // the database cannot be read, or another server uses the database.
+    explicit Server(ServerOptions options);
     ~Server();
 
     // Accepts, answers and pushes whatever is due. Never blocks.

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{4};
+constexpr uint16_t kFirstPort = 8780;
+constexpr int kPortMoves = 9;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -31,15 +33,23 @@ void Run(const ff::server::ServerOptions& options) {
 int main(int argc, char** argv) {
     ff::server::ServerOptions options{.content = ff::ContentFolder(),
                                       .database = ff::UserDataFolder() / "accounts.sqlite",
-                                      .contentPort = 8780,
-                                      .loginPort = 8781,
-                                      .gamePort = 8782,
+                                      .contentPort = kFirstPort,
+                                      .loginPort = kFirstPort + 1,
+                                      .gamePort = kFirstPort + 2,
                                       .seed = std::random_device()()};
     bool veteran = false;
 
     CLI::App app("The stand-in content, login and game server of Fivefold. It listens on loopback only.");
-    app.add_option("--content", options.content, "The built content");
-    app.add_option("--database", options.database, "The SQLite file that holds the accounts");
+    app.footer(
+        fmt::format("Unless a port is given, all three move on together by 3 while one of them is taken, as "
+                    "far as {}-{}. The first line, \"ready content=... login=... game=...\", names the ports "
+                    "in use.",
+                    kFirstPort + 3 * kPortMoves, kFirstPort + 3 * kPortMoves + 2));
+    app.add_option("--content", options.content, "The built content")->default_str(options.content.string());
+    app.add_option("--database", options.database,
+                   "The SQLite file of the accounts and of what players share. ./play uses the same one, or with "
+                   "--veteran veteran/accounts.sqlite beside it")
+        ->default_str(options.database.string());
     app.add_option("--content-port", options.contentPort, "0 takes any free port")->capture_default_str();
     app.add_option("--login-port", options.loginPort)->capture_default_str();
     app.add_option("--game-port", options.gamePort)->capture_default_str();
@@ -48,6 +58,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (veteran) {
         options.startingAccounts = {ff::server::StartingAccount::kVeteran};
+    }
+    if (app.count("--content-port") + app.count("--login-port") + app.count("--game-port") == 0) {
+        options.portMoves = kPortMoves;
     }
 
     for (const int signal : {SIGINT, SIGTERM}) {

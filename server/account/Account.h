@@ -123,7 +123,8 @@ struct Membership {
         (bool, linked),  // To a social sign-in.
         (bool, withdrawn),
         (bool, wantsPush, true),
-        (bool, hasAskedForState))  // Since the last login. Until then the client could not take pushes.
+        (bool, hasAskedForState),  // Since the last login. Until then the client could not take pushes.
+        (int64_t, lastLoginAt))
 };
 
 struct Mail {

@@ -25,7 +25,7 @@ Database::Bytes Digest(const std::string& loginId) {
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file) : _database(file) {
+AccountStore::AccountStore(Database& database) : _database(database) {
     for (const char* statement : kSchema) {
         _database.Run(statement);
     }

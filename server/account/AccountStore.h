@@ -14,9 +14,11 @@ using Packets = std::vector<CPacket>;
 
 class AccountStore {
 public:
-    explicit AccountStore(const std::filesystem::path& file);
+    // Makes its tables in the database if they are not there.
+    explicit AccountStore(Database& database);
 
-    // All the changes that `work` makes are committed together, or none when it throws.
+    // All the changes that `work` makes to the database, also through other stores, are committed together, or none
+    // when it throws.
     void Transact(const std::function<void()>& work);
 
     // Null when there is none. Valid until the next Save or the end of the transaction.
@@ -36,7 +38,7 @@ public:
     void ForgetAnswers(int64_t uid);
 
 private:
-    Database _database;
+    Database& _database;
     std::map<int64_t, Account> _loaded;
 };
 

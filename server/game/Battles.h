@@ -4,6 +4,14 @@
 
 #include "server/game/Rewards.h"
 
+namespace ff {
+
+enum BattleStartResult : int16_t;
+struct C2S_StepClear;
+struct S2C_ArenaBattleInfo;
+
+}  // namespace ff
+
 namespace ff::server {
 
 // Replaces the open battle, since a lost one is never reported. Returns the new battle's key.

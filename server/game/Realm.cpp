@@ -1,7 +1,10 @@
 #include "server/game/Realm.h"
 
 #include "engine/base/Log.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Connection.h"
 #include "server/game/Views.h"
+#include "server/shared/SimulatedPlayers.h"
 
 namespace ff::server {
 namespace {
@@ -27,8 +30,15 @@ Packets StateToPush(const Account* before, const Account& after, int64_t now) {
 }  // namespace
 
 Realm::Realm(std::shared_ptr<const TableSet> tables, const std::filesystem::path& database, uint64_t seed,
-             uint16_t gamePort)
-    : _tables(std::move(tables)), _store(database), _random(seed), _gamePort(gamePort) {}
+             uint16_t gamePort, int64_t now)
+    : _tables(std::move(tables)),
+      _database(database),
+      _store(_database),
+      _shared(_database),
+      _random(seed),
+      _gamePort(gamePort) {
+    _store.Transact([&] { SeedSimulatedPlayers(_shared, *_tables, now); });
+}
 
 Packets Realm::Handle(Session& session, const CPacket& packet, int64_t now) {
     const std::string_view name = PacketName(packet.getType());
@@ -84,7 +94,7 @@ Packets Realm::HandleForAccount(int64_t uid, const CPacket& packet, int64_t now)
 
 Packets Realm::Run(int64_t uid, const CPacket& packet, int64_t now, const std::function<void(Request&)>& work) {
     Account account = *_store.Find(uid);
-    Request request(account, _store, *_tables, _random, now, packet.GetSequenceNumber());
+    Request request(account, _store, _shared, *_tables, _random, now, packet.GetSequenceNumber());
     account.CatchUp(now);
     work(request);
     account.CatchUp(now);
@@ -96,8 +106,13 @@ Packets Realm::Run(int64_t uid, const CPacket& packet, int64_t now, const std::f
         _store.KeepAnswer(uid, packet, Join(request._ahead, request._answer));
     }
     const Packets state = StateToPush(_store.Find(uid), account, now);
-    _store.Save(account);
+    Save(account);
     return Join(Join(request._ahead, state), request._answer);
+}
+
+void Realm::Save(const Account& account) {
+    _store.Save(account);
+    _shared.SaveProfile(ProfileOf(account));
 }
 
 Packets Realm::Tick(int64_t uid, int64_t now) {

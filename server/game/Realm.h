@@ -5,6 +5,17 @@
 #include "server/account/StartingAccount.h"
 #include "server/game/Request.h"
 
+namespace ff {
+
+struct C2S_Connect_GameServer;
+struct C2S_Connect_LoginServer;
+struct C2S_UnregistCancel;
+struct S2C_Connect_GameServer;
+struct S2C_Connect_LoginServer;
+struct S2C_UnregistCancel;
+
+}  // namespace ff
+
 namespace ff::server {
 
 // What the server remembers about one connection.
@@ -18,8 +29,9 @@ struct Session {
 
 class Realm {
 public:
+    // A database that is opened for the first time gets the simulated players, as of `now`.
     Realm(std::shared_ptr<const TableSet> tables, const std::filesystem::path& database, uint64_t seed,
-          uint16_t gamePort);
+          uint16_t gamePort, int64_t now);
 
     Packets Handle(Session& session, const CPacket& packet, int64_t now);
     // Whatever the passing of time has changed, such as stamina.
@@ -35,6 +47,8 @@ private:
     Packets Route(Session& session, const CPacket& packet, int64_t now);
     Packets HandleForAccount(int64_t uid, const CPacket& packet, int64_t now);
     Packets Run(int64_t uid, const CPacket& packet, int64_t now, const std::function<void(Request&)>& work);
+    // The account, and the profile that others see of it.
+    void Save(const Account& account);
 
     // In RealmLogin.cpp.
     S2C_Connect_LoginServer LogIn(const C2S_Connect_LoginServer& login, int64_t now);
@@ -43,7 +57,9 @@ private:
     void CreateAccounts(const std::string& loginId, int64_t now);
 
     std::shared_ptr<const TableSet> _tables;
+    Database _database;
     AccountStore _store;
+    SharedStore _shared;
     Random _random;
     uint16_t _gamePort;
     std::map<PacketType, int> _handledCounts;

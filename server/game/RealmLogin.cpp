@@ -1,6 +1,8 @@
 // The requests that come before a connection has an account.
 #include <algorithm>
 
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Connection.h"
 #include "server/game/Realm.h"
 
 namespace ff::server {
@@ -30,8 +32,9 @@ S2C_Connect_LoginServer Realm::LogIn(const C2S_Connect_LoginServer& login, int64
         account.membership.linked |= login.loginType != kGuestLogin;
         // A client that logs in has started afresh, and so have its sequence numbers.
         account.membership.hasAskedForState = false;
+        account.membership.lastLoginAt = now;
         _store.ForgetAnswers(uid);
-        _store.Save(account);
+        Save(account);
         reply.loginAccountInfo.push_back({account.nickname, uid, account.level});
     }
     if (reply.loginAccountInfo.empty()) {
@@ -73,7 +76,7 @@ S2C_UnregistCancel Realm::CancelWithdrawal(const C2S_UnregistCancel& cancel) {
     for (const int64_t uid : uids) {
         Account account = *_store.Find(uid);
         account.membership.withdrawn = false;
-        _store.Save(account);
+        Save(account);
     }
     return {};
 }

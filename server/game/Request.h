@@ -6,16 +6,18 @@
 //         request.Reply(S2C_HeroLock{hero._isLock});
 //     }
 //
-// Afterwards the server saves the account and pushes whichever of the user info, decks, heroes, items and commander
-// changed, ahead of the handler's own messages. A handler that throws changes nothing.
+// Afterwards the server saves the account and its profile, and pushes whichever of the user info, decks, heroes, items
+// and commander changed, ahead of the handler's own messages. What the handler wrote to `shared` is committed with
+// them. A handler that throws changes nothing.
 #pragma once
 
 #include <utility>
 
 #include "core/tables/TableSet.h"
 #include "engine/base/Random.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/CPacket.h"
 #include "server/account/AccountStore.h"
+#include "server/shared/SharedStore.h"
 
 namespace ff::server {
 
@@ -35,9 +37,15 @@ auto& Require(const Pointer& found) {
 
 class Request {
 public:
-    Request(Account& account, AccountStore& store, const TableSet& tables, Random& random, int64_t now,
-            int32_t sequenceNumber = 0)
-        : account(account), store(store), tables(tables), random(random), now(now), _sequenceNumber(sequenceNumber) {}
+    Request(Account& account, AccountStore& store, SharedStore& shared, const TableSet& tables, Random& random,
+            int64_t now, int32_t sequenceNumber = 0)
+        : account(account),
+          store(store),
+          shared(shared),
+          tables(tables),
+          random(random),
+          now(now),
+          _sequenceNumber(sequenceNumber) {}
 
     // The one message that carries the request's sequence number. Messages leave in the order they were given.
     template <Message M>
@@ -62,6 +70,8 @@ public:
     Account& account;
     // For other players' accounts.
     AccountStore& store;
+    // What players share: guilds, friends, chat, rankings, and the profiles of other players, simulated ones too.
+    SharedStore& shared;
     const TableSet& tables;
     Random& random;
     // Unix seconds.

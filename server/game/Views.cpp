@@ -1,4 +1,8 @@
 #include "server/game/Views.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Hero.h"
+#include "net/protocol/messages/Item.h"
 
 namespace ff::server {
 

@@ -3,6 +3,17 @@
 
 #include "server/game/Request.h"
 
+namespace ff {
+
+struct S2C_CardDeckInfo;
+struct S2C_CardInvenInfo;
+struct S2C_GetPresentList;
+struct S2C_ItemInvenInfo;
+struct S2C_ManagerInfo;
+struct S2C_UserInfo;
+
+}  // namespace ff
+
 namespace ff::server {
 
 S2C_UserInfo UserInfoOf(const Account& account, int64_t now);

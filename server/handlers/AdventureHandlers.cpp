@@ -1,5 +1,6 @@
 // Adventure stages: stamina at the start, gold and hero experience for each wave, and a drop at the end.
 #include "core/tables/StageRows.h"
+#include "net/protocol/messages/Battle.h"
 #include "server/game/Battles.h"
 
 namespace ff::server {

@@ -1,5 +1,7 @@
 #include "server/handlers/AdvertHandlers.h"
 
+#include "net/protocol/messages/Advert.h"
+#include "net/protocol/messages/Reward.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {

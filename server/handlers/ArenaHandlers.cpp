@@ -1,4 +1,6 @@
 // Arena battles. There are no other players, so a rival is made up to match the challenger's arena team.
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Season.h"
 #include "server/game/Battles.h"
 
 namespace ff::server {

@@ -1,4 +1,6 @@
 // The start and the outcome that several kinds of battle share, handed on by kind.
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Season.h"
 #include "server/game/Battles.h"
 
 namespace ff::server {

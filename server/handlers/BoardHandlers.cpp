@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "core/tables/RewardRows.h"
+#include "net/protocol/messages/Mission.h"
+#include "net/protocol/messages/Reward.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "core/tables/RewardRows.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Guild.h"
+#include "net/protocol/messages/Season.h"
 #include "server/game/Battles.h"
 
 namespace ff::server {

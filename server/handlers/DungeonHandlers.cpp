@@ -1,6 +1,7 @@
 // The battles of one wave that cost a key: the tower, the daily dungeon and the mine.
 #include "core/tables/RewardRows.h"
 #include "core/tables/StageRows.h"
+#include "net/protocol/messages/Battle.h"
 #include "server/game/Battles.h"
 
 namespace ff::server {

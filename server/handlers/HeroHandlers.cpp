@@ -4,6 +4,7 @@
 
 #include "core/tables/Formulas.h"
 #include "core/tables/GlobalRows.h"
+#include "net/protocol/messages/Hero.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {

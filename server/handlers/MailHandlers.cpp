@@ -1,6 +1,9 @@
 // The mailbox. A hero or an item that a mail gives is announced ahead of the reply.
 #include <algorithm>
 
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Hero.h"
+#include "net/protocol/messages/Shop.h"
 #include "server/game/Rewards.h"
 #include "server/game/Views.h"
 

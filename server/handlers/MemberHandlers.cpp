@@ -3,6 +3,8 @@
 
 #include "engine/text/Strings.h"
 #include "engine/text/Unicode.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Advert.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {
@@ -31,9 +33,11 @@ bool IsWellFormedNickname(const std::string& nickname) {
     return length >= kShortestNickname && length <= kLongestNickname && std::ranges::none_of(nickname, isForbidden);
 }
 
+// Simulated players hold names too, and have no account.
 bool IsTakenByAnother(Request& request, const std::string& nickname) {
     const Account* holder = request.store.FindByNickname(nickname);
-    return holder && holder->uid != request.account.uid;
+    const std::optional<Profile> shown = request.shared.FindProfileByNickname(nickname);
+    return (holder && holder->uid != request.account.uid) || (shown && shown->uid != request.account.uid);
 }
 
 MakeNickNameResult MakeNickname(Request& request, const std::string& nickname) {

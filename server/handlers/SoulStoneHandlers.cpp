@@ -1,4 +1,5 @@
 // Summoning a hero of the player's choice.
+#include "net/protocol/messages/Hero.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {

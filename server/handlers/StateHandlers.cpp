@@ -1,4 +1,10 @@
 // The queries for an account's state: the player's own at start-up, the keys of the modes, and other players' lobbies.
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Advert.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Connection.h"
+#include "net/protocol/messages/Hero.h"
+#include "net/protocol/messages/Item.h"
 #include "server/game/Views.h"
 
 namespace ff::server {

@@ -8,12 +8,13 @@
 
 #include "engine/base/Files.h"
 #include "engine/text/Strings.h"
+#include "server/transport/Listener.h"
 
 namespace ff::server {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr std::string_view kAddressInBuiltContent = "http://127.0.0.1:8780";
+constexpr std::string_view kSchemes[] = {"http://", "https://"};
 constexpr std::string_view kConfigPaths[] = {"/CDN/Real/AndroidConfig.json", "/CDN/Dev/AndroidConfig.json"};
 constexpr std::string_view kAdvertRewardPath = "/advert/reward";
 constexpr int kThreadCount = 2;
@@ -23,6 +24,27 @@ constexpr int kServiceUnavailable = 503;
 void ReuseAddressOnly(socket_t socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
+// The same path on another server: an address without a path becomes `origin` itself.
+std::string MovedTo(const std::string& origin, const std::string& address) {
+    for (const std::string_view scheme : kSchemes) {
+        if (address.starts_with(scheme)) {
+            const size_t path = address.find('/', scheme.size());
+            return path == std::string::npos ? origin : origin + address.substr(path);
+        }
+    }
+    return address;
+}
+
+void PointAt(const std::string& origin, nlohmann::json& node) {
+    if (node.is_string()) {
+        node = MovedTo(origin, node.get<std::string>());
+    } else if (node.is_structured()) {
+        for (nlohmann::json& child : node) {
+            PointAt(origin, child);
+        }
+    }
 }
 
 }  // namespace
@@ -42,7 +64,7 @@ ContentServer::ContentServer(std::filesystem::path folder, uint16_t port)
 
     const int bound = port == 0 ? _http->bind_to_any_port(kHost) : (_http->bind_to_port(kHost, port) ? port : -1);
     if (bound < 0) {
-        throw std::runtime_error(fmt::format("cannot serve the content on port {}", port));
+        throw PortTaken(fmt::format("cannot serve the content on port {}", port));
     }
     _port = static_cast<uint16_t>(bound);
     _thread = std::thread([this] { _http->listen_after_bind(); });
@@ -101,7 +123,9 @@ bool ContentServer::Intercept(const httplib::Request& request, httplib::Response
 }
 
 std::string ContentServer::RewriteConfig(const std::string& document) const {
-    auto config = nlohmann::json::parse(ReplaceAll(document, kAddressInBuiltContent, Address()));
+    // Whichever web server the file was written for, the player of this server fetches from this one.
+    auto config = nlohmann::json::parse(document);
+    PointAt(Address(), config);
     for (auto& entry : config["notice"]) {
         for (const auto& [key, value] : _configValues) {
             entry[key] = value;

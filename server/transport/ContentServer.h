@@ -1,5 +1,5 @@
-// Serves a folder over HTTP on loopback, from threads of its own. The addresses in the remote configuration are
-// rewritten to point here, whichever port that is.
+// Serves a folder over HTTP on loopback, from threads of its own. Every web address in the remote configuration is
+// rewritten to point here, whichever port this is and whatever server the file names: only its path is kept.
 #pragma once
 
 #include <filesystem>
@@ -20,7 +20,7 @@ namespace ff::server {
 
 class ContentServer {
 public:
-    // 0 takes any free port. Throws std::runtime_error when the port is taken.
+    // 0 takes any free port. Throws PortTaken when the port is taken.
     ContentServer(std::filesystem::path folder, uint16_t port);
     ~ContentServer();
 

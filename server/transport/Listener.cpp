@@ -124,7 +124,7 @@ void Listener::SetListening(bool listening) {
             acceptor.listen();
         }
     } catch (const std::system_error& error) {
-        throw std::runtime_error(fmt::format("cannot listen on port {}: {}", _port, error.code().message()));
+        throw PortTaken(fmt::format("cannot listen on port {}: {}", _port, error.code().message()));
     }
 }
 

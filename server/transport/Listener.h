@@ -2,11 +2,17 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "net/protocol/FrameReader.h"
 
 namespace ff::server {
+
+// Another program holds the port, or it cannot be had at all.
+struct PortTaken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class Connection {
 public:
@@ -49,7 +55,7 @@ private:
 // Must outlive its connections.
 class Listener {
 public:
-    // 0 takes any free port. Throws std::runtime_error when the port is taken.
+    // 0 takes any free port. Throws PortTaken when the port is taken.
     explicit Listener(uint16_t port, std::string host = "127.0.0.1");
     ~Listener();
 

@@ -8,11 +8,14 @@
 
 namespace {
 
-void Play(const std::string& configFile, const std::string& dataFolder) {
+void Play(const std::string& configFile, const std::string& dataFolder, const std::vector<uint16_t>& localPorts) {
     if (!std::filesystem::exists(ff::ContentFolder() / "package")) {
         throw std::runtime_error("There is no content in " + ff::ContentFolder().string() + ": ./play builds it.");
     }
     ff::AppOptions options;
+    if (localPorts.size() == 2) {
+        options.config.UseLocalServer(localPorts[0], localPorts[1]);
+    }
     if (!configFile.empty()) {
         options.config.Read(configFile);
     }
@@ -33,18 +36,25 @@ void Play(const std::string& configFile, const std::string& dataFolder) {
 int main(int argc, char** argv) {
     std::string configFile;
     std::string dataFolder;
+    std::vector<uint16_t> localPorts;
     bool verbose = false;
 
     CLI::App commandLine("Fivefold: gather five heroes and send them into battle.");
     commandLine.add_option("--config", configFile, "Settings to read over those of fivefold.jsonc")->type_name("FILE");
     commandLine.add_option("--data-dir", dataFolder, "Keep the player's data here, not in the XDG folders")
         ->type_name("DIR");
+    commandLine
+        .add_option("--local-server", localPorts,
+                    "The content and login ports of a stand-in server on this machine to play against, as ./play "
+                    "does; --config can still change any address")
+        ->type_name("PORT")
+        ->expected(2);
     commandLine.add_flag("--verbose", verbose, "Print the developers' log");
     CLI11_PARSE(commandLine, argc, argv);
     ff::Log::SetPrintedLevel(verbose ? ff::Log::Level::kDebug : ff::Log::Level::kError);
 
     try {
-        Play(configFile, dataFolder);
+        Play(configFile, dataFolder, localPorts);
     } catch (const std::exception& error) {
         fmt::print(stderr, "fivefold: {}\n", error.what());
         return 1;

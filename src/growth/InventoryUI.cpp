@@ -11,6 +11,7 @@
 #include "growth/soulstones/SoulStoneListUI.h"
 #include "lobby/heroes/HeroListUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Hero.h"
 
 namespace ff {
 

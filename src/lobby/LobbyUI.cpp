@@ -1,7 +1,6 @@
 #include "lobby/LobbyUI.h"
 #include "screens/rewards/FirstClearItemUI.h"
 
-#include "battle/BattleChoices.h"
 #include "core/account/UserInfo.h"
 #include "core/dialogs/DialogEvents.h"
 #include "core/dialogs/Indicators.h"
@@ -18,6 +17,10 @@
 #include "lobby/home/DeckHero.h"
 #include "lobby/home/LevelUpUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Reward.h"
+#include "screens/battle/AutoRepeat.h"
+#include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
 #include "screens/navigation/Navigation.h"
 #include "startup/title/LoginUI.h"
@@ -81,7 +84,7 @@ void LobbyUI::OnCreated() {
     Service<SceneChangeSignals>().showLobbyButtons.Connect(*this, &LobbyUI::ShowLobbyButtonPanel);
     Service<DialogEvents>().noticePassed.Connect(*this, &LobbyUI::ShopButtonFxShow);
     Service<BattleSignals>().leavingLobby.Connect(*this, [this](BattleType battleType) {
-        if (battleType != eBattle_MiningDungeon) {
+        if (!KindOf(battleType).keepsLobby) {
             Hide();
         }
     });

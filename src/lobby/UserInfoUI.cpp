@@ -13,6 +13,7 @@
 #include "lobby/TopBarTexts.h"
 #include "lobby/home/DeckHero.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Account.h"
 #include "screens/navigation/PageTable.h"
 #include "startup/options/ChangeNickNameUI.h"
 #include "startup/options/OptionUI.h"

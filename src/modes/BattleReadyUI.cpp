@@ -10,6 +10,7 @@
 #include "lobby/UserInfoUI.h"
 #include "modes/ModeSignals.h"
 #include "modes/ready/StagePreview.h"
+#include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
 
 namespace ff {
@@ -20,37 +21,37 @@ constexpr int kNormalSpeed = 0;
 constexpr int kDoubleSpeed = 1;
 constexpr int kTripleSpeed = 2;
 
-// The kinds that have a page of their own here. They are also the ones that can repeat.
-struct ReadyPage {
-    BattleType battleType;
-    LobbyPage page;
-    bool AutoRepeat::*repeats;
+using Ready = BattleKind::ReadyBlock;
+
+// The pages that send a start request of their own, and how each hears that the player has pressed Start.
+constexpr std::pair<LobbyPage, Signal<> ModeSignals::*> kPageStarts[] = {
+    {LobbyPage::kTowerLobby, &ModeSignals::startTower},
+    {LobbyPage::kDailyDungeonLobby, &ModeSignals::startDailyDungeon},
+    {LobbyPage::kMiningDungeonUI, &ModeSignals::startMiningDungeon},
 };
 
-constexpr ReadyPage kReadyPages[] = {
-    {eBattle_Mission, LobbyPage::kAdventureReady, &AutoRepeat::_bAutoMission},
-    {eBattle_Tower, LobbyPage::kTowerBattleReady, &AutoRepeat::IsTowerDungeonAutoRestart},
-    {eBattle_Arena, LobbyPage::kArenaReady, &AutoRepeat::_bArenaAutoRestart},
-    {eBattle_Boss, LobbyPage::kBossBattleReady, &AutoRepeat::_bBossAutoRestart},
-    {eBattle_MiningDungeon, LobbyPage::kMiningDungeonBattleReady, &AutoRepeat::IsMiningDungeonAutoRestart},
-};
-
-const ReadyPage* FindReadyPage(BattleType battleType) {
-    const auto found = std::ranges::find(kReadyPages, battleType, &ReadyPage::battleType);
-    return found == std::end(kReadyPages) ? nullptr : found;
-}
-
-std::optional<StagePreview> PreviewChosenStage(BattleType battleType) {
-    switch (battleType) {
-        case eBattle_Mission:
+std::optional<StagePreview> PreviewChosenStage(const BattleKind& kind) {
+    if (kind.readyBlock != Ready::kStage) {
+        return std::nullopt;
+    }
+    switch (kind.ground) {
+        case BattleKind::Ground::kAdventureStage:
             return PreviewAdventure(LobbyUI::Instance->_missionPage * kStagesPerPage +
                                     LobbyUI::Instance->_missionNumber);
-        case eBattle_Tower:
+        case BattleKind::Ground::kTowerFloor:
             return PreviewTower(Service<StageSelection>().SelectedTableID);
-        case eBattle_MiningDungeon:
+        case BattleKind::Ground::kMiningDungeon:
             return PreviewSingleWave(Service<StageSelection>().SelectMiningDungeonData.get());
         default:
             return std::nullopt;
+    }
+}
+
+void StartOnModePage(LobbyPage page) {
+    for (const auto& [modePage, start] : kPageStarts) {
+        if (modePage == page) {
+            (Service<ModeSignals>().*start).Emit();
+        }
     }
 }
 
@@ -59,8 +60,10 @@ std::optional<StagePreview> PreviewChosenStage(BattleType battleType) {
 REGISTER_COMPONENT(BattleReadyUI);
 
 void BattleReadyUI::OnCreated() {
-    for (const ReadyPage& ready : kReadyPages) {
-        JoinPage(ready.page, *this, {.hide = [this] { Hide(); }});
+    for (const BattleKind& kind : AllBattleKinds()) {
+        if (kind.readyPage != LobbyPage::kStateNone) {
+            JoinPage(kind.readyPage, *this, {.hide = [this] { Hide(); }});
+        }
     }
     Service<BattleSignals>().miningStartRefused.Connect(*this, [this] {
         if (UserInfoUI::Instance->CurrentStaet() == LobbyPage::kMiningDungeonBattleReady) {
@@ -76,13 +79,15 @@ void BattleReadyUI::Show(BattleType battleType, std::string_view str) {
     ShowSpeed(Battle2XSpeed());
 
     _battleType = battleType;
-    const ReadyPage* ready = FindReadyPage(battleType);
-    if (ready) {
-        UserInfoUI::Instance->ChangeState(ready->page);
-        _toggle_AutoRestart->SetValue(Service<AutoRepeat>().*ready->repeats);
+    const BattleKind& kind = KindOf(battleType);
+    if (kind.readyPage != LobbyPage::kStateNone) {
+        UserInfoUI::Instance->ChangeState(kind.readyPage);
     }
-    _toggle_AutoRestart->Owner().SetActive(ready != nullptr);
-    Obj_AutoSettupButton->SetActive(battleType == eBattle_Mission);
+    if (kind.repeats) {
+        _toggle_AutoRestart->SetValue(kind.IsRepeating(Service<AutoRepeat>()));
+    }
+    _toggle_AutoRestart->Owner().SetActive(kind.repeats != nullptr);
+    Obj_AutoSettupButton->SetActive(kind.hasAutoSetup);
     ShowTeam();
     ShowKindBlock(str);
 }
@@ -92,11 +97,12 @@ void BattleReadyUI::ShowKindBlock(std::string_view str) {
         block.SetActive(shown);
         info.SetText(str);
     };
-    const std::optional<StagePreview> stage = PreviewChosenStage(_battleType);
+    const BattleKind& kind = KindOf(_battleType);
+    const std::optional<StagePreview> stage = PreviewChosenStage(kind);
     showBlock(*_adventureObj, *_label_Adventure_BattleInfo, stage.has_value());
-    showBlock(*_arenaObj, *_label_Arena_BattleInfo, _battleType == eBattle_Arena);
-    showBlock(*_bossBattleObj, *_label_BossBattle_BattleInfo, _battleType == eBattle_Boss);
-    showBlock(*_dailyDungeonObj, *_label_DailyDungeon_BattleInfo, _battleType == eBattle_DailyDungeon);
+    showBlock(*_arenaObj, *_label_Arena_BattleInfo, kind.readyBlock == Ready::kArena);
+    showBlock(*_bossBattleObj, *_label_BossBattle_BattleInfo, kind.readyBlock == Ready::kBoss);
+    showBlock(*_dailyDungeonObj, *_label_DailyDungeon_BattleInfo, kind.readyBlock == Ready::kDailyDungeon);
     if (stage) {
         ShowStage(*stage);
     }
@@ -104,7 +110,7 @@ void BattleReadyUI::ShowKindBlock(std::string_view str) {
 
 void BattleReadyUI::ShowStage(const StagePreview& stage) {
     _label_Adventure_StageInfo->SetText(stage.title);
-    Label_Tower->SetActive(_battleType == eBattle_Tower);
+    Label_Tower->SetActive(KindOf(_battleType).ground == BattleKind::Ground::kTowerFloor);
     for (size_t i = 0; i < _adventure_MonsterSloats.size(); ++i) {
         HeroTeamSlotUI& slot = *_adventure_MonsterSloats[i];
         const bool hasEnemy = i < stage.enemyIDs.size();
@@ -117,10 +123,11 @@ void BattleReadyUI::ShowStage(const StagePreview& stage) {
 }
 
 void BattleReadyUI::ShowTeam() {
-    if (!FindReadyPage(_battleType)) {
+    const BattleKind& kind = KindOf(_battleType);
+    if (kind.readyPage == LobbyPage::kStateNone) {
         return;
     }
-    const bool isArena = _battleType == eBattle_Arena;
+    const bool isArena = kind.arenaDeck;
     const int deck = isArena ? CardInven::kArenaDeck : UserInfo::Instance->_selectDeck;
     _object_leftArrow->SetActive(!isArena);
     _object_rightArrow->SetActive(!isArena);
@@ -157,35 +164,29 @@ void BattleReadyUI::OnBattleStartButtonClick() {
         ShowGameText("BattleReadyUI_TeamSet_Message");
         return;
     }
-    if (const ReadyPage* ready = FindReadyPage(_battleType)) {
-        Service<AutoRepeat>().*ready->repeats = _toggle_AutoRestart->Value();
+    if (const auto repeats = KindOf(_battleType).repeats) {
+        Service<AutoRepeat>().*repeats = _toggle_AutoRestart->Value();
     }
     SendStart();
     Hide();
 }
 
 void BattleReadyUI::SendStart() {
-    switch (_battleType) {
-        case eBattle_Mission:
-            if (!LobbyUI::Instance->SendMissionStart()) {
+    const BattleKind& kind = KindOf(_battleType);
+    switch (kind.start) {
+        case BattleKind::Start::kAdventureMap:
+            if (!LobbyUI::Instance->SendMissionStart() && kind.repeats) {
                 // Left on, it would start the refused stage at the next visit to the map.
-                Service<AutoRepeat>()._bAutoMission = false;
+                Service<AutoRepeat>().*kind.repeats = false;
             }
             break;
-        case eBattle_Arena:
-        case eBattle_Boss:
+        case BattleKind::Start::kRequest:
             BattleManager::Instance->Send_C2S_BattleStart(_battleType, 0);
             break;
-        case eBattle_Tower:
-            Service<ModeSignals>().startTower.Emit();
+        case BattleKind::Start::kModePage:
+            StartOnModePage(kind.modePage);
             break;
-        case eBattle_DailyDungeon:
-            Service<ModeSignals>().startDailyDungeon.Emit();
-            break;
-        case eBattle_MiningDungeon:
-            Service<ModeSignals>().startMiningDungeon.Emit();
-            break;
-        default:
+        case BattleKind::Start::kNone:
             break;
     }
 }

@@ -1,6 +1,5 @@
 #include "modes/BattleResultPanel.h"
 
-#include "battle/BattleChoices.h"
 #include "battle/hud/BattleUI.h"
 #include "battle/hud/SkillSlotPanel.h"
 #include "core/sound/SoundManager.h"
@@ -8,6 +7,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/scene/Time.h"
 #include "modes/ModeSignals.h"
+#include "screens/battle/AutoRepeat.h"
 
 namespace ff {
 namespace {

@@ -8,10 +8,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutTable.h"
 #include "modes/result/ResultRewardView.h"
-#include "net/protocol/Messages.h"
 #include "screens/battle/BattleSignals.h"
 
 namespace ff {
+
+enum DMBattleEndResult : int16_t;
 
 enum class BattleResultType {
     eNone,

@@ -8,6 +8,7 @@
 #include "engine/text/Strings.h"
 #include "net/NetworkHost.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Connection.h"
 
 namespace ff {
 namespace {

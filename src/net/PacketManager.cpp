@@ -1,11 +1,15 @@
 #include "net/PacketManager.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Services.h"
 #include "net/Network.h"
 #include "net/NetworkHost.h"
+#include "net/protocol/PacketNumbers.h"
 
 namespace ff {
 namespace {
@@ -22,16 +26,47 @@ bool IsConnectRequest(const CPacket& packet) {
 
 }  // namespace
 
+namespace detail {
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 ? demangled : type.name();
+    std::free(demangled);
+    if (name.starts_with("ff::")) {
+        name.erase(0, 4);
+    }
+    return name;
+}
+
+std::string ComponentName(const Component& component) {
+    return fmt::format("{} at {}", TypeName(typeid(component)), component.Owner().Path());
+}
+
+}  // namespace detail
+
 REGISTER_COMPONENT(PacketManager);
 
 void PacketManager::OnCreated() {
     Owner().KeepAcrossScenes();
 }
 
-void PacketManager::AddPacket(PacketType packetType, const Tracked& owner, EventHandler eventHandler) {
+void PacketManager::AddPacket(PacketType packetType, const Tracked& owner, EventHandler eventHandler, OwnerName name) {
     Registration& registration = _packetEvent[packetType];
     if (!registration.owner) {
-        registration = {&owner, std::move(eventHandler)};
+        registration = {&owner, std::move(eventHandler), name};
+    } else if (registration.owner.Get() != &owner) {
+        Refuse(packetType, registration, owner, name);
+    }
+}
+
+void PacketManager::Refuse(PacketType packetType, const Registration& holder, const Tracked& owner, OwnerName name) {
+    const auto nameOf = [](OwnerName name, const Tracked& owner) { return name ? name(owner) : "an unnamed owner"; };
+    RefusedHandler refusal{packetType, nameOf(holder.name, *holder.owner), nameOf(name, owner)};
+    Log::Debug("{} keeps its handler of {}, and {} is turned away", refusal.holder, PacketName(packetType),
+               refusal.refused);
+    if (_refused.size() < kKeptRefusals) {
+        _refused.push_back(std::move(refusal));
     }
 }
 
@@ -134,7 +169,7 @@ void PacketManager::GiveUp() {
     if (_retrySendCount >= kResendsUntilRestart) {
         host.OfferRestart();
     } else {
-        host.OfferResend(Owner(), "ReTrySendOK");
+        host.OfferResend(Owner(), kResendCallback);
     }
     _isWait = false;
 }

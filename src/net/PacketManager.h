@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Members.h"
@@ -12,12 +14,40 @@
 namespace ff {
 
 using EventHandler = std::function<void(CPacket&)>;
+// Names the owner of a handler, for the record of registrations turned away.
+using OwnerName = std::string (*)(const Tracked& owner);
+
+namespace detail {
+std::string TypeName(const std::type_info& type);
+std::string ComponentName(const Component& component);
+}  // namespace detail
+
+// A component by its class and the path of its object; anything else by its class.
+template <class T>
+std::string NameOfOwner(const Tracked& owner) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return detail::ComponentName(static_cast<const T&>(owner));
+    } else {
+        return detail::TypeName(typeid(T));
+    }
+}
+
+// A registration that found its type held by a handler whose owner lives.
+struct RefusedHandler {
+    PacketType type;
+    std::string holder;
+    std::string refused;
+};
 
 class PacketManager final : public Single<PacketManager> {
 public:
-    // A type keeps its first handler and ignores later ones. A handler whose owner has died counts as none.
-    void AddPacket(PacketType packetType, EventHandler eventHandler) { AddPacket(packetType, *this, eventHandler); }
-    void AddPacket(PacketType packetType, const Tracked& owner, EventHandler eventHandler);
+    // A type keeps its first handler and turns later ones away, which the game relies on: a second copy of a screen
+    // leaves the replies to the first. A handler whose owner has died counts as none, and an owner that registers a
+    // type again keeps what it had.
+    void AddPacket(PacketType packetType, EventHandler eventHandler) {
+        AddPacket(packetType, *this, std::move(eventHandler), &NameOfOwner<PacketManager>);
+    }
+    void AddPacket(PacketType packetType, const Tracked& owner, EventHandler eventHandler, OwnerName name = nullptr);
     void RemovePacket(PacketType packetType) { _packetEvent.erase(packetType); }
     void ClearHandler() { _packetEvent.clear(); }
 
@@ -32,17 +62,27 @@ public:
     // Stops waiting for a reply. The requests stay queued.
     void StopWaitPacket();
     CALLBACK(ReTrySendOK);
+    // The callback of the question that offers to send the oldest request again.
+    static constexpr std::string_view kResendCallback = "ReTrySendOK";
 
     bool IsWaitPacketType(PacketType packetType) const;
     // Whether this is a request for the user info while another is queued.
     bool IsWaitPacket(const CPacket& packet) const;
     size_t WaitingCount() const { return _recvWaitPacket.size(); }
 
+    // The registrations turned away since this manager was made, the first kKeptRefusals of them, oldest first.
+    // Only a test reads them: the game goes on as if they had never been made.
+    static constexpr size_t kKeptRefusals = 100;
+    const std::vector<RefusedHandler>& RefusedHandlers() const { return _refused; }
+
 private:
     struct Registration {
         Handle<const Tracked> owner;
         EventHandler handler;
+        OwnerName name = nullptr;
     };
+
+    void Refuse(PacketType packetType, const Registration& holder, const Tracked& owner, OwnerName name);
 
     void OnCreated() override;
 
@@ -53,6 +93,7 @@ private:
     std::map<PacketType, Registration> _packetEvent;
     // In sending order.
     std::vector<CPacket> _recvWaitPacket;
+    std::vector<RefusedHandler> _refused;
     bool _isWait = false;
     int _retrySendCount = 0;
 };

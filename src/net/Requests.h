@@ -1,4 +1,5 @@
-// Sending and handling typed messages. This is the one header that a screen needs in order to talk to the server.
+// Sending and handling typed messages. With the header of the messages' topic, such as net/protocol/messages/Hero.h,
+// this is all that a screen needs in order to talk to the server.
 //
 //     AddHandler(this, &HeroInfoUI::Recv_S2C_HeroLock);             // void (const S2C_HeroLock&)
 //     AddHandler<S2C_SellCard>(this, &SellUI::Recv_S2C_SellCard);   // void () or void (CPacket&)
@@ -9,7 +10,7 @@
 #pragma once
 
 #include "net/PacketManager.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/CPacket.h"
 
 namespace ff {
 
@@ -43,10 +44,11 @@ requires(!Message<Fields> && ...) void SendQueued(const Fields&... fields) {
 }
 
 // The first handler of a type wins, for as long as its owner lives. `owner` is a component or any other Tracked.
-template <Message M, class Call>
-requires std::is_invocable_v<Call, const M&>
-void AddHandler(const Tracked* owner, Call call) {
-    PacketManager::Instance->AddPacket(M::kType, *owner, [call](CPacket& packet) { call(Decode<M>(packet)); });
+template <Message M, class Owner, class Call>
+requires std::is_base_of_v<Tracked, Owner> && std::is_invocable_v<Call, const M&>
+void AddHandler(const Owner* owner, Call call) {
+    PacketManager::Instance->AddPacket(
+        M::kType, *owner, [call](CPacket& packet) { call(Decode<M>(packet)); }, &NameOfOwner<Owner>);
 }
 
 template <Message M, class Owner, class Base>
@@ -57,13 +59,15 @@ void AddHandler(Owner* owner, void (Base::*method)(const M&)) {
 // For a handler that leaves the body unread.
 template <Message M, class Owner, class Base>
 void AddHandler(Owner* owner, void (Base::*method)()) {
-    PacketManager::Instance->AddPacket(M::kType, *owner, [=](CPacket&) { (owner->*method)(); });
+    PacketManager::Instance->AddPacket(
+        M::kType, *owner, [=](CPacket&) { (owner->*method)(); }, &NameOfOwner<Owner>);
 }
 
 // For a handler that passes the message on.
 template <Message M, class Owner, class Base>
 void AddHandler(Owner* owner, void (Base::*method)(CPacket&)) {
-    PacketManager::Instance->AddPacket(M::kType, *owner, [=](CPacket& packet) { (owner->*method)(packet); });
+    PacketManager::Instance->AddPacket(
+        M::kType, *owner, [=](CPacket& packet) { (owner->*method)(packet); }, &NameOfOwner<Owner>);
 }
 
 // Makes room for another handler of the type.

@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiTree.h"
+#include "net/protocol/messages/Battle.h"
 #include "screens/battle/BattleSignals.h"
 #include "tests/battle/HudFixture.h"
 

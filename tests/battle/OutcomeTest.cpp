@@ -4,6 +4,9 @@
 #include "core/tables/GlobalRows.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Time.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Guild.h"
+#include "net/protocol/messages/Season.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace ff {

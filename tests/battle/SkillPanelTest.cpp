@@ -212,5 +212,18 @@ TEST_F(SkillPanelTest, TheSpeedButtonsToggleTheStoredSpeedWhichStaysInTheBattle)
     EXPECT_EQ(Time::Scale(), 3.0f);
 }
 
+TEST_F(SkillPanelTest, AutoSkillsStartOnAndStayAsTheyWereLeftFromBattleToBattle) {
+    Hold();
+    EXPECT_TRUE(IsShown("_autoButtonEffectPanel"));
+    Tap("Button_Auto");
+    Hud().Hide();
+    Start(eBattle_Tower);
+    EXPECT_FALSE(IsShown("_autoButtonEffectPanel"));
+    Tap("Button_Auto");
+    Hud().Hide();
+    Start(eBattle_Mission);
+    EXPECT_TRUE(IsShown("_autoButtonEffectPanel"));
+}
+
 }  // namespace
 }  // namespace ff

@@ -4,6 +4,9 @@
 #include "core/loading/LoadingUI.h"
 #include "core/text/Texts.h"
 #include "engine/scene/Scenes.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Item.h"
+#include "net/protocol/messages/Season.h"
 #include "screens/battle/BattleSignals.h"
 #include "tests/battle/BattleFixture.h"
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/hud/HPBarUI.h"
 #include "battle/unit/Missile.h"
 #include "core/inventory/CardInven.h"
 #include "engine/platform/Settings.h"
@@ -41,6 +42,40 @@ protected:
         return missile;
     }
 };
+
+TEST_F(UnitDisplayTest, ABarIsOverItsUnitFromTheFirstFrameItIsDrawn) {
+    // Where each bar stands when the frame is drawn, the first time that it is.
+    std::vector<std::pair<Handle<Object>, Vec3>> firstDrawn;
+    world.On(Phase::kEnd).Connect(connections, [&] {
+        if (!BattleUI::Instance) {
+            return;
+        }
+        for (const auto& owned : Hud().Owner().Children()) {
+            Object* child = owned.get();
+            const bool seen = std::ranges::any_of(firstDrawn, [&](const auto& bar) { return bar.first == child; });
+            if (child->Get<HPBarUI>() && child->IsActiveInHierarchy() && !seen) {
+                firstDrawn.emplace_back(child, child->LocalPosition());
+            }
+        }
+    });
+    // The tower's fighters stand ready; the adventure's enemies run in once the heroes have marched.
+    for (const BattleType type : {eBattle_Tower, eBattle_Mission}) {
+        firstDrawn.clear();
+        Begin(type);
+        Step(2);
+        EXPECT_EQ(firstDrawn.size(), Battle().Side(true).size() + Battle().Side(false).size())
+            << static_cast<int>(type);
+        for (const auto& [bar, position] : firstDrawn) {
+            EXPECT_GT(glm::length(Vec2(position)), 50.0f)
+                << static_cast<int>(type) << ": a bar was drawn at the middle of the screen";
+            // The tower's fighters stand still, so their bars stay where they first were.
+            if (bar && type == eBattle_Tower) {
+                EXPECT_LT(glm::distance(Vec2(position), Vec2(bar->LocalPosition())), 50.0f) << static_cast<int>(type);
+            }
+        }
+        Battle().ChangeBattleState(State::kNone);
+    }
+}
 
 TEST_F(UnitDisplayTest, EachBuffIsAnnouncedOnceAndKeepsAnIconWhileItLasts) {
     Hold();

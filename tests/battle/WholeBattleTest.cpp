@@ -3,6 +3,7 @@
 #include "core/data/TableQueries.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Time.h"
+#include "net/protocol/messages/Battle.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace ff {

@@ -14,6 +14,7 @@ namespace ff::builder {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class SampleContentTest : public SourceFolder {
 protected:
@@ -134,6 +135,28 @@ TEST_F(SampleContentTest, RefusesAModelThatLacksABoneOrNamesWhatIsAbsent) {
     EXPECT_THAT(refusal, HasSubstr("the model H01_1 has no child 'Shot'"));
     EXPECT_THAT(refusal, HasSubstr("the model H01_1 plays the sound 'xwing', which does not exist"));
     EXPECT_THAT(refusal, HasSubstr("the model H01_1 shows the effect 'xH001_skill01', which has no row"));
+}
+
+TEST_F(SampleContentTest, RefusesATextSizeThatIsNoStepOfTheTypeScale) {
+    Write("layouts/z/Faulty.xml", R"(<Object>
+  <Style for="Label" name="huge" fontSize="99"/>
+  <Piece name="Note" fontSize="caption"><Label fontSize="$fontSize"/></Piece>
+  <Label style="huge" fontSize="body"/>
+  <Label fontSize="23"/>
+  <Note fontSize="Body"/>
+  <Piece name="Word" size="body"><Label fontSize="$size"/></Piece>
+</Object>)");
+    Write("scenes/zFaulty.xml", "<Scene>\n<TextList fontSize=\"\"/></Scene>");
+
+    const std::string refusal = Refusal([&] { CheckContent(_sources, Built()); });
+    EXPECT_THAT(refusal, HasSubstr("layouts/z/Faulty.xml:2: fontSize=\"99\" is no step of the type scale (tiny 16, "
+                                   "caption 18, small 20, purse 21, body 22,"));
+    EXPECT_THAT(refusal, HasSubstr("layouts/z/Faulty.xml:5: fontSize=\"23\""));
+    EXPECT_THAT(refusal, HasSubstr("layouts/z/Faulty.xml:6: fontSize=\"Body\""));
+    EXPECT_THAT(refusal, HasSubstr("layouts/z/Faulty.xml:7: fontSize=\"$size\""));
+    EXPECT_THAT(refusal, HasSubstr("scenes/zFaulty.xml:2: fontSize=\"\""));
+    EXPECT_THAT(refusal, Not(HasSubstr("Faulty.xml:3")));
+    EXPECT_THAT(refusal, Not(HasSubstr("Faulty.xml:4")));
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 #include "core/text/Texts.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Time.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Advert.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Hero.h"
+#include "net/protocol/messages/Reward.h"
 #include "tests/support/GameTest.h"
 
 namespace ff {

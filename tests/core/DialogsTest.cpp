@@ -10,6 +10,7 @@
 #include "core/platform/PlatformHelper.h"
 #include "core/time/RegionClock.h"
 #include "engine/platform/Application.h"
+#include "net/protocol/messages/Reward.h"
 #include "tests/support/GameTest.h"
 
 namespace ff {
@@ -109,10 +110,15 @@ TEST_F(DialogsTest, TomorrowsRewardStartsOverWithTheRegionsMonth) {
     EXPECT_EQ(ExitMessageBoxUI::TomorrowsRewardDay(kLastOfJanuary - 1, 31), 1);
 
     using Region = PlatformHelper::RealServerType;
-    for (const auto& [region, hours] :
-         {std::pair{Region::kKorean5, 9}, {Region::kAsia, 8}, {Region::kIndonesia, 7}, {Region::kGlobal, -8}}) {
+    for (const auto& [region, hours] : {std::pair{Region::kKorean5, 9},
+                                        {Region::kKorean, 9},
+                                        {Region::kAsia, 8},
+                                        {Region::kIndonesia, 7},
+                                        {Region::kGlobal, -8},
+                                        {Region{10}, 0},
+                                        {Region{-1}, 0}}) {
         PlatformHelper::Instance->SetRealServerType(region);
-        EXPECT_EQ(RegionSeconds(), kCalendarStart + hours * 3600);
+        EXPECT_EQ(RegionSeconds(), kCalendarStart + hours * 3600) << static_cast<int>(region);
     }
 }
 

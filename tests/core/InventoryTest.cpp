@@ -7,6 +7,10 @@
 #include "core/text/Texts.h"
 #include "engine/platform/Device.h"
 #include "net/PacketManager.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Hero.h"
+#include "net/protocol/messages/Item.h"
+#include "net/protocol/messages/Shop.h"
 #include "tests/support/GameTest.h"
 
 namespace ff {

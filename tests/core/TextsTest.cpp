@@ -11,6 +11,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/paint/Atlases.h"
+#include "net/protocol/messages/Hero.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/engine/MemorySource.h"
 
@@ -112,6 +113,10 @@ TEST_F(TextsTest, TheWordFilterPassesOverEmptyAndUnreadEntries) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Sheet Error\nError In Cell [uid] Line 5")));
     EXPECT_EQ(filter.Length(), 5);
     EXPECT_EQ(filter.GetSlangText(2)->_text, "heck");
+    ASSERT_NE(filter.GetSlangText(3), nullptr) << "the failing row stays as far as it was read";
+    EXPECT_EQ(filter.GetSlangText(3)->_text, "");
+    EXPECT_EQ(filter.GetSlangText(4), nullptr) << "no row comes after it";
+    EXPECT_EQ(filter.Table().size(), 4u);
     EXPECT_TRUE(filter.ContainsSlang("oh heck"));
     EXPECT_FALSE(filter.ContainsSlang("Darn, unread later"));
     EXPECT_EQ(filter.MaskSlang("darn heck darned"), "** ** **ed");

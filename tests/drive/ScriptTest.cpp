@@ -11,6 +11,8 @@
 #include "engine/ui/UiRoot.h"
 #include "net/Network.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Connection.h"
 #include "server/Server.h"
 #include "tests/support/engine/MemorySource.h"
 #include "tools/drive/Player.h"

@@ -1,6 +1,7 @@
 // The real client and the real server, as separate processes, killed outright at random moments: while the client
 // downloads its bundles, saves its settings or waits on a request, and while the server answers. Each next start must
-// work, with the same account. The moments come from the seed; what is under way at each depends on the machine.
+// work, with the same account, and with shared state that agrees with it. The moments come from the seed; what is under
+// way at each depends on the machine.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -179,12 +180,23 @@ public:
         client.Kill();
     }
 
-    int64_t AccountCount() const {
-        server::Database database(Database());
-        return std::stoll(database.Run("SELECT COUNT(*) FROM accounts")[0][0]);
+    int64_t AccountCount() const { return Count("SELECT COUNT(*) FROM accounts"); }
+
+    // The accounts whose public profile does not show their name and level.
+    int64_t ProfilesAtOdds() const {
+        return Count(
+            "SELECT COUNT(*) FROM accounts LEFT JOIN profiles USING (uid) WHERE profiles.nickname IS NOT"
+            " accounts.nickname OR json_extract(data, '$.level') IS NOT json_extract(state, '$.level')");
     }
 
+    int64_t SimulatedPlayerCount() const { return Count("SELECT COUNT(*) FROM profiles WHERE simulated"); }
+
 private:
+    int64_t Count(const char* query) const {
+        server::Database database(Database());
+        return std::stoll(database.Run(query)[0][0]);
+    }
+
     fs::path Database() const { return _folder.Path() / "accounts.db"; }
     fs::path ClientOutput() const { return _folder.Path() / "client.out"; }
 
@@ -223,6 +235,8 @@ TEST(Killed, ClientAndServerStartAgainWithTheSameAccount) {
     machine.PlayWhole("login\nexpect text _nickNameLabel Robin");
     EXPECT_EQ(machine.StopServer(), 0);
     EXPECT_EQ(machine.AccountCount(), 1);
+    EXPECT_EQ(machine.ProfilesAtOdds(), 0);
+    EXPECT_EQ(machine.SimulatedPlayerCount(), 12) << "seeded once, however often the server started";
 }
 
 }  // namespace

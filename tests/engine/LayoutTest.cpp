@@ -1,3 +1,4 @@
+#include "engine/anim/Tween.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
@@ -105,6 +106,29 @@ TEST_F(Layouts, ExpandsStylesPiecesAndIncludesAndBindsTheNearestName) {
     EXPECT_EQ(form.oks, 1);
 }
 
+TEST_F(Layouts, TextSizesAreStepsOfTheTypeScaleAndAPieceMayAddAComponent) {
+    Write("layouts/theme/Theme.xml", R"(<Theme>
+        <TypeScale small="14" large="30"/>
+        <Style for="Label" name="loud" fontSize="large"/>
+        <Piece name="Word" size="small"><Label fontSize="$size"/></Piece>
+        <Piece name="Grow"><Component type="ScaleTween" from="0" to="1" duration="0.3"/></Piece></Theme>)");
+    Object* root = Make(R"(<Object>
+        <Label name="styled" style="loud"/>
+        <Word name="given"/>
+        <Word name="passed" size="large"/>
+        <Label name="number" fontSize="12"/>
+        <Object name="grown"><Grow delay="0.5"/></Object></Object>)");
+
+    const std::pair<const char*, float> sizes[] = {{"styled", 30}, {"given", 14}, {"passed", 30}, {"number", 12}};
+    for (const auto& [name, size] : sizes) {
+        EXPECT_EQ(root->Find(name)->Get<Label>()->Style().size, size) << name;
+    }
+    const ScaleTween* grow = root->Find("grown")->Get<ScaleTween>();
+    ASSERT_TRUE(grow);
+    EXPECT_EQ(grow->delay, 0.5f);
+    EXPECT_EQ(grow->duration, 0.3f);
+}
+
 TEST_F(Layouts, MistakesNameTheFileAndLine) {
     Write("layouts/Loop.xml", "\n<Include layout='Loop'/>");
     const std::pair<const char*, const char*> cases[] = {
@@ -120,6 +144,7 @@ TEST_F(Layouts, MistakesNameTheFileAndLine) {
         {"<Include layout='Loop'/>", "contains itself"},
         {"<Model source='layouts/Loop.xml'/>", "source="},
         {"<Label fontSize='inf'/>", "fontSize="},
+        {"<Label fontSize='huge'/>", "fontSize=\"huge\""},
         {"<Label></Sprite>", "mismatch"},
     };
     for (const auto& [xml, word] : cases) {

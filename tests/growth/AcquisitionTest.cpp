@@ -4,6 +4,8 @@
 #include "growth/acquisition/GetCardUI.h"
 #include "growth/acquisition/GetHeroesUI.h"
 #include "growth/acquisition/GetItemUI.h"
+#include "net/protocol/messages/Hero.h"
+#include "net/protocol/messages/Shop.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {
@@ -60,6 +62,8 @@ TEST_F(AcquisitionTest, OneMoreBuysTheSameAgainAndOutlivesNeitherTheScreenNorASu
     const std::function<void()> withdrawals[] = {
         [] { Service<InventoryEvents>().summonRequested.Emit(); },
         [this] { hero.SetOneMoreButton(ShopEntry(ShopItemPayType::ePayType_Cash)); },
+        [this] { hero.SetOneMoreButton(ShopEntry(ShopItemPayType{5})); },
+        [this] { hero.SetOneMoreButton(ShopEntry(ShopItemPayType{-1})); },
         HideOneMoreButtons,
     };
     for (const auto& withdraw : withdrawals) {

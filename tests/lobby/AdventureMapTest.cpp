@@ -5,6 +5,7 @@
 #include "core/text/Texts.h"
 #include "engine/scene/Attributes.h"
 #include "modes/BattleResultPanel.h"
+#include "net/protocol/messages/Battle.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {

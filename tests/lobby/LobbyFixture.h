@@ -10,6 +10,8 @@
 #include "lobby/UserInfoUI.h"
 #include "lobby/adventure/AdvDropInfoUI.h"
 #include "lobby/home/LevelUpUI.h"
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Reward.h"
 #include "tests/support/GameTest.h"
 
 namespace ff {

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/dialogs/ToastMessageUI.h"
+#include "core/platform/BuildConfig.h"
 #include "core/platform/PlatformHelper.h"
+#include "engine/platform/DesktopServices.h"
+#include "engine/platform/OutsideServices.h"
 #include "lobby/LobbySignals.h"
+#include "net/protocol/messages/Reward.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {
@@ -86,6 +91,31 @@ TEST_F(MainLobbyTest, AShortcutWithoutAShopRowKeepsItsLookAndDoesNothing) {
     EXPECT_THAT(heard, ElementsAre("pop-up"));
     lobby.ShowLobby();
     EXPECT_EQ(TextOf("BuyItem_GrowthPack"), "Growth Pack");
+}
+
+TEST_F(MainLobbyTest, AWebPageThatNoBrowserOpensIsReportedInANotice) {
+    Open<ToastMessageUI>("ToastMessageUI");
+    Service<BuildConfig>().pages.socialNetwork = "https://social.example";
+    const std::function<void()> buttons[] = {[this] { lobby.OnSocialPageButtonClick(); }, [this] { lobby.GoCafe(); }};
+    for (const auto& press : buttons) {
+        press();
+        EXPECT_EQ(TextOf("Obj_Notice/Label_Notice"), "The page could not be opened in a web browser.");
+        RunFor(3.1f);
+        EXPECT_FALSE(IsShown("Obj_Notice"));
+    }
+    EXPECT_EQ(TakeErrors().size(), 2u);
+
+    std::vector<std::string> opened;
+    const auto browser = [&opened](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    };
+    UseDesktopServices(Service<OutsideServices>(), {.forumPage = "https://forum.example", .openBrowser = browser});
+    for (const auto& press : buttons) {
+        press();
+        EXPECT_FALSE(IsShown("Obj_Notice"));
+    }
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 }  // namespace

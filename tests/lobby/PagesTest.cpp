@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/dialogs/Indicators.h"
+#include "core/dialogs/MessageBoxUI.h"
 #include "core/dialogs/ResultText.h"
 #include "lobby/LobbySignals.h"
 #include "net/Network.h"
+#include "net/PacketManager.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {
@@ -11,6 +13,7 @@ namespace {
 
 using enum LobbyPage;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class PagesTest : public LobbyFixture {
@@ -113,6 +116,10 @@ TEST_F(PagesTest, EachPageChangesOnlyItsOwnPartOfTheBar) {
         {kHeroEnchant, "back title G R T"},
         {kMailBox, "back title PP SP G R T"},
         {kGuideUI, "back title"},
+        // A counter that a page neither shows nor hides stays as the page before left it.
+        {kHeroManage, "back title PP G R T S"},
+        {kLobby, "profile PP G R T S mail options"},
+        {kBattleLobby, "back title PP G R S options"},
     };
     for (const auto& [page, elements] : walk) {
         bar.ChangeState(page);
@@ -146,6 +153,25 @@ TEST_F(PagesTest, TheBackKeyClosesWindowsByRankBeforeItOffersToQuit) {
     Service<LobbySignals>().tutorialOverlay = &Object::Create("Tutorial");
     PressBack();
     EXPECT_TRUE(ExitMessageBoxUI::Instance->IsShown());
+}
+
+TEST_F(PagesTest, WhileARequestIsQueuedTheBackKeyKeepsOnlyTheOfferToResend) {
+    Visit({kLobby});
+    ASSERT_GT(PacketManager::Instance->WaitingCount(), 0u);
+    WaitUI::SetShown(false);
+    ShowMessage("Hello");
+    PressBack();
+    EXPECT_EQ(BoxText(), "") << "an ordinary box closes";
+
+    // As the connection asks once a reply is overdue.
+    MessageBoxUI::Instance->PushMessageBox("Ask again?", &PacketManager::Instance->Owner(), "ReTrySendOK");
+    PressBack();
+    EXPECT_EQ(BoxText(), "Ask again?");
+
+    // Once the reply is in, nothing is left to strand.
+    AnswerLobby();
+    PressBack();
+    EXPECT_EQ(BoxText(), "");
 }
 
 TEST_F(PagesTest, TheTutorialGetsTheLobbyOnlyOnceItIsCalm) {

@@ -2,6 +2,10 @@
 
 #include "modes/ModeSignals.h"
 #include "modes/ready/StagePreview.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Connection.h"
+#include "net/protocol/messages/Hero.h"
+#include "net/protocol/messages/Season.h"
 #include "tests/modes/ModesFixture.h"
 
 namespace ff {

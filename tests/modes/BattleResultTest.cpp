@@ -1,5 +1,7 @@
 #include "engine/scene/Time.h"
 #include "net/Network.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/OwnedStage.h"
 #include "tests/modes/ModesFixture.h"
 
 namespace ff {

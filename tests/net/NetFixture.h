@@ -4,6 +4,7 @@
 #include "net/Network.h"
 #include "net/NetworkHost.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Connection.h"
 #include "tests/support/engine/WorldTest.h"
 
 namespace ff {

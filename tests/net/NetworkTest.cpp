@@ -4,6 +4,10 @@
 #include <unistd.h>
 
 #include "engine/platform/Io.h"
+#include "net/protocol/messages/Chat.h"
+#include "net/protocol/messages/Connection.h"
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Hero.h"
 #include "tests/net/NetFixture.h"
 
 namespace ff {

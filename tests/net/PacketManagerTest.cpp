@@ -1,3 +1,9 @@
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Chat.h"
+#include "net/protocol/messages/Connection.h"
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Guild.h"
+#include "net/protocol/messages/Hero.h"
 #include "tests/net/NetFixture.h"
 
 namespace ff {
@@ -44,6 +50,24 @@ TEST_F(PacketManagerTest, TheFirstHandlerWinsUntilItIsRemovedOrItsOwnerDies) {
     AddHandler<S2C_HeroLock>(&first, &LockListener::OnArrival);
     manager.PushPacket(Encode(S2C_HeroLock{}));
     EXPECT_EQ(first.arrivals, 1);
+}
+
+TEST_F(PacketManagerTest, ARegistrationTurnedAwayIsRecordedWithBothOwners) {
+    Component& keeper = Object::Create("Keeper").Add<Component>();
+    Component& latecomer = Object::Create("Latecomer").Add<Component>();
+    const auto ignore = [](const S2C_HeroLock&) {};
+    AddHandler<S2C_HeroLock>(&keeper, ignore);
+    AddHandler<S2C_HeroLock>(&keeper, ignore);
+    AddHandler<S2C_HeroLock>(&latecomer, ignore);
+    ASSERT_EQ(manager.RefusedHandlers().size(), 1u) << "an owner may register its type again";
+    const RefusedHandler& refusal = manager.RefusedHandlers()[0];
+    EXPECT_EQ(refusal.type, S2C_HeroLock::kType);
+    EXPECT_EQ(refusal.holder, "Component at Keeper");
+    EXPECT_EQ(refusal.refused, "Component at Latecomer");
+
+    keeper.Owner().Destroy();
+    AddHandler<S2C_HeroLock>(&latecomer, ignore);
+    EXPECT_EQ(manager.RefusedHandlers().size(), 1u) << "a dead owner's type is free";
 }
 
 TEST_F(PacketManagerTest, AFailedReadEndsItsHandlerAndAFailedWriteSendsNothing) {

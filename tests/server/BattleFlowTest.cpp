@@ -1,3 +1,7 @@
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Connection.h"
+#include "net/protocol/messages/Guild.h"
+#include "net/protocol/messages/Season.h"
 #include "tests/server/RealmTest.h"
 
 namespace ff::server {

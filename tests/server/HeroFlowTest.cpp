@@ -1,3 +1,4 @@
+#include "net/protocol/messages/Hero.h"
 #include "tests/server/RealmTest.h"
 
 namespace ff::server {

@@ -1,4 +1,6 @@
 #include "engine/base/Files.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Connection.h"
 #include "tests/server/RealmTest.h"
 
 namespace ff::server {
@@ -83,7 +85,7 @@ TEST_F(LoginTest, AWithdrawalBarsTheAccountUntilItsOwnerCancelsIt) {
 TEST_F(LoginTest, AccountsAndAnswersOutliveTheServerButLoginIdsAreNotStored) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "accounts.sqlite";
-    realm = std::make_unique<Realm>(tables, file, 1, kGamePort);
+    realm = std::make_unique<Realm>(tables, file, 1, kGamePort, now);
     Enter(StartingAccount::kVeteran, "secret-login");
     Ask<S2C_Coupon>(C2S_Coupon{"FIVEFOLD"});
     const int32_t couponNumber = sequenceNumber;
@@ -91,7 +93,7 @@ TEST_F(LoginTest, AccountsAndAnswersOutliveTheServerButLoginIdsAreNotStored) {
 
     realm.reset();
     EXPECT_EQ(ReadFile(file).value().find("secret-login"), std::string::npos);
-    realm = std::make_unique<Realm>(tables, file, 2, kGamePort);
+    realm = std::make_unique<Realm>(tables, file, 2, kGamePort, now);
     EXPECT_EQ(Greet("secret-login", before.uid).result, eSuccess);
     sequenceNumber = couponNumber - 1;
     EXPECT_EQ(Ask<S2C_Coupon>(C2S_Coupon{"FIVEFOLD"}).result, eCouponSuccess);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Hero.h"
+#include "net/protocol/messages/Shop.h"
 #include "server/game/Rewards.h"
 #include "tests/server/RealmTest.h"
 

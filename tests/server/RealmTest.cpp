@@ -1,6 +1,7 @@
 #include "tests/server/RealmTest.h"
 
 #include "engine/base/Files.h"
+#include "net/protocol/Messages.h"
 #include "server/game/Tables.h"
 
 namespace ff::server {
@@ -10,10 +11,26 @@ std::shared_ptr<const TableSet> BuiltTables() {
     return tables;
 }
 
+void ExpectWhole(const CPacket& packet) {
+    size_t catalogueBytes = 0;
+    switch (packet.getType()) {
+#define MESSAGE(number, Name, ...)                               \
+    case Name::kType:                                            \
+        catalogueBytes = Encode(Decode<Name>(packet)).getSize(); \
+        break;
+#include "net/protocol/catalogue/All.inc"
+        default:
+            ADD_FAILURE() << "the catalogue has no message " << static_cast<int>(packet.getType());
+            return;
+    }
+    EXPECT_EQ(packet.getSize(), catalogueBytes) << PacketName(packet.getType());
+}
+
 void RealmTest::Enter(StartingAccount kind, const std::string& loginId) {
     realm->startingAccounts = {kind};
     Greet(loginId, LogIn(loginId).loginAccountInfo.at(0)._uid);
     answer = realm->Handle(session, Encode(C2S_UserInfo{}), now);
+    std::ranges::for_each(answer, ExpectWhole);
 }
 
 S2C_Connect_LoginServer RealmTest::LogIn(const std::string& loginId) {
@@ -30,6 +47,7 @@ S2C_Connect_GameServer RealmTest::Greet(const std::string& loginId, int64_t uid)
 void RealmTest::Send(CPacket request) {
     request.SetSequenceNumber(++sequenceNumber);
     answer = realm->Handle(session, request, now);
+    std::ranges::for_each(answer, ExpectWhole);
     EXPECT_EQ(std::ranges::count(answer, sequenceNumber, &CPacket::GetSequenceNumber), 1)
         << "replies to " << PacketName(request.getType());
 }

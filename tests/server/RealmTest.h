@@ -9,11 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "net/protocol/messages/Connection.h"
 #include "server/game/Realm.h"
 
 namespace ff::server {
 
 std::shared_ptr<const TableSet> BuiltTables();
+
+// Fails the test unless the packet is exactly as long as the catalogue makes a message of its type with its content,
+// as a reply that a real server sends always is: no field left out, nothing after the last.
+void ExpectWhole(const CPacket& packet);
 
 class RealmTest : public testing::Test {
 protected:
@@ -48,7 +53,7 @@ protected:
     // Monday 5 January 2026, noon.
     int64_t now = 1767614400;
     std::shared_ptr<const TableSet> tables = BuiltTables();
-    std::unique_ptr<Realm> realm = std::make_unique<Realm>(tables, "", 1, kGamePort);
+    std::unique_ptr<Realm> realm = std::make_unique<Realm>(tables, "", 1, kGamePort, now);
     Session session;
     int32_t sequenceNumber = 1;
     Packets answer;

@@ -5,6 +5,14 @@
 
 #include "engine/base/Files.h"
 #include "net/protocol/FrameReader.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Advert.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Connection.h"
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Reward.h"
+#include "server/transport/ContentServer.h"
+#include "server/transport/Listener.h"
 #include "tests/server/RealmTest.h"
 
 namespace ff::server {
@@ -49,6 +57,7 @@ public:
             isOpen &= count != 0;
             _reader.Append({bytes, static_cast<size_t>(std::max<ssize_t>(count, 0))});
             while (const std::optional<CPacket> packet = _reader.Next()) {
+                ExpectWhole(*packet);
                 last = *packet;
                 types.push_back(static_cast<int>(last.getType()));
             }
@@ -128,6 +137,31 @@ TEST_F(ServerTest, ATricklingLineStillCarriesWholeMessages) {
     EXPECT_THAT(arrived, ElementsAre(5));
 }
 
+TEST_F(ServerTest, ARefusalIsTheWholeReplyWithZerosButForTheResult) {
+    const auto game = Enter();
+    struct {
+        CPacket request;
+        PacketType reply;
+        int16_t result;
+    } refusals[] = {
+        {Encode(C2S_BattleStart{eBattle_Mission, 3}), S2C_BattleStart::kType, kBattleStart_NotEnoughPP},
+        {Encode(C2S_GetPresent{77}), S2C_GetPresent::kType, 2},
+        {Encode(C2S_HalloweenBoxOpen{}), S2C_HalloweenBoxOpen::kType, kHalloweenBoxOpenResult_NotEnoughBox},
+    };
+    int32_t sequenceNumber = 4;
+    for (auto& [request, reply, result] : refusals) {
+        server.Arrange({.kind = Mishap::kRefuse, .request = request.getType(), .result = result});
+        request.SetSequenceNumber(++sequenceNumber);
+        EXPECT_THAT(game->SendBytes(request.getBuffer()), ElementsAre(static_cast<int>(reply)));
+        EXPECT_EQ(game->last.GetSequenceNumber(), sequenceNumber);
+        const std::span<const uint8_t> body = game->last.getBuffer().subspan(CPacket::_headerSize);
+        int16_t firstField = 0;
+        std::memcpy(&firstField, body.data(), sizeof firstField);
+        EXPECT_EQ(firstField, result);
+        EXPECT_TRUE(std::ranges::all_of(body.subspan(sizeof firstField), [](uint8_t byte) { return byte == 0; }));
+    }
+}
+
 TEST_F(ServerTest, MishapsStrikeInTurnAndDelaysFollowTheClock) {
     const auto game = Enter();
     server.Arrange({Mishap::kDropRequest, C2S_Coupon::kType, 2});
@@ -184,6 +218,62 @@ TEST_F(ServerTest, ServesOnlyTheContentAndPointsTheConfigurationAtItself) {
     EXPECT_EQ(http.Get("/bundles/1.0.0/AndroidBundleTable.zip")->status, 200);
     EXPECT_EQ(http.Get("/../tables/English/HeroTable.xml")->status, 404);
     EXPECT_THROW(Server({.tables = BuiltTables(), .contentPort = server.ContentPort()}), std::runtime_error);
+}
+
+TEST(ContentServer, PointsEveryAddressOfTheConfigurationAtItselfWhateverTheFileSays) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder.Path() / "CDN/Real/AndroidConfig.json", R"({"notice": [{
+        "bundleAosUrl": "https://cdn.example.com:8443/bundles/",
+        "pngUrl": "http://192.168.1.9",
+        "marketUrl": "http://127.0.0.1:8780/store.html",
+        "noticeEng": "See http://example.com for news",
+        "port": 8781}]})");
+    const ContentServer content(folder.Path(), 0);
+    httplib::Client http(content.Address());
+    const auto notice = nlohmann::json::parse(http.Get("/CDN/Real/AndroidConfig.json")->body).at("notice").at(0);
+    EXPECT_EQ(notice["bundleAosUrl"], content.Address() + "/bundles/");
+    EXPECT_EQ(notice["pngUrl"], content.Address());
+    EXPECT_EQ(notice["marketUrl"], content.Address() + "/store.html");
+    EXPECT_EQ(notice["noticeEng"], "See http://example.com for news") << "only whole addresses move";
+    EXPECT_EQ(notice["port"], 8781);
+}
+
+TEST(ServerPorts, WhereOneIsTakenAllThreeMoveOnTogether) {
+    // Other programs may take the ports after the held one meanwhile: then try from another.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const Listener holder(0);
+        const uint16_t taken = holder.Port();
+        const ServerOptions options{.tables = BuiltTables(),
+                                    .contentPort = taken,
+                                    .loginPort = static_cast<uint16_t>(taken + 1),
+                                    .gamePort = static_cast<uint16_t>(taken + 2)};
+        EXPECT_THROW(Server{options}, PortTaken);
+
+        ServerOptions movable = options;
+        movable.portMoves = 1;
+        std::optional<Server> server;
+        try {
+            server.emplace(movable);
+        } catch (const PortTaken&) {
+            continue;
+        }
+        EXPECT_EQ(server->ContentPort(), taken + 3);
+        EXPECT_EQ(server->LoginPort(), taken + 4);
+        EXPECT_EQ(server->GamePort(), taken + 5);
+        return;
+    }
+    FAIL() << "no three free ports followed a held one";
+}
+
+TEST(ServerDatabase, ASecondServerStaysOffADatabaseInUse) {
+    const TemporaryFolder folder;
+    const ServerOptions options{.tables = BuiltTables(), .database = folder.Path() / "accounts.sqlite"};
+    {
+        const Server first(options);
+        EXPECT_THAT([&] { Server{options}; },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("another fivefold-server uses")));
+    }
+    EXPECT_NO_THROW(Server{options});
 }
 
 }  // namespace

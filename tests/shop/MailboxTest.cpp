@@ -1,6 +1,7 @@
 #include "core/data/Table.h"
 #include "core/dialogs/MessageBoxUI.h"
 #include "net/PacketManager.h"
+#include "net/protocol/messages/Friend.h"
 #include "shop/mail/MailTexts.h"
 #include "shop/mail/PresentUI.h"
 #include "shop/rewards/MileageBoxListUI.h"

@@ -52,6 +52,23 @@ TEST_F(StartUpRules, ABadSettingIsNamed) {
     }
 }
 
+TEST_F(StartUpRules, PagesGivenAsPathsFollowTheConfigurationHost) {
+    BuildConfig config = BuildConfig::Default();
+    EXPECT_EQ(config.pages.forum, "http://127.0.0.1:8780/community.html");
+
+    const TemporaryFolder folder;
+    ReplaceFile(
+        folder.Path() / "mine.jsonc",
+        R"({"configurationHost": "https://content.example.com/", "pages": {"reviewSite": "https://x.example"}})");
+    config.Read(folder.Path() / "mine.jsonc");
+    EXPECT_EQ(config.pages.forum, "https://content.example.com/community.html");
+    EXPECT_EQ(config.pages.reviewSite, "https://x.example");
+
+    config.UseLocalServer(9000, 9001);
+    EXPECT_EQ(config.pages.otherStore, "http://127.0.0.1:9000/store.html");
+    EXPECT_EQ(config.pages.reviewSite, "https://x.example");
+}
+
 TEST_F(StartUpRules, TheFirstDifferingPartOfAVersionDecides) {
     const std::pair<const char*, const char*> olderAndNewer[] = {
         {"1.1.5", "1.2.0"}, {"1.0.9", "1.1"}, {"1.9", "1.10"}, {"1.0", "1.0.1"}, {"", "0.1"}};

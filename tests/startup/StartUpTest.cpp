@@ -19,6 +19,8 @@
 #include "engine/scene/Services.h"
 #include "engine/ui/Picture.h"
 #include "net/Network.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Connection.h"
 #include "server/Server.h"
 #include "server/transport/ContentServer.h"
 #include "startup/options/ChangeNickNameUI.h"

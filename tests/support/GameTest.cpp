@@ -15,6 +15,7 @@
 #include "engine/ui/UiTree.h"
 #include "net/Network.h"
 #include "net/PacketManager.h"
+#include "net/protocol/messages/Hero.h"
 
 namespace ff {
 namespace {

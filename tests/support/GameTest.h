@@ -7,7 +7,8 @@
 #pragma once
 
 #include "engine/scene/Templates.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/AccountRecords.h"
+#include "net/protocol/CPacket.h"
 #include "tests/support/engine/WorldTest.h"
 
 namespace ff {

@@ -6,6 +6,8 @@
 #include "lobby/LobbyUI.h"
 #include "net/Network.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Guild.h"
 #include "tools/drive/Commands.h"
 
 namespace ff::drive {

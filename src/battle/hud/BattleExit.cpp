@@ -1,5 +1,4 @@
 // The ways out of a battle: giving up, cancelling the repetition, and the return to the lobby.
-#include "battle/BattleChoices.h"
 #include "battle/hud/BattleUI.h"
 #include "battle/manager/BattleManager.h"
 #include "core/dialogs/MessageBoxUI.h"
@@ -10,7 +9,9 @@
 #include "engine/ui/Button.h"
 #include "lobby/UserInfoUI.h"
 #include "net/PacketManager.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/messages/Season.h"
+#include "screens/battle/AutoRepeat.h"
+#include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
 
 namespace ff {
@@ -21,18 +22,6 @@ constexpr std::string_view kGiveUpCallback = "SendBattleStop";
 bool IsResultShown() {
     const Object* result = Service<BattleSignals>().resultScreen;
     return result && result->IsActiveInHierarchy();
-}
-
-LoadingUI::LoadingUIState PlaceAfter(BattleType type) {
-    using enum LoadingUI::LoadingUIState;
-    switch (type) {
-        case eBattle_PreViewMode:
-            return kLobbyToHeroBible;
-        case eBattle_GuildBoss:
-            return kLobbyToGuildBoss;
-        default:
-            return kBattleLobby;
-    }
 }
 
 }  // namespace
@@ -66,7 +55,7 @@ void BattleUI::OnCloseButtonClick() {
 
 bool BattleUI::IsAskingToGiveUp() const {
     const MessageBoxUI* box = MessageBoxUI::Instance;
-    return box && box->IsShown() && box->_okButton->Actions().back().FunctionName() == kGiveUpCallback;
+    return box && box->IsAsking(kGiveUpCallback);
 }
 
 void BattleUI::WithdrawQuestion() {
@@ -85,32 +74,27 @@ void BattleUI::SendBattleStop() {
     BattleStopCancel();
     OnAutoCancelButton();
 
+    using enum BattleKind::Outcome;
     BattleManager& battle = *BattleManager::Instance;
-    const BattleType type = battle._battleType;
+    const BattleKind& kind = KindOf(battle._battleType);
+    const bool reportsLoss = kind.outcome == kArena || kind.outcome == kWorldBoss;
     // A reported battle's result is on its way, and stays as it is. A boss's outcome that the server has answered with
     // nothing but a ping never gets its result, so leaving is all that is left.
-    if ((type == eBattle_Arena || type == eBattle_Boss) && battle.IsOutcomeSent()) {
-        if (type == eBattle_Boss && !PacketManager::Instance->IsWaitPacketType(C2S_BossBattleEnd::kType)) {
+    if (reportsLoss && battle.IsOutcomeSent()) {
+        if (kind.outcome == kWorldBoss && !PacketManager::Instance->IsWaitPacketType(C2S_BossBattleEnd::kType)) {
             Hide();
         }
         return;
     }
     battle.ChangeBattleState(BattleManager::BattleState::kNone);
-    switch (type) {
-        case eBattle_Arena:
-            battle.Send_ArenaBattleFail();
-            break;
-        case eBattle_Boss:
-            battle.Send_C2S_BossBattleEnd();
-            break;
-        case eBattle_None:
-        case eBattle_TimeAttack:
-        case eBattle_DM:
-            break;
-        default:
-            // A result may have opened behind the question.
-            Service<BattleSignals>().hideResult.Emit();
-            Hide();
+    if (kind.outcome == kArena) {
+        battle.Send_ArenaBattleFail();
+    } else if (kind.outcome == kWorldBoss) {
+        battle.Send_C2S_BossBattleEnd();
+    } else if (kind.IsStarted()) {
+        // A result may have opened behind the question.
+        Service<BattleSignals>().hideResult.Emit();
+        Hide();
     }
 }
 
@@ -138,7 +122,7 @@ void BattleUI::Hide() {
     TimeManager::SetAnimationTimeScale(1.0f);
 
     Owner().SetActive(false);
-    LoadingUI::Instance->LoadSecene(LoadingUI::kLOBBY_SCENE(), PlaceAfter(battle._battleType));
+    LoadingUI::Instance->LoadSecene(LoadingUI::kLOBBY_SCENE(), KindOf(battle._battleType).returnTo);
     Obj_BossPowerUp->SetActive(false);
 }
 

@@ -12,27 +12,14 @@
 #include "engine/anim/Tween.h"
 #include "lobby/UserInfoUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Connection.h"
+#include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
 
 namespace ff {
 namespace {
 
-// The stage's panel comes with the wave marker.
-enum class InfoPanel { kNone, kStage, kArena, kBoss };
-
-struct KindLook {
-    BattleType type;
-    std::string_view music;
-    InfoPanel panel;
-};
-
-constexpr KindLook kKindLooks[] = {
-    {eBattle_Mission, "BattleBGM", InfoPanel::kStage},    {eBattle_Tower, "ArenaBGM", InfoPanel::kStage},
-    {eBattle_Arena, "ArenaBGM", InfoPanel::kArena},       {eBattle_Boss, "BossBGM", InfoPanel::kBoss},
-    {eBattle_DM, "ArenaBGM", InfoPanel::kArena},          {eBattle_DailyDungeon, "ArenaBGM", InfoPanel::kStage},
-    {eBattle_GuildBoss, "BossBGM", InfoPanel::kBoss},     {eBattle_MiningDungeon, "BattleBGM", InfoPanel::kStage},
-    {eBattle_PreViewMode, "BattleBGM", InfoPanel::kNone},
-};
+using InfoPanel = BattleKind::InfoPanel;
 
 constexpr float kOpeningSeconds = 1.0f;
 constexpr float kStepMoveSeconds = 1.0f;
@@ -42,6 +29,24 @@ constexpr int64_t kMostBossGold = 10'000;
 template <class Row>
 std::string NameOf(const RowPtr<Row>& row) {
     return row ? row->Name : "";
+}
+
+// What the stage's panel calls the ground of the battle.
+std::string StageTitle(BattleKind::Ground ground, int stageID) {
+    using enum BattleKind::Ground;
+    switch (ground) {
+        case kAdventureStage:
+            return AdventureStageName(stageID);
+        case kTowerFloor:
+            return GameText("Tower_Floor", stageID);
+        case kDailyDungeon:
+            return NameOf(Service<StageSelection>().SelectDailyDungeonData);
+        case kMiningDungeon:
+            return NameOf(Service<StageSelection>().SelectMiningDungeonData);
+        case kNone:
+            break;
+    }
+    return "";
 }
 
 std::string LevelAndName(int level, std::string_view name) {
@@ -100,54 +105,46 @@ Routine BattleUI::PlayOpening() {
 }
 
 void BattleUI::ShowKind() {
-    const auto* look = std::ranges::find(kKindLooks, BattleManager::Instance->_battleType, &KindLook::type);
-    if (look == std::end(kKindLooks)) {
+    const BattleKind& kind = KindOf(BattleManager::Instance->_battleType);
+    if (kind.music.empty()) {
         _arenaInfoPanel->SetActive(false);
         return;
     }
-    SoundManager::Instance->PlayMusic(look->music);
-    _missionInfoPanel->SetActive(look->panel == InfoPanel::kStage);
-    _arenaInfoPanel->SetActive(look->panel == InfoPanel::kArena);
-    _bossInfoPanel->SetActive(look->panel == InfoPanel::kBoss);
-    if (look->panel == InfoPanel::kStage) {
+    SoundManager::Instance->PlayMusic(kind.music);
+    _missionInfoPanel->SetActive(kind.panel == InfoPanel::kStage);
+    _arenaInfoPanel->SetActive(kind.panel == InfoPanel::kArena);
+    _bossInfoPanel->SetActive(kind.panel == InfoPanel::kBoss);
+    if (kind.panel == InfoPanel::kStage) {
         ShowBattleStep();
     } else {
         HideBattleStep();
     }
-    ShowKindLabels();
+    ShowKindLabels(kind);
 }
 
-void BattleUI::ShowKindLabels() {
+void BattleUI::ShowKindLabels(const BattleKind& kind) {
     const BattleManager& battle = *BattleManager::Instance;
     const UserInfo& user = *UserInfo::Instance;
-    switch (battle._battleType) {
-        case eBattle_Mission:
-            _missionNumberLabel->SetText(AdventureStageName(battle._missionUID));
+    switch (kind.panel) {
+        case InfoPanel::kStage:
+            _missionNumberLabel->SetText(StageTitle(kind.ground, battle._missionUID));
             break;
-        case eBattle_Tower:
-            _missionNumberLabel->SetText(GameText("Tower_Floor", battle._missionUID));
+        case InfoPanel::kArena:
+            if (kind.timed) {
+                _myNameLabel->SetText(LevelAndName(user._level, user._nickName));
+                UpdateArenaTime(GlobalValue("ArenaTime"));
+            } else {
+                _myNameLabel->SetText(user._nickName);
+            }
             break;
-        case eBattle_DailyDungeon:
-            _missionNumberLabel->SetText(NameOf(Service<StageSelection>().SelectDailyDungeonData));
-            break;
-        case eBattle_MiningDungeon:
-            _missionNumberLabel->SetText(NameOf(Service<StageSelection>().SelectMiningDungeonData));
-            break;
-        case eBattle_Arena:
-            _myNameLabel->SetText(LevelAndName(user._level, user._nickName));
-            UpdateArenaTime(GlobalValue("ArenaTime"));
-            break;
-        case eBattle_DM:
-            _myNameLabel->SetText(user._nickName);
-            break;
-        case eBattle_Boss:
-        case eBattle_GuildBoss:
+        case InfoPanel::kBoss:
             _bossHP->SetFill(1.0f);
             SetBossDamageLabel(0);
             SetBossGetGoldLabel(0);
-            Label_BossGetGold->Owner().SetActive(battle._battleType == eBattle_Boss);
+            // Only the world boss pays for the damage dealt.
+            Label_BossGetGold->Owner().SetActive(kind.outcome == BattleKind::Outcome::kWorldBoss);
             break;
-        default:
+        case InfoPanel::kNone:
             break;
     }
 }

@@ -10,6 +10,8 @@
 
 namespace ff {
 
+struct BattleKind;
+
 // The chapter's name and the stage's number, as in "Whisperwood 1-9".
 std::string AdventureStageName(int stageID);
 
@@ -66,7 +68,7 @@ private:
     void Update() override;
 
     void ShowKind();
-    void ShowKindLabels();
+    void ShowKindLabels(const BattleKind& kind);
     Routine PlayOpening();
     Routine PlayBossPowerUp();
     void MoveStepMarkerTo(const Object& marker);

@@ -29,6 +29,14 @@ void HPBarUI::OnStarted() {
     guiCam = Camera::ForLayer(Owner().Layer());
 }
 
+// A bar may be shown after the late updates, from an end-of-frame routine: it is placed at once, so that the frame
+// drawn next does not show it where it stood when it was last hidden, or in the middle of the screen.
+void HPBarUI::OnEnabled() {
+    if (_owner) {
+        PlaceOverOwner();
+    }
+}
+
 void HPBarUI::SetCharacter(Character& charObj) {
     _owner = &charObj;
     const bool isEnemy = charObj.IsEnemy();
@@ -64,15 +72,25 @@ void HPBarUI::LateUpdate() {
         Owner().Destroy();
         return;
     }
-    if (Camera* main = Camera::Main()) {
-        worldCam = main;
-    }
-    if (_owner->TopBone && worldCam && guiCam) {
-        const Vec3 offset = _owner->BaseInfo()->IsBoss ? kAtBossFeet : kAboveFeet;
-        PlaceOver(Owner(), _owner->Owner().Position() + offset, *worldCam, *guiCam);
+    if (PlaceOverOwner()) {
         SetProgress(_owner->HpRatio());
         _lastHP = _owner->_hp;
     }
+}
+
+bool HPBarUI::PlaceOverOwner() {
+    if (Camera* main = Camera::Main()) {
+        worldCam = main;
+    }
+    if (!guiCam) {
+        guiCam = Camera::ForLayer(Owner().Layer());
+    }
+    if (!_owner->TopBone || !worldCam || !guiCam) {
+        return false;
+    }
+    const Vec3 offset = _owner->BaseInfo()->IsBoss ? kAtBossFeet : kAboveFeet;
+    PlaceOver(Owner(), _owner->Owner().Position() + offset, *worldCam, *guiCam);
+    return true;
 }
 
 void HPBarUI::SetProgress(float val) {

@@ -31,7 +31,10 @@ private:
 
     void OnCreated() override;
     void OnStarted() override;
+    void OnEnabled() override;
     void LateUpdate() override;
+    // Moves the bar over its unit's head; false while there is no head or camera to go by.
+    bool PlaceOverOwner();
 
     FIELD(Object, _playerProgressBar);
     FIELD(Sprite, _filledSpriteHp_Player);

@@ -1,12 +1,13 @@
 #include "battle/hud/SkillSlotPanel.h"
 
-#include "battle/BattleChoices.h"
 #include "battle/BattleSettings.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/unit/Character.h"
 #include "core/time/TimeManager.h"
 #include "core/util/CardLook.h"
 #include "core/util/Constants.h"
+#include "screens/battle/AutoRepeat.h"
+#include "screens/battle/BattleKinds.h"
 
 namespace ff {
 namespace {
@@ -20,6 +21,11 @@ constexpr int kTripleSpeed = 2;
 constexpr Color kLiveTint{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kDeadTint{0.3f, 0.3f, 0.3f, 1.0f};
 constexpr float kFrameAlpha = 0.7f;
+
+// A repeated battle whose preparation page has the auto set-up plays the skills preset there.
+bool PlaysPresets(const BattleKind& kind) {
+    return kind.hasAutoSetup && kind.IsRepeating(Service<AutoRepeat>());
+}
 
 }  // namespace
 
@@ -45,7 +51,7 @@ void SkillSlotPanel::Show() {
     Set23xTimeSacle();
 
     const BattleManager* battle = BattleManager::Instance;
-    if (battle && battle->_battleType == eBattle_Mission && Service<AutoRepeat>()._bAutoMission) {
+    if (battle && PlaysPresets(KindOf(battle->_battleType))) {
         HideUseSkillSlot();
         ClearReservation();
         for (const int index : PresetSkills(battle->_step)) {

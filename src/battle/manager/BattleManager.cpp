@@ -9,6 +9,9 @@
 #include "engine/anim/Tween.h"
 #include "engine/scene/Services.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Guild.h"
+#include "net/protocol/messages/Season.h"
 
 namespace ff {
 namespace {

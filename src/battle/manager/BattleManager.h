@@ -7,12 +7,29 @@
 #include "battle/rules/Battlefield.h"
 #include "core/tables/StageRows.h"
 #include "core/util/Instances.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/AccountRecords.h"
+#include "net/protocol/BattleType.h"
+#include "net/protocol/ModeRecords.h"
 
 namespace ff {
 
+struct S2C_ArenaBattleInfo;
+struct S2C_BattleHeroLevelUp;
+struct S2C_BattleStart;
+struct S2C_BossBattleEnd;
+struct S2C_DailyDungeonClear;
+struct S2C_GuildBossBattleAddDamage;
+struct S2C_GuildBossBattleEnd;
+struct S2C_MiningDungeonEnd;
+struct S2C_MiningDungeonStart;
+struct S2C_MissionEnd;
+struct S2C_StepClear;
+struct S2C_Tower_Clear;
+struct S2C_WorldBossHeroID;
+
 class BattleStage;
 class Character;
+struct BattleKind;
 
 // A unit's standing as a record. Nothing fills it at present.
 struct BattleCardInfo {
@@ -107,7 +124,6 @@ public:
 private:
     enum class LastSkillTurn { kNone, kPlayer, kEnemy };
     using Wave = std::array<AdvEnemyInfo, kEnemySlotCount>;
-    struct Opening;
 
     void OnCreated() override;
     void OnStarted() override;
@@ -124,8 +140,9 @@ private:
     // For the outcomes that end the fight at once.
     void StopBattle();
     void LoadAdventureScene();
-    void Open(const Opening& opening);
-    Routine BattleStart();
+    void Open(const BattleKind& kind);
+    // Waits for `clip` too, unless it is empty.
+    Routine BattleStart(std::string_view clip);
 
     void CreatePlayerCharacter(CharacterStateType defaultState, bool isArena);
     void SetPreviewCharacter(CharacterStateType defaultState);

@@ -15,6 +15,10 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Services.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Guild.h"
+#include "net/protocol/messages/Season.h"
+#include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
 
 namespace ff {
@@ -46,42 +50,46 @@ bool StopsRepeatingOn(std::string_view setting) {
 }  // namespace
 
 void BattleManager::Win() {
-    switch (_battleType) {
-        case eBattle_Boss:
+    using enum BattleKind::Outcome;
+    switch (KindOf(_battleType).outcome) {
+        case kWorldBoss:
             Send_C2S_BossBattleEnd();
             break;
-        case eBattle_PreViewMode:
+        case kPreview:
             ChangeBattleState(kNone);
             break;
-        case eBattle_MiningDungeon:
+        case kMining:
             Send_C2S_MiningDungeonEnd();
             HideSkillPanel();
             ChangeBattleState(kNone);
             break;
-        case eBattle_GuildBoss:
+        case kGuildBoss:
             EndGuildBossFight();
             Send_C2S_StepClear();
             break;
-        default:
+        case kWaves:
+        case kArena:
             Send_C2S_StepClear();
     }
 }
 
 void BattleManager::Lose() {
+    using enum BattleKind::Outcome;
     ChangeBattleState(kNone);
-    switch (_battleType) {
-        case eBattle_Arena:
+    switch (KindOf(_battleType).outcome) {
+        case kArena:
             Send_ArenaBattleFail();
             break;
-        case eBattle_Boss:
+        case kWorldBoss:
             Send_C2S_BossBattleEnd();
             break;
-        case eBattle_GuildBoss:
+        case kGuildBoss:
             Screens().showGuildBossResult.Emit(GuildBossResultForm::kResult);
             break;
-        case eBattle_PreViewMode:
+        case kPreview:
             break;
-        default:
+        case kWaves:
+        case kMining:
             Screens().showMissionFail.Emit();
     }
 }

@@ -12,13 +12,15 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Services.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Season.h"
+#include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
 
 namespace ff {
 namespace {
 
 using enum BattleManager::BattleState;
-using FollowUp = LoadingUI::LoadingUIState;
 
 constexpr ResultText kStartRefusals[] = {
     {kBattleStart_NotEnoughPP, "kBattleStart_NotEnoughPP"},
@@ -35,24 +37,27 @@ constexpr ResultText kMiningRefusals[] = {
 constexpr int kPreviewStage = 1;
 constexpr float kOpeningGlideSeconds = 1.0f;
 constexpr float kFaceOffSeconds = 0.5f;
-constexpr std::string_view kTowerCameraClip = "Shake_Tower_start";
 
-void LoadBattleScene(BattleType battleType, std::string_view scene, FollowUp followUp) {
+// The kind's own scene, or else the adventure stage's background.
+void LoadBattleScene(BattleType battleType, std::string_view background = {}) {
+    const BattleKind& kind = KindOf(battleType);
     Service<BattleSignals>().leavingLobby.Emit(battleType);
-    LoadingUI::Instance->LoadSecene(scene, followUp);
+    LoadingUI::Instance->LoadSecene(kind.scene.empty() ? background : kind.scene, kind.loading);
+}
+
+BattleManager::BattleState FirstState(BattleKind::Entrance entrance) {
+    using enum BattleKind::Entrance;
+    switch (entrance) {
+        case kHeroesRunIn:
+            return kPlayerShow;
+        case kEnemyEntrance:
+            return kEnemyShow;
+        default:
+            return kPlayBattle;
+    }
 }
 
 }  // namespace
-
-// How a kind of battle begins.
-struct BattleManager::Opening {
-    BattleType battleType;
-    // Null for the preview, which builds both sides in one go.
-    void (BattleManager::*createEnemies)();
-    // kPlayBattle is reached after a short face-off.
-    BattleState firstState;
-    std::string_view cameraClip;
-};
 
 void BattleManager::Send_C2S_BattleStart(BattleType battleType, int16_t missionUID) {
     if (battleType == eBattle_Boss) {
@@ -77,7 +82,7 @@ void BattleManager::Recv_S2C_BattleStart(const S2C_BattleStart& reply) {
         Service<AutoRepeat>().StopAll();
         ShowResultText(kStartRefusals, reply.result);
     } else if (_battleType == eBattle_Boss) {
-        LoadBattleScene(_battleType, LoadingUI::kBOSSBATTLE_SCENE, FollowUp::kBossBattle);
+        LoadBattleScene(_battleType);
     } else if (_battleType == eBattle_Mission) {
         _isFirstClear = _missionUID > UserInfo::Instance->_missionClearIndex;
         LoadAdventureScene();
@@ -99,14 +104,14 @@ void BattleManager::Recv_S2C_ArenaBattleInfo(const S2C_ArenaBattleInfo& reply) {
     if (BattleUI::Instance) {
         BattleUI::Instance->SetArenaEnemyNickname(reply.enemyLevel, reply.enemyName);
     }
-    LoadBattleScene(eBattle_Arena, LoadingUI::kARENA_SCENE, FollowUp::kArena);
+    LoadBattleScene(eBattle_Arena);
 }
 
 void BattleManager::Recv_S2C_MiningDungeonStart(const S2C_MiningDungeonStart& reply) {
     _battleKey = reply.key;
     if (reply.result == kMiningDungeonStartResult_Success) {
         Reset(eBattle_MiningDungeon);
-        LoadBattleScene(_battleType, LoadingUI::kMININGDUNGEON_SCENE, FollowUp::kMiningDungeon);
+        LoadBattleScene(_battleType);
         return;
     }
     ShowResultText(kMiningRefusals, reply.result);
@@ -118,20 +123,20 @@ void BattleManager::Recv_S2C_MiningDungeonStart(const S2C_MiningDungeonStart& re
 void BattleManager::TowerBattleStart() {
     Reset(eBattle_Tower);
     _missionUID = static_cast<int16_t>(Service<StageSelection>().SelectedTableID);
-    LoadBattleScene(_battleType, "tower01", FollowUp::kTower);
+    LoadBattleScene(_battleType);
 }
 
 void BattleManager::DailyDungeonBattleStart() {
     const RowPtr<DailyDungeonData>& row = Service<StageSelection>().SelectDailyDungeonData;
     Reset(eBattle_DailyDungeon);
     _missionUID = static_cast<int16_t>(row ? row->ID : -1);
-    LoadBattleScene(_battleType, "daillydungeon", FollowUp::kDailyDungeon);
+    LoadBattleScene(_battleType);
 }
 
 void BattleManager::GuildBossBattleStart(int bossHp) {
     Reset(eBattle_GuildBoss);
     _guildBossHp = bossHp;
-    LoadBattleScene(_battleType, LoadingUI::kGUILDBOSSBATTLE_SCENE, FollowUp::kGuildBossBattle);
+    LoadBattleScene(_battleType);
 }
 
 void BattleManager::PreViewModeStart(int heroTableID) {
@@ -155,22 +160,11 @@ void BattleManager::Reset(BattleType battleType) {
 void BattleManager::LoadAdventureScene() {
     _missionInfo = Table<AdventureData>::GetProperty(_missionUID);
     if (_missionInfo) {
-        LoadBattleScene(_battleType, _missionInfo->BackGround, FollowUp::kMission);
+        LoadBattleScene(_battleType, _missionInfo->BackGround);
     }
 }
 
 void BattleManager::OnLoadScene() {
-    static constexpr Opening kOpenings[] = {
-        {eBattle_Mission, &BattleManager::CreateEnemyCharacter, kPlayerShow},
-        {eBattle_Tower, &BattleManager::CreateEnemyTowerCharacter, kPlayBattle, kTowerCameraClip},
-        {eBattle_Arena, &BattleManager::CreateArenaEnemyCharacter, kPlayBattle, "Shake_idle"},
-        {eBattle_Boss, &BattleManager::CreateBossBattleEnemyCharacter, kEnemyShow, "Shake_idle"},
-        {eBattle_DailyDungeon, &BattleManager::CreateEnemyDailyDungeonCharacter, kPlayerShow},
-        {eBattle_GuildBoss, &BattleManager::CreatGuildBossEnemy, kEnemyShow, "Shake_idle"},
-        {eBattle_MiningDungeon, &BattleManager::CreatMiningDungeonEnemy, kEnemyShow, "Shake_idle"},
-        {eBattle_PreViewMode, nullptr, kPlayerShow},
-    };
-
     _stage->Bind();
     if (BattleUI::Instance) {
         BattleUI::Instance->Show();
@@ -182,9 +176,8 @@ void BattleManager::OnLoadScene() {
     _isStopAutoMission = false;
     _lastSkillTurn = LastSkillTurn::kNone;
 
-    const auto* opening = std::ranges::find(kOpenings, _battleType, &Opening::battleType);
-    if (opening != std::end(kOpenings)) {
-        Open(*opening);
+    if (const BattleKind& kind = KindOf(_battleType); kind.IsStarted()) {
+        Open(kind);
     }
     // Last, so that the preset skills meet this battle's buttons and not the previous one's.
     if (SkillSlotPanel::Instance) {
@@ -192,27 +185,50 @@ void BattleManager::OnLoadScene() {
     }
 }
 
-void BattleManager::Open(const Opening& opening) {
-    const bool heroesRunIn = opening.firstState == kPlayerShow;
+void BattleManager::Open(const BattleKind& kind) {
+    // Who each kind is fought against. The rest of how it begins is in its row of the battle kinds.
+    struct Opening {
+        BattleType type;
+        // Null for the kinds that are never started, and for the preview, which builds both sides in one go.
+        void (BattleManager::*createEnemies)();
+    };
+    static constexpr Opening kOpenings[] = {
+        {eBattle_None, nullptr},
+        {eBattle_Mission, &BattleManager::CreateEnemyCharacter},
+        {eBattle_Tower, &BattleManager::CreateEnemyTowerCharacter},
+        {eBattle_Arena, &BattleManager::CreateArenaEnemyCharacter},
+        {eBattle_TimeAttack, nullptr},
+        {eBattle_Boss, &BattleManager::CreateBossBattleEnemyCharacter},
+        {eBattle_DM, nullptr},
+        {eBattle_DailyDungeon, &BattleManager::CreateEnemyDailyDungeonCharacter},
+        {eBattle_GuildBoss, &BattleManager::CreatGuildBossEnemy},
+        {eBattle_MiningDungeon, &BattleManager::CreatMiningDungeonEnemy},
+        {eBattle_PreViewMode, nullptr},
+    };
+    static_assert(IsInKindOrder(kOpenings), "kOpenings needs one row for each BattleType, in order");
+
+    const BattleState firstState = FirstState(kind.entrance);
+    const bool heroesRunIn = firstState == kPlayerShow;
     const CharacterStateType heroState = heroesRunIn ? CharacterStateType::eHide : CharacterStateType::eIdle;
-    if (opening.createEnemies) {
-        CreatePlayerCharacter(heroState, _battleType == eBattle_Arena);
-        (this->*opening.createEnemies)();
+    if (const auto createEnemies = kOpenings[kind.type].createEnemies) {
+        CreatePlayerCharacter(heroState, kind.arenaDeck);
+        (this->*createEnemies)();
     } else {
         SetPreviewCharacter(heroState);
     }
 
-    if (opening.firstState == kPlayBattle) {
-        StartRoutine(BattleStart());
+    if (firstState == kPlayBattle) {
+        const bool waitsForClip = kind.entrance == BattleKind::Entrance::kFaceOffAndClip;
+        StartRoutine(BattleStart(waitsForClip ? kind.cameraClip : std::string_view{}));
     } else {
-        ChangeBattleState(opening.firstState);
+        ChangeBattleState(firstState);
     }
     if (heroesRunIn) {
         _stage->SetCameraTargetCenter(BattleStage::kDefaultZoom, kOpeningGlideSeconds);
     }
-    BattleStage::PlayCameraClip(opening.cameraClip);
+    BattleStage::PlayCameraClip(kind.cameraClip);
 
-    if (_battleType == eBattle_Arena) {
+    if (kind.timed) {
         _arenaTimer = static_cast<float>(GlobalValue("ArenaTime"));
         _lastArenaUpdateTime = -1;
         SetArenaPlayerHP();
@@ -220,9 +236,9 @@ void BattleManager::Open(const Opening& opening) {
     }
 }
 
-Routine BattleManager::BattleStart() {
+Routine BattleManager::BattleStart(std::string_view clip) {
     co_await GameSeconds(kFaceOffSeconds);
-    while (BattleStage::IsCameraClipPlaying(kTowerCameraClip)) {
+    while (!clip.empty() && BattleStage::IsCameraClipPlaying(clip)) {
         co_await EndOfFrame();
     }
     ChangeBattleState(kPlayBattle);

@@ -8,6 +8,7 @@
 #include "core/time/TimeManager.h"
 #include "core/util/Constants.h"
 #include "engine/scene/Time.h"
+#include "screens/battle/BattleKinds.h"
 
 namespace ff {
 namespace {
@@ -38,7 +39,7 @@ void BattleManager::Update() {
         return;
     }
     _enemyCoolTime += Time::Delta();
-    if (_battleType == eBattle_Arena && _arenaTimer > 0.0f) {
+    if (KindOf(_battleType).timed && _arenaTimer > 0.0f) {
         CountArenaTime();
     }
 

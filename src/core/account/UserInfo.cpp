@@ -8,6 +8,12 @@
 #include "core/platform/PlatformHelper.h"
 #include "core/util/SystemUtil.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Advert.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Hero.h"
+#include "net/protocol/messages/Reward.h"
+#include "net/protocol/messages/Shop.h"
 
 namespace ff {
 namespace {

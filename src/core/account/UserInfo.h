@@ -3,11 +3,28 @@
 #pragma once
 
 #include "engine/scene/Members.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/AccountRecords.h"
 
 #include <functional>
 
 namespace ff {
+
+struct S2C_BuyEvent;
+struct S2C_CheckVideoAdInterval;
+struct S2C_CheckVideoAdRubyInterval;
+struct S2C_ConnectionEventInfo;
+struct S2C_GReward;
+struct S2C_GetDayReward;
+struct S2C_ManagerInfo;
+struct S2C_MiningKeyInfo;
+struct S2C_OFWUID;
+struct S2C_OtherUserInfo;
+struct S2C_SelectDeck;
+struct S2C_ShowVideoAd;
+struct S2C_ShowVideoAdRuby;
+struct S2C_TowerKeyInfo;
+struct S2C_UseAdvBuff;
+struct S2C_UserInfo;
 
 using Functor = std::function<void()>;
 

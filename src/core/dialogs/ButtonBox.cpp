@@ -25,6 +25,10 @@ void ButtonBox::OnCloseButtonClick() {
     Hide();
 }
 
+bool ButtonBox::IsAsking(std::string_view functionName) const {
+    return IsShown() && _okButton->Actions().back().FunctionName() == functionName;
+}
+
 void ButtonBox::PushMessageBox(std::string_view text) {
     PushMessageBox(text, &Owner(), kClose);
 }

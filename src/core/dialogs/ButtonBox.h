@@ -26,6 +26,8 @@ public:
     CALLBACK(OnCloseButtonClick);
     void Hide() { Owner().SetActive(false); }
     bool IsShown() const { return Owner().IsActiveInHierarchy(); }
+    // Whether the box is open on a question whose OK button calls that callback.
+    bool IsAsking(std::string_view functionName) const;
 
     FIELD(Label, _message);
     FIELD(Button, _okButton);

@@ -11,6 +11,8 @@ namespace {
 constexpr size_t kMaxToasts = 4;
 constexpr float kDamageToastSeconds = 2.0f;
 constexpr float kDeadToastSeconds = 5.0f;
+constexpr float kNoticeSeconds = 3.0f;
+constexpr std::string_view kNoticeRoutine = "HideNotice";
 
 }  // namespace
 
@@ -56,6 +58,20 @@ Routine ToastMessageUI::Expire(Handle<Object> toast, float seconds) {
         RemoveSlot(expired);
         Table_Slots->Reposition();
     }
+}
+
+void ToastMessageUI::ShowNotice(std::string_view text) {
+    StopRoutine(kNoticeRoutine);
+    Label_Notice->SetText(text);
+    // Shown again, so that it pops up again.
+    Obj_Notice->SetActive(false);
+    Obj_Notice->SetActive(true);
+    StartRoutine(kNoticeRoutine, HideNotice());
+}
+
+Routine ToastMessageUI::HideNotice() {
+    co_await RealSeconds(kNoticeSeconds);
+    Obj_Notice->SetActive(false);
 }
 
 void GuildBossAddDamageUI::SetInfo(std::string_view nickname, int pfHeroTID, int damage) {

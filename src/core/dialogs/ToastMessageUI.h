@@ -1,4 +1,5 @@
-// The short-lived list of a guild boss fight: who hit the boss for how much, and its fall.
+// Short-lived messages that need no answer: the list of a guild boss fight (who hit the boss for how much, and its
+// fall), and a single notice at the foot of the screen, such as a page that no browser could open.
 #pragma once
 
 #include "engine/scene/Members.h"
@@ -14,12 +15,17 @@ public:
     void AddGuildBossDamageUI(std::string_view nickname, int pfHeroTID, int damage);
     void AddGuildBossDead();
     void RemoveSlot(Object* toast);
+    // Replaces the notice shown, if any, and hides it a few seconds later, also while the game's time stands still.
+    void ShowNotice(std::string_view text);
 
 private:
     void Keep(Object& toast, float seconds);
     Routine Expire(Handle<Object> toast, float seconds);
+    Routine HideNotice();
 
     FIELD(LayoutTable, Table_Slots);
+    FIELD(Object, Obj_Notice);
+    FIELD(Label, Label_Notice);
     PROPERTY(std::string, Res_GuildBossAddDamageUI, "GuildBossAddDamageUI");
     PROPERTY(std::string, Res_GuildBossDeadToastMessage, "GuildBossDeadToastMessage");
     // Oldest first.

@@ -9,6 +9,9 @@
 #include "core/tables/Formulas.h"
 #include "core/tables/GlobalRows.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Hero.h"
+#include "net/protocol/messages/Item.h"
+#include "net/protocol/messages/Shop.h"
 
 namespace ff {
 namespace {

@@ -4,11 +4,23 @@
 
 #include "core/inventory/OwnedRecords.h"
 #include "core/util/Instances.h"
-#include "net/protocol/Messages.h"
 
 #include <span>
 
 namespace ff {
+
+struct S2C_CardDeckInfo;
+struct S2C_CardInvenExtend;
+struct S2C_CardInvenInfo;
+struct S2C_GetCard;
+struct S2C_GetCards;
+struct S2C_GetItemInShop;
+struct S2C_ItemEquipRelease;
+struct S2C_ItemInvenExtend;
+struct S2C_ItemInvenInfo;
+struct S2C_ItemRefactory;
+struct S2C_ReinCarnation;
+struct S2C_SetDeck;
 
 class PacketManager;
 

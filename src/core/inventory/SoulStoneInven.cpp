@@ -4,6 +4,7 @@
 #include "core/dialogs/ResultText.h"
 #include "core/inventory/InventoryEvents.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Hero.h"
 
 namespace ff {
 namespace {

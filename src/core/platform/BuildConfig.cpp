@@ -39,9 +39,38 @@ Setting Text(std::string& field, std::string_view expected = "a text", bool (*is
     });
 }
 
-Setting Page(std::string& field) {
-    return Text(field, "an http or https address, or empty",
-                [](std::string_view text) { return text.empty() || IsWebAddress(text); });
+using Pages = BuildConfig::Pages;
+
+constexpr std::pair<std::string_view, std::string Pages::*> kPages[] = {
+    {"forum", &Pages::forum},           {"socialNetwork", &Pages::socialNetwork},
+    {"reviewSite", &Pages::reviewSite}, {"indonesianCommunity", &Pages::indonesianCommunity},
+    {"varnoStore", &Pages::varnoStore}, {"otherStore", &Pages::otherStore},
+};
+
+bool IsPath(std::string_view text) {
+    return text.starts_with('/');
+}
+
+// A path is kept apart, to be placed below whichever configuration host there is in the end.
+Setting Page(BuildConfig& config, std::string Pages::*page) {
+    return FromText("an http or https address, a path that starts with /, or empty",
+                    [&config, page](const std::string& text) {
+                        config.pages.*page = IsPath(text) ? "" : text;
+                        config.pagePaths.*page = IsPath(text) ? text : "";
+                        return text.empty() || IsPath(text) || IsWebAddress(text);
+                    });
+}
+
+void PlacePages(BuildConfig& config) {
+    std::string_view host = config.configurationHost;
+    while (host.ends_with('/')) {
+        host.remove_suffix(1);
+    }
+    for (const auto& [name, page] : kPages) {
+        if (!(config.pagePaths.*page).empty()) {
+            config.pages.*page = fmt::format("{}{}", host, config.pagePaths.*page);
+        }
+    }
 }
 
 Setting Flag(bool& field) {
@@ -87,12 +116,6 @@ SettingTable SettingsOf(BuildConfig& config) {
         {"bundleExtension", Text(config.bundleExtension)},
         {"useBundles", Flag(config.useBundles)},
         {"serverType", Slot(config.serverType)},
-        {"pages.forum", Page(config.pages.forum)},
-        {"pages.socialNetwork", Page(config.pages.socialNetwork)},
-        {"pages.indonesianCommunity", Page(config.pages.indonesianCommunity)},
-        {"pages.reviewSite", Page(config.pages.reviewSite)},
-        {"pages.varnoStore", Page(config.pages.varnoStore)},
-        {"pages.otherStore", Page(config.pages.otherStore)},
         {"services.arenaLeaderboard", Text(config.services.arenaLeaderboard)},
         {"services.videoGameId", Text(config.services.videoGameId)},
         {"services.videoRewardPath", Text(config.services.videoRewardPath)},
@@ -101,6 +124,9 @@ SettingTable SettingsOf(BuildConfig& config) {
     };
     for (size_t slot = 0; slot < kSlotNames.size(); ++slot) {
         settings[fmt::format("servers.{}", kSlotNames[slot])] = Address(config.servers[slot]);
+    }
+    for (const auto& [name, page] : kPages) {
+        settings[fmt::format("pages.{}", name)] = Page(config, page);
     }
     return settings;
 }
@@ -139,6 +165,7 @@ void BuildConfig::Read(const std::filesystem::path& file) {
             throw std::runtime_error("the file must hold one JSON object");
         }
         Apply(SettingsOf(*this), document, "");
+        PlacePages(*this);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
     }
@@ -147,6 +174,7 @@ void BuildConfig::Read(const std::filesystem::path& file) {
 void BuildConfig::UseLocalServer(uint16_t httpPort, uint16_t loginPort) {
     configurationHost = fmt::format("http://127.0.0.1:{}", httpPort);
     servers.fill({"127.0.0.1", loginPort});
+    PlacePages(*this);
 }
 
 }  // namespace ff

@@ -18,7 +18,7 @@ struct BuildConfig {
     static BuildConfig Default();
     // Takes over the values that a file has. Throws std::runtime_error, naming the file and the setting, on a bad one.
     void Read(const std::filesystem::path& file);
-    // Points every address at one server on this machine.
+    // Points every address at one server on this machine, and the pages given as paths with them.
     void UseLocalServer(uint16_t httpPort, uint16_t loginPort);
 
     std::string appVersion;
@@ -36,6 +36,7 @@ struct BuildConfig {
     int serverType = 0;
     std::array<Server, 12> servers;
 
+    // Web addresses, empty where there is none to open.
     struct Pages {
         std::string forum;
         std::string socialNetwork;
@@ -44,6 +45,9 @@ struct BuildConfig {
         std::string varnoStore;
         std::string otherStore;
     } pages;
+    // Those pages that the settings gave as paths, such as "/store.html". They are below the configuration host,
+    // and move with it.
+    Pages pagePaths;
 
     struct Services {
         std::string arenaLeaderboard;

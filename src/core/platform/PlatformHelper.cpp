@@ -1,8 +1,10 @@
 #include "core/platform/PlatformHelper.h"
 
+#include "core/dialogs/ToastMessageUI.h"
 #include "core/platform/BuildConfig.h"
 #include "core/platform/LoadCDNConfigJSON.h"
 #include "core/platform/Version.h"
+#include "core/text/Texts.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Account.h"
 
 namespace ff {
 namespace {
@@ -82,11 +85,22 @@ bool PlatformHelper::AlphaCheck() const {
 }
 
 void PlatformHelper::OpenPage(const std::string& url) {
-    Outside().host->OpenPage(url);
+    if (!Outside().host->OpenPage(url)) {
+        TellPageNotOpened();
+    }
 }
 
 void PlatformHelper::OpenForum() {
-    Outside().host->OpenForum();
+    if (!Outside().host->OpenForum()) {
+        TellPageNotOpened();
+    }
+}
+
+// Otherwise the button would seem to do nothing at all.
+void PlatformHelper::TellPageNotOpened() {
+    if (ToastMessageUI::Instance) {
+        ToastMessageUI::Instance->ShowNotice(GameText("PageNotOpenedToastMessage"));
+    }
 }
 
 void PlatformHelper::OpenStorePage() {

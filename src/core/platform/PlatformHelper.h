@@ -35,7 +35,7 @@ public:
     void SetRealServerType(RealServerType region) { _realServerType = region; }
     RealServerType GetRealServerType() const { return _realServerType; }
 
-    // Only http and https addresses open.
+    // Only http and https addresses open. A page that cannot be opened is reported to the player.
     static void OpenPage(const std::string& url);
     static void OpenForum();
     void OpenGoogleUrl(const std::string& url) { OpenPage(url); }
@@ -70,6 +70,7 @@ public:
 private:
     void OnCreated() override;
     void OnStarted() override;
+    static void TellPageNotOpened();
 
     // For an outside service, which may answer after a restart.
     std::function<void(const std::string&)> Receiver(void (PlatformHelper::*method)(const std::string&));

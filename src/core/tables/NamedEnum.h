@@ -29,8 +29,21 @@ private:
     std::unordered_map<std::string_view, int32_t> _byName;
 };
 
+// The number of members in an enumerator list: its commas, plus one.
+constexpr size_t CountEnumerators(std::string_view enumerators) {
+    size_t count = 1;
+    for (const char c : enumerators) {
+        count += c == ',' ? 1 : 0;
+    }
+    return count;
+}
+
+// MemberCount(Enum{}) is known at compile time, for tables with a row for each member.
 #define NAMED_ENUM(Enum, ...)                             \
     enum class Enum : int32_t { __VA_ARGS__ };            \
+    constexpr size_t MemberCount(Enum) {                  \
+        return ::ff::CountEnumerators(#__VA_ARGS__);      \
+    }                                                     \
     inline const ::ff::EnumNames& NamesOf(Enum) {         \
         static const ::ff::EnumNames names(#__VA_ARGS__); \
         return names;                                     \

@@ -62,11 +62,13 @@ void InfoTable::ReadBinaryAsset(std::string_view binaryFile) {
 }
 
 void InfoTable::ReadRows(const DataTable& table) {
-    _infoes.assign(table.Length(), {});
-    Log::Debug("Load InfoTable Length {}", table.Length());
+    _length = table.Length();
+    _infoes.clear();
+    _infoes.reserve(_length);
+    Log::Debug("Load InfoTable Length {}", _length);
     try {
-        for (int index = 0; index < table.Length(); ++index) {
-            _infoes[index].ReadInfo(table, index);
+        for (int index = 0; index < _length; ++index) {
+            _infoes.emplace_back().ReadInfo(table, index);
         }
     } catch (const std::logic_error& error) {
         Log::Error("[{}] Sheet Error\n{}", InfoFileName, error.what());
@@ -74,7 +76,7 @@ void InfoTable::ReadRows(const DataTable& table) {
 }
 
 const TableInfo* InfoTable::At(int position) const {
-    return position >= 0 && position < Length() ? &_infoes[position] : nullptr;
+    return position >= 0 && position < static_cast<int>(_infoes.size()) ? &_infoes[position] : nullptr;
 }
 
 void TextInfoTableBase::Load(std::string_view infoFileName) {

@@ -36,9 +36,10 @@ class InfoTable {
 public:
     virtual ~InfoTable() = default;
 
-    // After a sheet error the rows from the failing one on are there, but empty.
+    // The rows read, in line order. After a sheet error they end with the failing row, as far as it was read, and
+    // the lines after it have no row: Length still counts them, and At gives null for them.
     const std::vector<TableInfo>& Table() const { return _infoes; }
-    int Length() const { return static_cast<int>(_infoes.size()); }
+    int Length() const { return _length; }
 
     // Take the rows from the stored form instead. Both throw when it is missing or has no row count.
     void ReadBinary(std::string_view binaryFile);
@@ -50,13 +51,14 @@ protected:
     // Reads the packaged "DataTable/<infoFileName>".
     virtual void Load(std::string_view infoFileName);
     virtual void Done() {}
-    // Null for a position out of range.
+    // Null for a position out of range, and for a line after a sheet error.
     const TableInfo* At(int position) const;
 
 private:
     void ReadRows(const DataTable& table);
 
     std::vector<TableInfo> _infoes;
+    int _length = 0;
 };
 
 // A table that lies in the package's "Language" folder.

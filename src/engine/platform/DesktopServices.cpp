@@ -33,7 +33,7 @@ public:
         return opened;
     }
 
-    void OpenForum() override { OpenPage(_options.forumPage); }
+    bool OpenForum() override { return OpenPage(_options.forumPage); }
     void SetClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
     void RequestAdvertisingId(TextReceiver receiver) override { Answer(receiver, std::string()); }
     void PlayStoreMovie() override { ShowPlaceholder(_options, Placeholder::kStoreMovie); }

@@ -18,9 +18,9 @@ class HostService {
 public:
     virtual ~HostService() = default;
 
-    // Refuses all but http and https addresses.
+    // Refuses all but http and https addresses. Both give false when the page could not be opened.
     virtual bool OpenPage(const std::string& address) = 0;
-    virtual void OpenForum() = 0;
+    virtual bool OpenForum() = 0;
     virtual void SetClipboard(const std::string& text) = 0;
     // Empty when there is none.
     virtual void RequestAdvertisingId(TextReceiver receiver) = 0;

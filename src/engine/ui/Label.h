@@ -1,8 +1,8 @@
 // Text with "[rrggbb]...[-]" tags, line breaks and wrapping.
 //
-// Attributes, beyond Widget's: text, fontSize (22), weight (bold, regular), lineSpacing (1.3), tags (true),
-// align (center; as a pivot: left, top-left, ...), wrap (true), outline (0, in units), outlineColor, shadow ("x y"),
-// shadowColor, and overflow:
+// Attributes, beyond Widget's: text, fontSize (22, or a step of the theme's type scale), weight (bold, regular),
+// lineSpacing (1.3), tags (true), align (center; as a pivot: left, top-left, ...), wrap (true), outline (0, in units),
+// outlineColor, shadow ("x y"), shadowColor, and overflow:
 //     shrink   the font gets smaller until the text fits (the default)
 //     height   the width stays, and the height follows the text
 //     grow     the size follows the text (the default for a label with no size)

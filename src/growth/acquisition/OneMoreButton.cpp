@@ -1,17 +1,28 @@
 #include "growth/acquisition/OneMoreButton.h"
 
+#include <algorithm>
+
 #include "core/platform/PlatformHelper.h"
 #include "engine/text/Format.h"
 #include "growth/acquisition/GetCardUI.h"
 #include "growth/acquisition/GetItemUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Shop.h"
 
 namespace ff {
+
+namespace {
+
+// Real money, and any pay type that this build does not know, is never spent by a single tap.
+constexpr ShopItemPayType kOfferedAgain[] = {ShopItemPayType::ePayType_None, ShopItemPayType::ePayType_Ruby,
+                                             ShopItemPayType::ePayType_Topaz, ShopItemPayType::ePayType_Mileage};
+
+}  // namespace
 
 REGISTER_COMPONENT(OneMoreButton);
 
 void OneMoreButton::Offer(RowPtr<ShopItemData> entry) {
-    if (entry->PayType == ShopItemPayType::ePayType_Cash) {
+    if (std::ranges::find(kOfferedAgain, entry->PayType) == std::end(kOfferedAgain)) {
         Hide();
         return;
     }

@@ -10,7 +10,8 @@ namespace ff {
 
 class OneMoreButton : public Component {
 public:
-    // What costs real money is not offered again.
+    // Offers the entry again when it is paid for in nothing, rubies, topazes or mileage, and hides the button
+    // otherwise.
     void Offer(RowPtr<ShopItemData> entry);
     void Hide() { SetShown(false); }
     // Buys what was last offered. The shop handles the reply.

@@ -8,6 +8,8 @@
 #include "lobby/LobbyUI.h"
 #include "lobby/UserInfoUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Reward.h"
+#include "screens/battle/BattleKinds.h"
 #include "screens/rewards/FirstClearItemUI.h"
 
 namespace ff {
@@ -16,15 +18,6 @@ namespace {
 using enum LobbyPage;
 
 constexpr float kMapFadeSeconds = 0.3f;
-
-// Where a battle of each kind was started, and so where it returns to.
-constexpr std::pair<BattleType, LobbyPage> kModePages[] = {
-    {eBattle_Arena, kArenaInfo},
-    {eBattle_Boss, kBossBattleInfo},
-    {eBattle_Tower, kTowerLobby},
-    {eBattle_DailyDungeon, kDailyDungeonLobby},
-    {eBattle_MiningDungeon, kMiningDungeonUI},
-};
 
 }  // namespace
 
@@ -41,13 +34,12 @@ void LobbyUI::ShowBattleLobby() {
 }
 
 void LobbyUI::ReturnFromBattle() {
-    for (const auto& [battleType, page] : kModePages) {
-        if (battleType == BattleManager::Instance->_battleType) {
-            if (HasScreen(page)) {
-                LeaveFor(page);
-            }
-            return;
+    // A battle returns to the page that it was started from.
+    if (const LobbyPage page = KindOf(BattleManager::Instance->_battleType).modePage; page != kStateNone) {
+        if (HasScreen(page)) {
+            LeaveFor(page);
         }
+        return;
     }
     OnBossBattleCloseButtonClick();
     ContinueAdventure();

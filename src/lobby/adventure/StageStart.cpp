@@ -1,5 +1,4 @@
 // From a stage button to the request that starts the battle, and from one battle straight into the next.
-#include "battle/BattleChoices.h"
 #include "battle/manager/BattleManager.h"
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
@@ -9,6 +8,7 @@
 #include "lobby/LobbyUI.h"
 #include "modes/BattleReadyUI.h"
 #include "modes/BattleResultPanel.h"
+#include "screens/battle/AutoRepeat.h"
 #include "screens/rewards/FirstClearItemUI.h"
 
 namespace ff {

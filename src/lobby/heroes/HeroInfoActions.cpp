@@ -6,6 +6,7 @@
 #include "lobby/heroes/HeroListUI.h"
 #include "lobby/heroes/HeroTeamUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Hero.h"
 
 namespace ff {
 namespace {

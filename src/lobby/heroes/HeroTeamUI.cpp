@@ -8,6 +8,7 @@
 #include "lobby/heroes/HeroInfoUI.h"
 #include "lobby/heroes/HeroListUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Hero.h"
 
 namespace ff {
 

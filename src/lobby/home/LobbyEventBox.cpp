@@ -6,6 +6,7 @@
 #include "core/tables/RewardRows.h"
 #include "growth/acquisition/GetBoxItemUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Reward.h"
 #include "shop/rewards/MileageBoxListUI.h"
 
 namespace ff {

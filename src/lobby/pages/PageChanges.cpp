@@ -3,6 +3,7 @@
 
 #include "core/account/UserInfo.h"
 #include "core/dialogs/Indicators.h"
+#include "core/dialogs/MessageBoxUI.h"
 #include "engine/base/Log.h"
 #include "lobby/LobbySignals.h"
 #include "lobby/LobbyUI.h"
@@ -160,8 +161,10 @@ void UserInfoUI::OnBackKey() {
     if (IsUp<ConnectUI>() || IsUp<WaitUI>() || IsTutorialShown() || tutorialRoutine.IsRunning()) {
         return;
     }
-    // The offer to resend. Once it is gone the request stays queued, and would go out with whatever is asked next.
-    if (IsWindowOpen(BackKeyWindow::kMessageBox) && PacketManager::Instance->WaitingCount() > 0) {
+    // Closing the offer to resend would leave the request queued, to go out with whatever is asked next.
+    const bool offersResend =
+        MessageBoxUI::Instance && MessageBoxUI::Instance->IsAsking(PacketManager::kResendCallback);
+    if (offersResend && PacketManager::Instance->WaitingCount() > 0) {
         return;
     }
     if (CloseFirstOpenWindow()) {

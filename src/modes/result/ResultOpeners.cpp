@@ -1,5 +1,4 @@
 // What the result screen shows for each way in which a battle can end.
-#include "battle/BattleChoices.h"
 #include "battle/manager/BattleManager.h"
 #include "core/data/Table.h"
 #include "core/dialogs/ResultText.h"
@@ -7,17 +6,13 @@
 #include "modes/BattleResultPanel.h"
 #include "modes/FirstClearItemGetUI.h"
 #include "net/Network.h"
+#include "net/protocol/messages/OwnedStage.h"
+#include "screens/battle/AutoRepeat.h"
+#include "screens/battle/BattleKinds.h"
 
 namespace ff {
 namespace {
 
-// The replies leave these out, so they must agree with what the server pays.
-constexpr int kAdventureMileage = 1;
-constexpr int kArenaMileage = 2;
-constexpr int kTowerMileage = 2;
-constexpr int kMiningMileage = 2;
-constexpr int kWorldBossMileage = 5;
-constexpr int kDailyDungeonMileage = 10;
 constexpr int kArenaLossTopaz = 6;
 
 // A player whose tutorial progress is no higher is led back to the lobby after every stage.
@@ -26,15 +21,12 @@ constexpr int64_t kGuidedTutorialProgress = 500;
 constexpr double kFirstClearSeconds = 2.0;
 constexpr float kFirstClearPollSeconds = 0.1f;
 
-BattleType CurrentKind() {
-    return BattleManager::Instance->_battleType;
+const BattleKind& CurrentKind() {
+    return KindOf(BattleManager::Instance->_battleType);
 }
 
-int ClearMileage(BattleType kind) {
-    if (kind == eBattle_Arena) {
-        return kArenaMileage;
-    }
-    return kind == eBattle_Mission ? kAdventureMileage : 0;
+int MileageOf(BattleType type) {
+    return KindOf(type).mileage;
 }
 
 // Switches a mode's repetition off once the heroes have reached the level at which it is to stop.
@@ -72,7 +64,7 @@ void BattleResultPanel::ShowMissionStepResult(int64_t goldCount) {
 }
 
 void BattleResultPanel::ShowMissionClear(DropItemType itemType, int16_t dropItemUID, int64_t count) {
-    Show(CurrentKind() == eBattle_Arena ? BattleResultType::eArenaWin : BattleResultType::eMissionClear);
+    Show(CurrentKind().arenaResult ? BattleResultType::eArenaWin : BattleResultType::eMissionClear);
     StartRoutine(RealShowMissionClear(DropReward(itemType, dropItemUID, count)));
 }
 
@@ -90,13 +82,14 @@ Routine BattleResultPanel::RealShowMissionClear(ResultReward drop) {
     Present({
         .headline = kVictory,
         .reward = drop,
-        .mileage = ClearMileage(CurrentKind()),
+        .mileage = CurrentKind().mileage,
         .announcesRepeat = IsAdventureArenaOrBossRepeating(),
     });
 }
 
 void BattleResultPanel::OfferMoreAdventure() {
-    if (CurrentKind() == eBattle_Mission && Network::Instance->_tutorial > kGuidedTutorialProgress) {
+    const bool onAdventureStage = CurrentKind().ground == BattleKind::Ground::kAdventureStage;
+    if (onAdventureStage && Network::Instance->_tutorial > kGuidedTutorialProgress) {
         Obj_ReplayAdvButton->SetActive(true);
         Obj_NextAdvButton->SetActive(BattleManager::Instance->_missionUID < GlobalValue("LastAdvIdx"));
     }
@@ -106,7 +99,7 @@ void BattleResultPanel::ShowMissionFail() {
     if (IsShown()) {
         return;
     }
-    const bool isArena = CurrentKind() == eBattle_Arena;
+    const bool isArena = CurrentKind().arenaResult;
     Show(isArena ? BattleResultType::eArenaLose : BattleResultType::eMissionFail);
     Present({
         .headline = isArena ? kLose : kFailed,
@@ -121,7 +114,7 @@ void BattleResultPanel::BossBattleEnd(int16_t gold) {
     Present({
         .headline = kResult,
         .reward = BossReward(gold),
-        .mileage = kWorldBossMileage,
+        .mileage = MileageOf(eBattle_Boss),
         .announcesRepeat = IsAdventureArenaOrBossRepeating(),
     });
 }
@@ -131,7 +124,7 @@ void BattleResultPanel::ShowTowerClear(int itemID, int itemCount) {
     Present({
         .headline = kVictory,
         .reward = TowerReward(itemID, itemCount),
-        .mileage = kTowerMileage,
+        .mileage = MileageOf(eBattle_Tower),
         .announcesRepeat = ApplyStopRule(Service<AutoRepeat>().IsTowerDungeonAutoRestart),
     });
 }
@@ -141,7 +134,7 @@ void BattleResultPanel::ShowDailyDungeonClear(int presentItemID, int subItemID, 
     Present({
         .headline = kVictory,
         .reward = DailyDungeonReward(presentItemID, subItemID, itemCount),
-        .mileage = kDailyDungeonMileage,
+        .mileage = MileageOf(eBattle_DailyDungeon),
     });
 }
 
@@ -151,7 +144,7 @@ void BattleResultPanel::ShowMiningDungeonClear(int tableID, uint8_t eventRatio) 
     Present({
         .headline = kVictory,
         .reward = MiningReward(tableID, eventRatio),
-        .mileage = kMiningMileage,
+        .mileage = MileageOf(eBattle_MiningDungeon),
         .announcesRepeat = ApplyStopRule(Service<AutoRepeat>().IsMiningDungeonAutoRestart),
     });
 }

@@ -4,13 +4,13 @@
 #include "core/tables/Rows.h"
 #include "core/text/Texts.h"
 #include "core/util/CardLook.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/messages/Battle.h"
+#include "screens/rewards/RewardLook.h"
 
 namespace ff {
 namespace {
 
 using enum ResultReward::Atlas;
-using enum PresentItemType;
 
 ResultReward HeroReward(int heroID) {
     const auto hero = Table<Hero>::GetProperty(heroID);
@@ -29,25 +29,37 @@ ResultReward ItemReward(int itemID) {
     return {kItems, item->Icon, Format("{0}{1}", CardColor::GetCardColor(item->Grade), item->Name), item->Grade};
 }
 
-// The kinds of present that the tower and the daily dungeon show alike.
-ResultReward HeroOrItemPresent(const PresentItemData& present, int heroID, int itemID) {
-    switch (present.Type) {
-        case ePresent_RandomCard:
-        case ePresent_RandomItem:
-            return {kShared, present.Icon, Format("[EAD6B2]{0}", present.Name)};
-        case ePresent_Hero:
-            return HeroReward(heroID);
-        case ePresent_Item:
-            return ItemReward(itemID);
-        default:
-            return {};
+ResultReward::Atlas AtlasOf(const RewardLook& look) {
+    return look.atlas == RewardAtlas::kShop ? kShop : kShared;
+}
+
+// The tower and the daily dungeon show a hero, an item and a box alike. An amount they word each in their own way,
+// so `wordAmount` gives its look, empty for an amount that the battle does not show.
+template <class WordAmount>
+ResultReward PresentReward(int presentItemID, int heroID, int itemID, WordAmount wordAmount) {
+    const auto present = Table<PresentItemData>::GetProperty(presentItemID);
+    const RewardLook* look = present ? FindRewardLook(present->Type) : nullptr;
+    if (!look) {
+        return {};
     }
+    switch (look->count) {
+        case RewardCount::kHeroRow:
+            return HeroReward(heroID);
+        case RewardCount::kItemRow:
+            return ItemReward(itemID);
+        case RewardCount::kNone:
+            return {AtlasOf(*look), present->Icon, Format("[EAD6B2]{0}", present->Name)};
+        case RewardCount::kAmount:
+        case RewardCount::kDays:
+            return wordAmount(*present, *look);
+    }
+    return {};
 }
 
 }  // namespace
 
 ResultReward GoldReward(int64_t count) {
-    return {kItems, "Gold", Format("[EAD6B2]Gold +{0}", count)};
+    return {kItems, "Gold", GameText("BattleResultPanel_GoldPlus", count)};
 }
 
 ResultReward TopazReward(int64_t count) {
@@ -78,35 +90,22 @@ ResultReward DropReward(DropItemType itemType, int dropItemUID, int64_t count) {
 }
 
 ResultReward TowerReward(int presentItemID, int itemCount) {
-    const auto present = Table<PresentItemData>::GetProperty(presentItemID);
-    if (!present) {
-        return {};
-    }
-    switch (present->Type) {
-        case ePresent_Ruby:
-        case ePresent_Topaz:
-        case ePresent_Gold:
-            return {kShared, present->Icon, GameText("BattleResultPanel_GetItem", present->Name, itemCount)};
-        case ePresent_Soulstone:
-            return {kShared, present->Icon, GameText("BattleResultPanel_GetPresent", present->Name, itemCount)};
-        default:
-            return HeroOrItemPresent(*present, itemCount, itemCount);
-    }
+    return PresentReward(
+        presentItemID, itemCount, itemCount, [&](const PresentItemData& present, const RewardLook& look) {
+            const char* key = look.result.tower;
+            return key ? ResultReward{AtlasOf(look), present.Icon, GameText(key, present.Name, itemCount)}
+                       : ResultReward{};
+        });
 }
 
 ResultReward DailyDungeonReward(int presentItemID, int subItemID, int itemCount) {
-    const auto present = Table<PresentItemData>::GetProperty(presentItemID);
-    if (!present) {
-        return {};
-    }
-    switch (present->Type) {
-        case ePresent_Topaz:
-            return {kShared, "Topaz", TopazReward(itemCount).name};
-        case ePresent_Gold:
-            return {kShared, present->Icon, GoldReward(itemCount).name};
-        default:
-            return HeroOrItemPresent(*present, itemCount, subItemID);
-    }
+    return PresentReward(
+        presentItemID, itemCount, subItemID, [&](const PresentItemData& present, const RewardLook& look) {
+            const char* key = look.result.daily;
+            const char* icon = look.result.dailyIcon;
+            return key ? ResultReward{AtlasOf(look), icon ? icon : present.Icon, GameText(key, itemCount)}
+                       : ResultReward{};
+        });
 }
 
 ResultReward MiningReward(int tableID, int eventRatio) {

@@ -10,7 +10,7 @@ enum DropItemType : uint8_t;
 
 // Empty for a reward that cannot be shown, such as one whose table row is missing.
 struct ResultReward {
-    enum class Atlas { kItems, kShared, kCards };
+    enum class Atlas { kItems, kShared, kShop, kCards };
 
     Atlas atlas = Atlas::kItems;
     std::string icon{};

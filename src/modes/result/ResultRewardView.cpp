@@ -5,6 +5,22 @@
 
 namespace ff {
 
+namespace {
+
+// Where a reward that is no hero has its icon.
+const std::string& ItemAtlas(const LinkObjects& links, ResultReward::Atlas atlas) {
+    switch (atlas) {
+        case ResultReward::Atlas::kShared:
+            return links.ShareUIAtlas;
+        case ResultReward::Atlas::kShop:
+            return links.ShopUIAtlas;
+        default:
+            return links.ItemIconAtlas;
+    }
+}
+
+}  // namespace
+
 REGISTER_COMPONENT(ResultRewardView);
 
 void ResultRewardView::Show(const ResultReward& reward) {
@@ -14,9 +30,8 @@ void ResultRewardView::Show(const ResultReward& reward) {
     }
     const LinkObjects& links = *LinkObjects::Instance;
     const bool isHero = reward.atlas == ResultReward::Atlas::kCards;
-    const bool isShared = reward.atlas == ResultReward::Atlas::kShared;
     _cardIconSprite->SetSprite(links.CardIconAtlas, isHero ? reward.icon : "");
-    _itemIconSprite->SetSprite(isShared ? links.ShareUIAtlas : links.ItemIconAtlas, isHero ? "" : reward.icon);
+    _itemIconSprite->SetSprite(ItemAtlas(links, reward.atlas), isHero ? "" : reward.icon);
     _iconBG->SetSpriteName(reward.grade > 0 ? CardString::GetCardBG(reward.grade) : "glow");
     _itemNameLabel->SetText(reward.name);
     Obj_Grade->Show(reward.grade);

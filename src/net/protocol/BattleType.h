@@ -19,4 +19,7 @@ enum BattleType : uint8_t {
     eBattle_PreViewMode = 10,
 };
 
+// One more than the last kind: a new kind goes after the preview and moves this.
+inline constexpr int kBattleTypeCount = eBattle_PreViewMode + 1;
+
 }  // namespace ff

@@ -1,30 +1,23 @@
-// Every message as a plain struct, and the enumerations of their fields. The declarations are in catalogue/.
+// Every message as a plain struct, with the members of PacketType: for what needs the whole catalogue, such as the
+// stand-in server and the tests that walk it. A screen includes only its topics' headers from net/protocol/messages.
 //
 //     CPacket packet = Encode(C2S_HeroLock{.slot = 7});
 //     bool locked = Decode<S2C_HeroLock>(reply).result;
 #pragma once
 
-#include <vector>
-
 #include "net/protocol/CPacket.h"
-#include "net/protocol/Records.h"
-
-namespace ff {
-
-#define FF_MESSAGE_MEMBER(type, name) type name{};
-#define FF_MESSAGE_VISIT(type, name) visit(#name, self.name);
-
-// Unscoped, because a result is also compared with 0 and a server may send a value that has no name.
-#define VALUES(Name, Integer, ...) enum Name : Integer { __VA_ARGS__ };
-#define MESSAGE(number, Name, ...)                                                          \
-    struct Name {                                                                           \
-        static constexpr PacketType kType{number};                                          \
-        FF_EACH(FF_MESSAGE_MEMBER, __VA_ARGS__)                                             \
-        template <class Self, class Visitor>                                                \
-        static void Fields([[maybe_unused]] Self& self, [[maybe_unused]] Visitor&& visit) { \
-            FF_EACH(FF_MESSAGE_VISIT, __VA_ARGS__)                                          \
-        }                                                                                   \
-    };
-#include "net/protocol/catalogue/All.inc"
-
-}  // namespace ff
+#include "net/protocol/PacketNumbers.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Advert.h"
+#include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Chat.h"
+#include "net/protocol/messages/Connection.h"
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/messages/Guild.h"
+#include "net/protocol/messages/Hero.h"
+#include "net/protocol/messages/Item.h"
+#include "net/protocol/messages/Mission.h"
+#include "net/protocol/messages/OwnedStage.h"
+#include "net/protocol/messages/Reward.h"
+#include "net/protocol/messages/Season.h"
+#include "net/protocol/messages/Shop.h"

@@ -1,5 +1,5 @@
 // A writer and a reader for every message, taking the fields one by one: `C2S_HeroLock_Send(pack, slot)` and
-// `S2C_HeroLock_Recv(pack, result)`. A list is passed as a PacketBuffer. Most code wants the structs of Messages.h.
+// `S2C_HeroLock_Recv(pack, result)`. A list is passed as a PacketBuffer. Most code wants the structs of its topics.
 #pragma once
 
 #include "net/protocol/Messages.h"

@@ -1,4 +1,5 @@
-// The message numbers. They are positional: none is ever changed or used again.
+// The type of a message, and its name. The enumeration is declared here without its members, so that a new message
+// rebuilds only what uses it; net/protocol/PacketNumbers.h gives the members, for the few who name a number.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +12,7 @@ struct ServerVersion {
     static constexpr int32_t kNetProtocolVersion = 26475;
 };
 
-// Each number goes by two names, its writer's and its reader's.
-enum class PacketType : uint16_t {
-#define NUMBER(number, Name) protocol_##Name##_Send = number, protocol_##Name##_Recv = number,
-#define MESSAGE(number, Name, ...) NUMBER(number, Name)
-#include "net/protocol/catalogue/All.inc"
-};
-
-inline constexpr int kPacketTypeCount = 376;
+enum class PacketType : uint16_t;
 
 // "C2S_HeroLock"; empty for a number that names no message.
 std::string_view PacketName(PacketType type);

@@ -1,11 +1,15 @@
 // What messages and records are declared with. A declaration lists (type, name) pairs in wire order and yields a plain
-// struct, plus a `Fields` function through which the codec, or any other visitor, walks it.
+// struct, plus a `Fields` function through which the codec, or any other visitor, walks it. Messages are declared in
+// catalogue/<Topic>.inc and made into structs by net/protocol/messages/<Topic>.h.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "net/protocol/PacketType.h"
 
 namespace ff {
 
@@ -88,3 +92,21 @@ concept Message = requires {
         }                                                 \
     };                                                    \
     static_assert(FF_EACH(FF_RECORD_BYTES, __VA_ARGS__) == bytes, "the fields of " #Name " must fill its size")
+
+#define FF_MESSAGE_MEMBER(type, name) type name{};
+#define FF_MESSAGE_VISIT(type, name) visit(#name, self.name);
+
+// A message, with its fields in wire order. Its visitor is called with (name, member).
+#define FF_MESSAGE_STRUCT(number, Name, ...)                                                \
+    struct Name {                                                                           \
+        static constexpr PacketType kType{number};                                          \
+        FF_EACH(FF_MESSAGE_MEMBER, __VA_ARGS__)                                             \
+        template <class Self, class Visitor>                                                \
+        static void Fields([[maybe_unused]] Self& self, [[maybe_unused]] Visitor&& visit) { \
+            FF_EACH(FF_MESSAGE_VISIT, __VA_ARGS__)                                          \
+        }                                                                                   \
+    };
+
+// The values of a field. Unscoped, because a result is also compared with 0 and a server may send a value that has no
+// name.
+#define FF_VALUES_ENUM(Name, Integer, ...) enum Name : Integer { __VA_ARGS__ };

@@ -16,8 +16,8 @@ enum class GuildBossResultForm { kResult, kBossEscape, kPlayerDead };
 struct BattleSignals {
     // --- Starting
 
-    // A battle scene is about to load. The lobby hides, except for the mining dungeon, and so does the page of the
-    // arena, the world boss, the mining dungeon or the guild when the battle is of its kind.
+    // A battle scene is about to load. The lobby hides unless the kind's row keeps it (the mining dungeon's), and so
+    // does the page of the arena, the world boss, the mining dungeon or the guild when the battle is of its kind.
     Signal<BattleType> leavingLobby;
     Signal<int> worldBossChosen;  // The boss's hero row: BossBattlePanel::UpdateBossInfo.
     Signal<> miningStartRefused;  // The mining dungeon's preparation page, if open, goes back.

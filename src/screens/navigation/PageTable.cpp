@@ -22,10 +22,8 @@ constexpr unsigned Counters = PP | SP | Money | Soul;
 // clang-format off
 constexpr PageRow kPages[] = {
     // Page, parent, bar, title, elements on, elements off, the page that it covers.
-    // The soul stones that the heroes' pages show must not stay behind on the lobbies.
-    {kLobby, kStateNone, kRefresh, "", PP | Money | Mail | Profile, SP | Awake | Soul},
-    {kBattleLobby, kLobby, kRefresh, "BattleLobby", PP | kBarGold | kBarRuby | Profile,
-     SP | Topaz | Awake | Soul | Mail},
+    {kLobby, kStateNone, kRefresh, "", PP | Money | Mail | Profile, SP | Awake},
+    {kBattleLobby, kLobby, kRefresh, "BattleLobby", PP | kBarGold | kBarRuby | Profile, SP | Topaz | Awake | Mail},
 
     // From the main lobby
     {kMailBox, kLobby, kSetUp, "MailBox", PP | SP | Money, Mail | Profile, kLobby},

@@ -5,6 +5,7 @@
 #include "core/tables/HeroRows.h"
 #include "core/tables/RewardRows.h"
 #include "core/text/Texts.h"
+#include "screens/rewards/RewardLook.h"
 
 namespace ff {
 
@@ -12,38 +13,33 @@ REGISTER_COMPONENT(PresentItemSlotUI);
 
 void PresentItemSlotUI::SetInfo(int presentItemID, int presentCount) {
     const RowPtr<PresentItemData> reward = Table<PresentItemData>::GetProperty(presentItemID);
-    if (!reward) {
+    const RewardLook* look = reward ? FindRewardLook(reward->Type) : nullptr;
+    if (!look) {
         return;
     }
-    const std::string amount = Thousands(presentCount);
-
-    switch (reward->Type) {
-        using enum PresentItemType;
-        case ePresent_Ruby:
-            return Show(*reward, GameText("FirstClearItemGetUI_Ruby", amount));
-        case ePresent_Topaz:
-            return Show(*reward, GameText("FirstClearItemGetUI_Topaz", amount));
-        case ePresent_Gold:
-            return Show(*reward, GameText("FirstClearItemGetUI_Gold", amount));
-        case ePresent_Soulstone:
-            return Show(*reward, GameText("FirstClearItemGetUI_SoulStone", amount));
-        case ePresent_RandomCard:
-        case ePresent_Item:
-        case ePresent_RandomItem:
-            return Show(*reward, reward->Name);
-        case ePresent_Hero:
-            if (const RowPtr<Hero> hero = Table<Hero>::GetProperty(presentCount)) {
-                _icon->SetSprite(LinkObjects::Instance->CardIconAtlas, hero->Icon);
-                _label_Reward->SetText(GameText("FirstClearItemGetUI_Item", hero->Grade, hero->Title, hero->Name));
+    switch (look->count) {
+        case RewardCount::kAmount:
+        case RewardCount::kDays:
+            if (look->cell) {
+                Show(*reward, GameText(look->cell, Thousands(presentCount)));
             }
             return;
-        default:
+        case RewardCount::kHeroRow:
+            if (const RowPtr<Hero> hero = Table<Hero>::GetProperty(presentCount)) {
+                _icon->SetSprite(LinkObjects::Instance->CardIconAtlas, hero->Icon);
+                const char* key = look->cell;
+                _label_Reward->SetText(key ? GameText(key, hero->Grade, hero->Title, hero->Name) : reward->Name);
+            }
             return;
+        case RewardCount::kItemRow:
+        case RewardCount::kNone:
+            return Show(*reward, look->cell ? GameText(look->cell) : reward->Name);
     }
 }
 
 void PresentItemSlotUI::Show(const PresentItemData& reward, const std::string& text) {
-    _icon->SetSprite(LinkObjects::Instance->ShareUIAtlas, reward.Icon);
+    const RewardLook* look = FindRewardLook(reward.Type);
+    _icon->SetSprite(AtlasName(look ? look->atlas : RewardAtlas::kShared), reward.Icon);
     _label_Reward->SetText(text);
 }
 

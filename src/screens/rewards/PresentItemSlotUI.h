@@ -10,7 +10,8 @@ struct PresentItemData;
 
 class PresentItemSlotUI : public Component {
 public:
-    // Shows rubies, topazes, gold, soul stones, heroes and items. Any other reward leaves the cell as it is.
+    // Shows heroes, items, boxes and the amounts that have words for a cell in RewardLook.h. Any other reward leaves
+    // the cell as it is.
     void SetInfo(int presentItemID, int presentCount);
     // The reward's own icon, over any text.
     void Show(const PresentItemData& reward, const std::string& text);

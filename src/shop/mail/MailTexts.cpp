@@ -6,32 +6,10 @@
 #include "core/display/LinkObjects.h"
 #include "core/tables/HeroRows.h"
 #include "core/text/Texts.h"
+#include "screens/rewards/RewardLook.h"
 
 namespace ff {
 namespace {
-
-using enum PresentItemType;
-
-// A reward that is simply so many of something.
-struct CountedKind {
-    PresentItemType kind;
-    const char* colorTag;
-    // What the confirmation calls it. Null for the name in its row.
-    const char* nameKey;
-};
-
-constexpr CountedKind kCountedKinds[] = {
-    {ePresent_Ruby, "[F81F62]", "StaticLabel_Ruby"},
-    {ePresent_Topaz, "[5BE516]", "StaticLabel_Topaz"},
-    {ePresent_PP, "[F9F30F]", "StaticLabel_Key"},
-    {ePresent_SP, "[BAD8FF]", "StaticLabel_SilverKey"},
-    {ePresent_Gold, "[F8D200]", "StaticLabel_Gold"},
-    {ePresent_Soulstone, "[E96BFF]", nullptr},
-    {ePresent_ItemAwakeStone, "[E96BFF]", "GearAwakeStone"},
-    {ePresent_AdvGoldBuff, "[E96BFF]", "AdvGoldBuff"},
-    {ePresent_AdvExpBuff, "[E96BFF]", "AdvExpBuff"},
-    {ePresent_NickNameTicket, "[E96BFF]", nullptr},
-};
 
 struct Sender {
     PresentType type;
@@ -80,61 +58,52 @@ constexpr Sender kSenders[] = {
     {ePresent_PurchaseBonus, "ePresent_PurchaseBonus"},
 };
 
-const CountedKind* FindCounted(PresentItemType kind) {
-    const CountedKind* found = std::ranges::find(kCountedKinds, kind, &CountedKind::kind);
-    return found == std::end(kCountedKinds) ? nullptr : found;
-}
-
-MailLook LookOfHero(int32_t heroID) {
+MailLook LookOfHero(const RewardLook& look, int32_t heroID) {
     const RowPtr<Hero> hero = Table<Hero>::GetProperty(heroID);
     if (!hero) {
         return {};
     }
     return {.atlas = LinkObjects::Instance->CardIconAtlas,
             .icon = hero->Icon,
-            .content = GameText("PresentSlot_HeroPresent", hero->Grade, hero->Title, hero->Name)};
+            .content = GameText(look.mail.key, hero->Grade, hero->Title, hero->Name)};
 }
 
-MailLook LookOfItem(int32_t itemID) {
+MailLook LookOfItem(const RewardLook& look, int32_t itemID) {
     const RowPtr<ItemData> item = Table<ItemData>::GetProperty(itemID);
     if (!item) {
         return {};
     }
     return {.atlas = LinkObjects::Instance->ItemIconAtlas,
             .icon = item->Icon,
-            .content = GameText("PresentSlot_ItemPresent", item->Grade, item->Name)};
+            .content = GameText(look.mail.key, item->Grade, item->Name)};
 }
 
 }  // namespace
 
 MailLook LookOfMail(const PresentItemData& reward, int32_t count) {
-    MailLook look{.atlas = LinkObjects::Instance->ShareUIAtlas, .icon = reward.Icon};
-    if (const CountedKind* counted = FindCounted(reward.Type)) {
-        const std::string amount = Thousands(count);
-        look.content = counted->colorTag + Format("{0} " + GameText("PresentSlot_GetPresent"), reward.Name, amount);
-        look.count = Format("x{0}", amount);
+    const RewardLook* look = FindRewardLook(reward.Type);
+    if (!look) {
+        return {.atlas = LinkObjects::Instance->ShareUIAtlas, .icon = reward.Icon};
     }
-    switch (reward.Type) {
-        case ePresent_Hero:
-            return LookOfHero(count);
-        case ePresent_Item:
-            return LookOfItem(count);
-        case ePresent_RandomCard:
-            look.content = Format("[F8461E]{0}[-]  " + GameText("PresentSlot_NoCountGetPresent"), reward.Name);
+    MailLook mail{.atlas = AtlasName(look->atlas), .icon = reward.Icon};
+    const std::string words = look->mail.lead + GameText(look->mail.key);
+    switch (look->count) {
+        case RewardCount::kHeroRow:
+            return LookOfHero(*look, count);
+        case RewardCount::kItemRow:
+            return LookOfItem(*look, count);
+        case RewardCount::kAmount:
+            mail.content = Format(words, reward.Name, Thousands(count));
+            mail.count = Format("x{0}", Thousands(count));
             break;
-        case ePresent_RandomItem:
-            look.content = Format("[38AEF4]{0}[-] " + GameText("PresentSlot_NoCountGetPresent"), reward.Name);
+        case RewardCount::kDays:
+            mail.content = Format(words, reward.Name, count);
             break;
-        case ePresent_LuminsBless:
-            look.content = GameText("PresentSlot_LuminsBless", reward.Name, count);
-            break;
-        case ePresent_NickNameTicket:
-            look.atlas = LinkObjects::Instance->ShopUIAtlas;
-            break;
-        default:
+        case RewardCount::kNone:
+            mail.content = Format(words, reward.Name);
             break;
     }
-    return look;
+    return mail;
 }
 
 std::string SenderText(PresentType sender) {
@@ -143,18 +112,17 @@ std::string SenderText(PresentType sender) {
 }
 
 std::string ReceivedText(const PresentItemData& reward, int32_t count) {
-    if (const CountedKind* counted = FindCounted(reward.Type)) {
-        const std::string name = counted->nameKey ? GameText(counted->nameKey) : reward.Name;
-        return GameText("Label_MailBoxReceivedMessage", name, Thousands(count));
+    const RewardLook* look = FindRewardLook(reward.Type);
+    if (!look || !look->mail.received) {
+        return "";
     }
-    if (reward.Type == ePresent_LuminsBless) {
-        return GameText("Label_MailBoxReceivedMessage_LuminsBlessing", GameText("LuminesBless"), Thousands(count));
-    }
-    return "";
+    const std::string name = look->mail.name ? GameText(look->mail.name) : reward.Name;
+    return GameText(look->mail.received, name, Thousands(count));
 }
 
 bool IsTakenByReceiveAll(PresentItemType kind) {
-    return FindCounted(kind) && kind != ePresent_NickNameTicket;
+    const RewardLook* look = FindRewardLook(kind);
+    return look && look->mail.takenByReceiveAll;
 }
 
 }  // namespace ff

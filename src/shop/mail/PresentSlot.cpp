@@ -4,6 +4,7 @@
 #include "core/dialogs/ResultText.h"
 #include "growth/acquisition/OneMoreButton.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Friend.h"
 #include "shop/mail/MailTexts.h"
 
 namespace ff {

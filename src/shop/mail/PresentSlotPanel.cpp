@@ -6,7 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/scene/Templates.h"
 #include "lobby/UserInfoUI.h"
-#include "net/protocol/Messages.h"
+#include "net/protocol/messages/Friend.h"
 #include "shop/mail/MailTexts.h"
 
 namespace ff {

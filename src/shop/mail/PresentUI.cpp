@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "lobby/LobbyUI.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Friend.h"
 #include "screens/navigation/Navigation.h"
 #include "shop/mail/MailTexts.h"
 

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "net/protocol/Messages.h"
 #include "startup/login/GameSaveDataManager.h"
 
 namespace ff {
+
+struct S2C_Connect_GameServer;
+struct S2C_Connect_LoginServer;
+struct S2C_Tutorial;
 
 class Login final : public Single<Login> {
 public:

@@ -4,6 +4,8 @@
 #include "core/dialogs/ResultText.h"
 #include "core/platform/PlatformHelper.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Advert.h"
 #include "startup/login/Login.h"
 #include "startup/login/Nickname.h"
 

@@ -4,9 +4,10 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
-#include "net/protocol/Messages.h"
 
 namespace ff {
+
+struct S2C_MakeNickName;
 
 class NickNameMakeUI final : public Screen<NickNameMakeUI> {
 public:

@@ -4,6 +4,7 @@
 #include "core/dialogs/MessageBoxUI.h"
 #include "core/dialogs/ResultText.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Account.h"
 #include "startup/login/Nickname.h"
 
 namespace ff {

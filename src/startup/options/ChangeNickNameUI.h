@@ -5,9 +5,10 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
-#include "net/protocol/Messages.h"
 
 namespace ff {
+
+struct S2C_ChangeNickName;
 
 class ChangeNickNameUI final : public Screen<ChangeNickNameUI> {
 public:

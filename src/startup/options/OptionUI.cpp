@@ -9,6 +9,7 @@
 #include "engine/scene/Services.h"
 #include "engine/ui/ToggleList.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Account.h"
 #include "startup/shell/Main.h"
 
 namespace ff {

@@ -4,10 +4,14 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "net/protocol/Messages.h"
 #include "startup/login/GameSaveDataManager.h"
 
 namespace ff {
+
+struct S2C_AccountMapping;
+struct S2C_Coupon;
+struct S2C_PushSet;
+struct S2C_PushStatus;
 
 class OptionUI final : public Screen<OptionUI> {
 public:

@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "net/Network.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Account.h"
 #include "startup/options/OptionUI.h"
 #include "startup/outside/SocialManager.h"
 

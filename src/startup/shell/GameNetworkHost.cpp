@@ -1,11 +1,11 @@
 #include "startup/shell/GameNetworkHost.h"
 
-#include "battle/BattleChoices.h"
 #include "core/dialogs/Indicators.h"
 #include "core/dialogs/MessageBoxUI.h"
 #include "core/platform/PlatformHelper.h"
 #include "core/text/Texts.h"
 #include "engine/scene/Services.h"
+#include "screens/battle/AutoRepeat.h"
 #include "startup/login/Login.h"
 #include "startup/shell/Main.h"
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Services.h"
 #include "net/Network.h"
 #include "net/Requests.h"
+#include "net/protocol/messages/Account.h"
 #include "startup/login/Login.h"
 #include "startup/outside/SocialManager.h"
 #include "startup/shell/Prompts.h"

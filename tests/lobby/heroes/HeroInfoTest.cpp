@@ -1,6 +1,7 @@
 #include "core/data/Table.h"
 #include "core/dialogs/MessageBoxUI.h"
 #include "core/text/Texts.h"
+#include "net/protocol/messages/Hero.h"
 #include "tests/lobby/heroes/HeroPagesFixture.h"
 
 namespace ff {

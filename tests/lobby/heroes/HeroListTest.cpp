@@ -1,5 +1,6 @@
 // The windowed list, its cards, the deck panel and the hero box.
 #include "growth/soulstones/HeroSoulStoneSlot.h"
+#include "net/protocol/messages/Hero.h"
 #include "screens/cells/HeroListSlotUI.h"
 #include "tests/lobby/heroes/HeroPagesFixture.h"
 

@@ -94,6 +94,7 @@ void CheckContent(const Sources& sources, const FileSet& files) {
     CheckRows(data, problems);
     CheckAssets(data, files, problems);
     CheckModels(data, files, problems);
+    CheckLayouts(sources, problems);
     problems.ThrowIfAny();
 }
 

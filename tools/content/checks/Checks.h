@@ -14,6 +14,9 @@ void CheckAssets(const GameData& data, const FileSet& files, Problems& problems)
 // Each hero's model has the bones and clips that the game uses, and its clips' events agree with the hero's skills.
 void CheckModels(const GameData& data, const FileSet& files, Problems& problems);
 
+// Layouts and scenes give text sizes by the names of the theme's type scale, so that screens share a few sizes.
+void CheckLayouts(const Sources& sources, Problems& problems);
+
 // All of them. Throws ContentError.
 void CheckContent(const Sources& sources, const FileSet& files);
 

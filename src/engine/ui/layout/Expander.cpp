@@ -136,6 +136,7 @@ private:
             return std::nullopt;
         }
         ApplyStyles(element);
+        NameTextSize(element);
         ExpandChildren(element);
         if (element.tag == "Include") {
             return ExpandInclude(std::move(element));
@@ -196,6 +197,19 @@ private:
         }
     }
 
+    // Replaces a step of the type scale by its size. A number stays as it is; anything else is for the reader of
+    // `fontSize` to refuse.
+    void NameTextSize(Element& element) const {
+        const std::vector<Attributes::Entry>& entries = element.attributes.Entries();
+        const auto size = std::ranges::find(entries, "fontSize", &Attributes::Entry::name);
+        if (size == entries.end()) {
+            return;
+        }
+        if (const std::string* points = _scope.FindTextSize(size->value)) {
+            element.attributes.Set("fontSize", *points);
+        }
+    }
+
     static bool IsSetBySize(const Element& element, std::string_view name) {
         return (name == "width" || name == "height") && element.attributes.Has("size");
     }
@@ -223,7 +237,8 @@ private:
             return std::nullopt;
         }
         Relocate(*body, use.attributes);
-        if (!body->attributes.Has("name")) {
+        // A piece may also be a component, which adds to the object around it and has no name.
+        if (!body->IsComponent() && !body->attributes.Has("name")) {
             body->attributes.Set("name", use.tag);
         }
         Override(body->attributes, use.attributes);
@@ -260,6 +275,10 @@ void Definitions::TakeFrom(Element& root) {
         if (child.tag == "Piece") {
             const std::string name = child.attributes.Get("name", std::string());
             _pieces[name] = std::move(child);
+        } else if (child.tag == "TypeScale") {
+            for (const Attributes::Entry& step : child.attributes.Entries()) {
+                _textSizes[step.name] = step.value;
+            }
         } else if (child.tag == "Style") {
             std::vector<std::string> tags;
             ParseValue(Take(child.attributes, "for"), tags);
@@ -287,6 +306,14 @@ const Attributes* Definitions::FindStyle(const std::string& tag, const std::stri
         return &style->second;
     }
     return _outer ? _outer->FindStyle(tag, name) : nullptr;
+}
+
+const std::string* Definitions::FindTextSize(std::string_view step) const {
+    const auto size = _textSizes.find(step);
+    if (size != _textSizes.end()) {
+        return &size->second;
+    }
+    return _outer ? _outer->FindTextSize(step) : nullptr;
 }
 
 Definitions LoadTheme() {

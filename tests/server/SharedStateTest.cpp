@@ -1,0 +1,175 @@
+// The state that players share: written with the account or not at all, seeded with simulated players once.
+#include "core/tables/HeroRows.h"
+#include "engine/base/Files.h"
+#include "net/protocol/messages/Account.h"
+#include "server/shared/SimulatedPlayers.h"
+#include "tests/server/RealmTest.h"
+
+namespace ff::server {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int64_t kVantry = kFirstSimulatedUid + 9;
+constexpr int64_t kQuillon = kFirstSimulatedUid + 2;
+
+class SharedStateTest : public RealmTest {
+protected:
+    // Runs outside of any request, as a handler would.
+    template <class Work>
+    auto Shared(Work work) {
+        decltype(work(std::declval<SharedStore&>())) result{};
+        realm->Edit(session.uid.value(), now, [&](Request& request) { result = work(request.shared); });
+        return result;
+    }
+
+    // Every row of the shared tables, as another connection to the file sees them.
+    static std::vector<Database::Row> Dump(const std::filesystem::path& file) {
+        Database database(file);
+        std::vector<Database::Row> rows =
+            database.Run("SELECT uid, nickname, simulated, data FROM profiles ORDER BY uid");
+        for (Database::Row& row : database.Run("SELECT * FROM shared_records ORDER BY shelf, scope, id")) {
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+
+    const TemporaryFolder folder;
+};
+
+TEST_F(SharedStateTest, AFailedHandlerLeavesNeitherTheAccountNorTheSharedState) {
+    Enter();
+    const auto writeBoth = [](Request& request) {
+        request.account.wallet.gold = 1;
+        request.account.level = 9;
+        request.shared.Put(kGuilds, kNoScope, request.shared.NewId(kGuilds), Guild{.name = "Rivermark"});
+        request.shared.Append(kChat, kSeededChatChannel, ChatLine{.text = "hello"}, kChatLinesKept);
+        request.shared.Remove(kRankings, kArenaBoard, kVantry);
+    };
+    const auto thenFail = [&](Request& request) {
+        writeBoth(request);
+        Require(request.account.FindHero(99));
+    };
+    EXPECT_THROW(Edit(thenFail), BadRequest);
+    EXPECT_EQ(Current().wallet.gold, 5000);
+    EXPECT_EQ(Shared([this](SharedStore& shared) { return shared.FindProfile(*session.uid)->level; }), 1);
+    EXPECT_FALSE(Shared([](SharedStore& shared) { return shared.Find(kGuilds, kNoScope, 3).has_value(); }));
+    EXPECT_THAT(Shared([](SharedStore& shared) { return shared.List(kChat, kSeededChatChannel); }), SizeIs(4));
+    EXPECT_TRUE(Shared([](SharedStore& shared) { return shared.Find(kRankings, kArenaBoard, kVantry).has_value(); }));
+
+    Edit(writeBoth);
+    EXPECT_EQ(Current().wallet.gold, 1);
+    EXPECT_EQ(Shared([this](SharedStore& shared) { return shared.FindProfile(*session.uid)->level; }), 9);
+    EXPECT_EQ(Shared([](SharedStore& shared) { return shared.Find(kGuilds, kNoScope, 3)->name; }), "Rivermark")
+        << "the seeded guilds took 1 and 2";
+    EXPECT_EQ(Shared([](SharedStore& shared) { return shared.List(kChat, kSeededChatChannel, 1).at(0).value.text; }),
+              "hello");
+}
+
+TEST_F(SharedStateTest, AReplyLeavesOnlyOnceTheAccountAndItsProfileAreCommitted) {
+    const std::filesystem::path file = folder.Path() / "accounts.sqlite";
+    realm = std::make_unique<Realm>(tables, file, 1, kGamePort, now);
+    Enter();
+    EXPECT_EQ(Ask<S2C_MakeNickName>(C2S_MakeNickName{"Ada"}).result, eMakeNickNameSuccess);
+
+    Database other(file);
+    const auto profile = other.Run("SELECT nickname FROM profiles WHERE uid = ?", {*session.uid});
+    ASSERT_THAT(profile, SizeIs(1));
+    EXPECT_EQ(profile[0][0], "Ada");
+    EXPECT_EQ(other.Run("SELECT nickname FROM accounts WHERE uid = ?", {*session.uid}).at(0).at(0), "Ada");
+}
+
+TEST_F(SharedStateTest, ProfilesShowTheTeamsAndNamesOfRealAndSimulatedPlayers) {
+    Enter(StartingAccount::kVeteran);
+    const Profile veteran = Shared([](SharedStore& shared) { return shared.FindProfileByNickname("veteran"); }).value();
+    EXPECT_EQ(veteran.uid, *session.uid);
+    EXPECT_EQ(veteran.profileHeroTID, 1006);
+    EXPECT_THAT(veteran.heroes, SizeIs(15)) << "three parties of five, the arena deck being the first";
+    EXPECT_THAT(veteran.items, SizeIs(30)) << "a weapon and an armour each";
+    EXPECT_FALSE(veteran.simulated);
+
+    const std::vector<Profile> simulated = Shared([](SharedStore& shared) { return shared.SimulatedProfiles(); });
+    ASSERT_THAT(simulated, SizeIs(12));
+    for (const Profile& profile : simulated) {
+        ASSERT_THAT(profile.heroes, SizeIs(5)) << profile.nickname;
+        std::set<int32_t> families;
+        for (const CardInfo& hero : profile.heroes) {
+            const auto row = tables->Find<Hero>(hero._baseUID);
+            ASSERT_TRUE(row) << hero._baseUID;
+            families.insert(row->EvolutionGroup);
+            EXPECT_LE(hero._level, profile.level);
+        }
+        EXPECT_THAT(families, SizeIs(5)) << profile.nickname;
+        EXPECT_EQ(profile.profileHeroTID, profile.heroes.front()._baseUID);
+    }
+
+    // A name that a simulated player goes by is taken, whatever its case.
+    Enter(StartingAccount::kNewPlayer, "newcomer");
+    EXPECT_EQ(Ask<S2C_MakeNickName>(C2S_MakeNickName{"tANSY"}).result, eAlreadyMakeNickName);
+}
+
+TEST_F(SharedStateTest, ALonePlayerMeetsGuildsChatAndRankings) {
+    Enter();
+    const auto guilds = Shared([](SharedStore& shared) { return shared.List(kGuilds, kNoScope); });
+    ASSERT_THAT(guilds, SizeIs(2));
+    EXPECT_EQ(guilds[0].value.name, "Emberguard");
+    EXPECT_EQ(guilds[0].value.masterUid, kVantry);
+    EXPECT_TRUE(guilds[1].value.joinCheck);
+    EXPECT_THAT(Shared([](SharedStore& shared) { return shared.List(kGuildMembers, 1); }),
+                ElementsAre(Field(&Entry<GuildMember>::id, kVantry), Field(&Entry<GuildMember>::id, kQuillon),
+                            Field(&Entry<GuildMember>::id, kFirstSimulatedUid),
+                            Field(&Entry<GuildMember>::id, kFirstSimulatedUid + 4),
+                            Field(&Entry<GuildMember>::id, kFirstSimulatedUid + 6)));
+    EXPECT_THAT(Shared([](SharedStore& shared) { return shared.WithId(kGuildMembers, kQuillon); }),
+                ElementsAre(Field(&Entry<GuildMember>::scope, 1)));
+    EXPECT_THAT(Shared([](SharedStore& shared) { return shared.WithId(kGuildMembers, kFirstSimulatedUid + 7); }),
+                IsEmpty());
+
+    const ChatLine newest = Shared([](SharedStore& shared) { return shared.List(kChat, kSeededChatChannel); })[0].value;
+    EXPECT_EQ(newest.nickname, "Elmira");
+    EXPECT_EQ(newest.text, "Good evening, Lanternvale!");
+    EXPECT_EQ(newest.at, now - 60);
+
+    const auto arena = Shared([](SharedStore& shared) { return shared.List(kRankings, kArenaBoard, 2); });
+    ASSERT_THAT(arena, SizeIs(2));
+    EXPECT_EQ(arena[0].id, kVantry);
+    EXPECT_EQ(arena[0].value.points, 2125);
+    EXPECT_EQ(arena[1].id, kQuillon);
+}
+
+TEST_F(SharedStateTest, AChatKeepsItsNewestLinesInOrder) {
+    Enter();
+    Edit([](Request& request) {
+        for (int line = 0; line < 60; ++line) {
+            request.shared.Append(kChat, 7, ChatLine{.text = std::to_string(line)}, kChatLinesKept);
+        }
+    });
+    const auto lines = Shared([](SharedStore& shared) { return shared.List(kChat, 7); });
+    ASSERT_THAT(lines, SizeIs(50));
+    EXPECT_EQ(lines.front().value.text, "59");
+    EXPECT_EQ(lines.back().value.text, "10");
+    EXPECT_THAT(Shared([](SharedStore& shared) { return shared.List(kChat, kSeededChatChannel); }), SizeIs(4))
+        << "other channels keep theirs";
+}
+
+TEST_F(SharedStateTest, SeedingIsTheSameForEveryNewDatabaseAndHappensOnce) {
+    const std::filesystem::path first = folder.Path() / "first.sqlite";
+    const std::filesystem::path second = folder.Path() / "second.sqlite";
+    realm = std::make_unique<Realm>(tables, first, 1, kGamePort, now);
+    realm = std::make_unique<Realm>(tables, second, 2, kGamePort, now);
+    realm.reset();
+    const std::vector<Database::Row> seeded = Dump(first);
+    // Profiles, guilds, their members and bosses, lines in a channel and in guilds, the arena and the world boss.
+    EXPECT_EQ(seeded.size(), 12u + 2 + 9 + 2 + 4 + 3 + 12 + 8);
+    EXPECT_TRUE(Dump(second) == seeded);
+
+    realm = std::make_unique<Realm>(tables, first, 3, kGamePort, now + kSecondsPerDay);
+    realm.reset();
+    EXPECT_TRUE(Dump(first) == seeded);
+}
+
+}  // namespace
+}  // namespace ff::server
