@@ -109,6 +109,29 @@ TEST_F(RequestTest, AResentNumberGetsTheKeptReplyUntilTheNextLogin) {
     EXPECT_EQ(redeemAsNumber50(), eCouponAlreadyUse);
 }
 
+TEST_F(RequestTest, OnlyTheNewestNumbersKeepTheirReplies) {
+    Enter();
+    const auto askAs = [this](int32_t number) {
+        sequenceNumber = number - 1;
+        Ask<S2C_TowerKeyInfo>(C2S_TowerkeyInfo{});
+        return realm->HandledCount(C2S_TowerkeyInfo::kType);
+    };
+    struct Case {
+        std::vector<int32_t> numbers;
+        int32_t resent;
+        bool isKept;
+    };
+    for (const Case& c :
+         {Case{{100, 101, 131}, 100, true}, Case{{200, 201, 232}, 200, false}, Case{{400, 399, 398}, 398, true},
+          Case{{500, 499, 498}, 500, false}, Case{{600, 600}, 600, true}}) {
+        for (const int32_t number : c.numbers) {
+            askAs(number);
+        }
+        const int handled = realm->HandledCount(C2S_TowerkeyInfo::kType);
+        EXPECT_EQ(askAs(c.resent), c.isKept ? handled : handled + 1) << c.numbers.front();
+    }
+}
+
 TEST_F(RequestTest, StaminaAndKeysRecharge) {
     Enter();
     const int64_t start = now;
