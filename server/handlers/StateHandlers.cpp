@@ -5,6 +5,7 @@
 #include "net/protocol/messages/Connection.h"
 #include "net/protocol/messages/Hero.h"
 #include "net/protocol/messages/Item.h"
+#include "net/protocol/messages/Shop.h"
 #include "server/game/Views.h"
 
 namespace ff::server {
@@ -45,6 +46,8 @@ HANDLER(C2S_UserInfo) {
     // The client has no request for these two.
     request.Push(CommanderOf(request.account));
     request.Push(S2C_OFWUID{request.account.uid});
+    // The stand-in server's purchase event always runs, so the shop shows its banner.
+    request.Push(S2C_BuyEvent{});
 }
 
 HANDLER(C2S_CardDeckInfo) {

@@ -68,6 +68,7 @@ void LobbyUI::OnCreated() {
     JoinPage(LobbyPage::kBattleLobby, *this, {.show = [this] { ShowBattleLobby(); }});
     Service<SceneChangeSignals>().showLobbyButtons.Connect(*this, &LobbyUI::ShowLobbyButtonPanel);
     Service<DialogEvents>().noticePassed.Connect(*this, &LobbyUI::ShopButtonFxShow);
+    Service<LobbySignals>().mainLobbyCalm.Connect(*this, &LobbyUI::StartCalmArrival);
     Service<BattleSignals>().leavingLobby.Connect(*this, [this](BattleType battleType) {
         if (!KindOf(battleType).keepsLobby) {
             Hide();
@@ -121,6 +122,7 @@ void LobbyUI::ShowLobby() {
 }
 
 void LobbyUI::Hide() {
+    Obj_Tip->SetActive(false);
     Owner().SetActive(false);
     SetActiveHeroObj(false);
 }
@@ -131,6 +133,7 @@ void LobbyUI::ShowLobbyButtonPanel() {
 }
 
 void LobbyUI::HideLobbyButtonPanel() {
+    Obj_Tip->SetActive(false);
     _lobbyButtonUI->SetActive(false);
     SetActiveHeroObj(false);
 }

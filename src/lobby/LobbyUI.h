@@ -49,6 +49,7 @@ public:
     CALLBACK(OnGuideButtonClick);
     CALLBACK(OnDayRewardButtonClick);
     CALLBACK(OnGrowthSupportBoxClick);
+    CALLBACK(OnSpecialEditionClick);
     CALLBACK(OnGoogleLeaderBoard);
     CALLBACK(OnGoogleAchievement);
     CALLBACK(OnOfwButtonClick);
@@ -57,7 +58,6 @@ public:
     CALLBACK(GoCafe);
     CALLBACK(OnHungryAppClick);
     CALLBACK(GoHngryApp);
-    CALLBACK(OnSpecialEditionClick);
 
     // These have no effect.
     void GotoGoogleDoc() {}
@@ -65,6 +65,25 @@ public:
     void HideSelectDeckCard() {}
     void ShowSelectDeckCard() {}
     void UpdateDayRubyTime(int64_t /*seconds*/) {}
+
+    // --- The guide's tip and the package pop-ups of an arrival (home/PackageQueue.cpp)
+
+    // The lobby is calm after an arrival: a tip, then the package pop-ups once a run.
+    void StartCalmArrival();
+    void UpdateTip();
+    void ShowTip(const std::string& text);
+    CALLBACK(OnCloseTip);
+    void ShowPackagePopup();
+    // The walk through the packages has been made in this run.
+    bool HasShownPackagePopups() const { return _isShowPackagePopup; }
+    CALLBACK(GoGoogleReview);
+
+    // The package pop-up settles the package asked about: owned, or shown and closed.
+    void ClosePackagePopup() { _waitPackageClose = false; }
+    // A group shown once is not shown again in the same walk.
+    void AddShowPackageGroup(int group) { _showPackageGroup.push_back(group); }
+    // The shop item that the walk asks about; the package pop-up's replies read it.
+    int32_t _sendPackageID = 0;
 
     // --- The battle lobby (adventure/BattleLobby.cpp)
 
@@ -139,6 +158,18 @@ private:
 #undef STAGE_CALLBACKS
     // clang-format on
 
+    Routine ShowPackagePopupPorcess();
+
+    bool _waitPackageClose = false;
+    std::vector<int32_t> _showPackageGroup;
+    bool _isShowPackagePopup = false;
+    RoutineHandle _packageWalk;
+    std::vector<int32_t> _showTipList;
+    FIELD(Object, Obj_SpecialEditionButton);
+    FIELD(Object, Obj_Tip);
+    FIELD(Label, Label_Tip);
+    FIELD(Sprite, Sprite_TipLabelBG);
+
     FIELD(Object, _lobbyButtonUI);
     FIELD(Object, _battleLobbyPanel);
     FIELD(Object, Obj_MissionNewSign);
@@ -158,7 +189,6 @@ private:
     FIELD(Object, Obj_BattleLobbyButtonEvent);
     FIELD(Object, Obj_MiningDungeonEvent);
     FIELD(Object, Obj_GodenEggButton);
-    FIELD(Object, Obj_SpecialEditionButton);
     FIELD(LobbyConnectionEvent, Obj_ConnectionEventButton);
 
     FIELD(Object, _prevButton);

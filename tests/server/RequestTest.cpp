@@ -19,7 +19,7 @@ using RequestTest = RealmTest;
 TEST_F(RequestTest, AnswersEverythingThatStartUpAndTheLobbyAsk) {
     for (const StartingAccount kind : {StartingAccount::kNewPlayer, StartingAccount::kVeteran}) {
         Enter(kind, std::to_string(static_cast<int>(kind)));
-        EXPECT_THAT(AnswerTypes(), ElementsAre(31, 113, 126));
+        EXPECT_THAT(AnswerTypes(), ElementsAre(31, 113, 126, 137));
         const std::pair<int, int> exchanges[] = {{34, 35},   {32, 33},   {53, 54},   {165, 166}, {92, 93},
                                                  {161, 162}, {326, 327}, {334, 335}, {357, 358}, {159, 160},
                                                  {216, 217}, {175, 176}, {312, 313}, {24, 25},   {353, 354}};
