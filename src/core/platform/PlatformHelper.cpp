@@ -97,13 +97,13 @@ void PlatformHelper::OpenForum() {
     }
 }
 
-// Otherwise the button would seem to do nothing at all. Before the lobby there is no toast, but a message box.
+// Otherwise the button would seem to do nothing at all. Before the lobby there is no toast, but a message box, and
+// perhaps nothing downloaded yet, so its text is a packaged one.
 void PlatformHelper::TellPageNotOpened() {
-    const std::string text = GameText("PageNotOpenedToastMessage");
     if (ToastMessageUI::Instance) {
-        ToastMessageUI::Instance->ShowNotice(text);
+        ToastMessageUI::Instance->ShowNotice(GameText("PageNotOpenedToastMessage"));
     } else if (MessageBoxUI::Instance) {
-        MessageBoxUI::Instance->PushMessageBox(text);
+        MessageBoxUI::Instance->PushMessageBox(SystemText("PageNotOpened"));
     }
 }
 
