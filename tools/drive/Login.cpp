@@ -169,7 +169,13 @@ void GoHome(Player& player, Words& words) {
             continue;
         }
         const std::optional<std::string_view> dismissal = FindDismissal(turns % 4 == 1);
-        const bool isTapsTurn = turns++ % 2 == 1;
+        const bool isTapsTurn = turns % 2 == 1;
+        // A tap's turn with nothing to tap stays a tap's turn: what the back key opens now is tapped next. Were the
+        // turns to move on, a back key that a busy page missed once would leave the key to close every question it
+        // opened, such as a battle's "give up?", for good.
+        if (!isTapsTurn || dismissal) {
+            ++turns;
+        }
         if (isTapsTurn && dismissal) {
             player.Tap(*dismissal);
         } else if (Service<Scenes>().Current() == kEntryScene && !IsShown("MessageBoxUI")) {
