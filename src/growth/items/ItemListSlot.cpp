@@ -39,25 +39,13 @@ void ItemListSlot::SetInfo(ItemInfoPtr info) {
 }
 
 void ItemListSlot::ShowOptions() {
-    const ItemType type = _itemData->Type;
     _label_ItemName->SetText(_itemData->Name);
-    if (HasMainOption(type)) {
-        _staticLabel_MainOption->SetText(MainOptionName(type));
-    }
-    _staticLabel_SubOption->SetText(StringUtil::GetItemSubTypeString(_itemData->SubType));
+    // With its enchant and without; a plain sub option is written with its thousands here.
+    std::string mainValue;
     if (Info->point > 0) {
-        _label_MainOptionPoint->SetText(
-            Format("{0}({1})", FormatNumber(CardInven::GetItemPointWithEnchant(*Info)), Info->point));
-    } else {
-        _staticLabel_MainOption->SetText("");
-        _label_MainOptionPoint->SetText("");
+        mainValue = Format("{0}({1})", FormatNumber(CardInven::GetItemPointWithEnchant(*Info)), Info->point);
     }
-    // A plain amount is written with its thousands here, unlike in the selectable rows.
-    _label_SubOptionPoint->SetText(SubOptionValue(_itemData->SubType, Info->subPoint));
-    _label_SubOptionPoint->Owner().SetActive(_itemData->SubType != ItemSubType::eIST_None);
-    _mainOption->SetActive(Info->point > 0);
-    _subOption->SetActive(Info->subPoint > 0);
-    Table_OptionInfo->Reposition();
+    _options->Show(*_itemData, *Info, mainValue, "#,##0");
     _iconSlot->SetInfo(Info);
 }
 

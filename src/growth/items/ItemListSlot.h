@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutTable.h"
 #include "screens/items/ItemIconUI.h"
+#include "screens/items/ItemOptionInfo.h"
 
 namespace ff {
 
@@ -33,13 +34,7 @@ private:
     void ShowControls();
 
     FIELD(Label, _label_ItemName);
-    FIELD(LayoutTable, Table_OptionInfo);
-    FIELD(Object, _mainOption);
-    FIELD(Label, _staticLabel_MainOption);
-    FIELD(Label, _label_MainOptionPoint);
-    FIELD(Object, _subOption);
-    FIELD(Label, _staticLabel_SubOption);
-    FIELD(Label, _label_SubOptionPoint);
+    FIELD(ItemOptionInfo, _options);
     FIELD(ItemIconUI, _iconSlot);
     FIELD(Object, _equipButton);
 

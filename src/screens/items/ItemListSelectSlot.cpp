@@ -27,15 +27,7 @@ void ItemListSelectSlot::SetInfo(ItemInfoPtr info) {
         return;
     }
     _label_ItemName->SetText(_itemData->Name);
-    if (HasMainOption(_itemData->Type)) {
-        _staticLabel_MainOption->SetText(MainOptionName(_itemData->Type));
-    }
-    _label_MainOptionPoint->SetText(FormatNumber(Info->point));
-    _mainOption->SetActive(Info->point > 0);
-    _staticLabel_SubOption->SetText(StringUtil::GetItemSubTypeString(_itemData->SubType));
-    _label_SubOptionPoint->SetText(SubOptionValue(_itemData->SubType, Info->subPoint));
-    _subOption->SetActive(Info->subPoint > 0);
-    Table_OptionInfo->Reposition();
+    _options->Show(*_itemData, *Info, Format("{0}", Info->point));
 
     _iconSlot->SetInfo(Info);
     if (_toggle) {

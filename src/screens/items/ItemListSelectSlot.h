@@ -3,6 +3,7 @@
 
 #include "engine/ui/Toggle.h"
 #include "screens/items/ItemIconUI.h"
+#include "screens/items/ItemOptionInfo.h"
 
 namespace ff {
 
@@ -19,13 +20,7 @@ public:
 
 private:
     FIELD(Label, _label_ItemName);
-    FIELD(LayoutTable, Table_OptionInfo);
-    FIELD(Object, _mainOption);
-    FIELD(Label, _staticLabel_MainOption);
-    FIELD(Label, _label_MainOptionPoint);
-    FIELD(Object, _subOption);
-    FIELD(Label, _staticLabel_SubOption);
-    FIELD(Label, _label_SubOptionPoint);
+    FIELD(ItemOptionInfo, _options);
     FIELD(ItemIconUI, _iconSlot);
     RowPtr<ItemData> _itemData;
 };

@@ -20,7 +20,7 @@ std::string MainOptionName(ItemType type) {
     return GameText(type == ItemType::eIT_Weapon ? "AttackPoint" : "DefencePoint");
 }
 
-std::string SubOptionValue(ItemSubType kind, int value) {
+std::string SubOptionValue(ItemSubType kind, int value, std::string_view plainPattern) {
     switch (kind) {
         using enum ItemSubType;
         case eIST_Judgment:
@@ -33,7 +33,7 @@ std::string SubOptionValue(ItemSubType kind, int value) {
         case eIST_AttackSpeed:
         case eIST_AttackPoint:
         case eIST_DefencePoint:
-            return FormatNumber(value);
+            return FormatNumber(value, plainPattern);
         default:
             return "";
     }

@@ -14,8 +14,9 @@ constexpr bool HasMainOption(ItemType type) {
 
 // Empty for a kind without one.
 std::string MainOptionName(ItemType type);
-// "12%" or "12", as the kind is counted. Empty for no kind.
-std::string SubOptionValue(ItemSubType kind, int value);
+// "12%" or "12", as the kind is counted; a plain amount follows the number picture when one is given. Empty for no
+// kind.
+std::string SubOptionValue(ItemSubType kind, int value, std::string_view plainPattern = {});
 
 struct EnchantWorth {
     float ratePercent;
