@@ -1,6 +1,7 @@
-// Putting items on heroes and taking them off again, and the size of the item box.
+// Putting items on heroes and taking them off again, enchanting them, and the size of the item box.
 #include <algorithm>
 
+#include "core/tables/EnchantRules.h"
 #include "core/tables/Formulas.h"
 #include "core/tables/HeroRows.h"
 #include "net/protocol/messages/Item.h"
@@ -48,6 +49,71 @@ ItemInfo* FindItemByUid(Account& account, int64_t uid) {
     return found == account.items.end() ? nullptr : &*found;
 }
 
+// The item leaves the box; the others keep their slots.
+void Consume(Account& account, int slot) {
+    if (ItemInfo* item = account.FindItem(slot)) {
+        TakeOff(account, *item);
+    }
+    std::erase_if(account.items, [slot](const ItemInfo& item) { return item.slot == slot; });
+}
+
+bool Rolls(Request& request, float ratePercent) {
+    return request.random.Fraction() * 100.0f < ratePercent;
+}
+
+// A weapon's or an armour's failed try keeps the material's points, and a full gauge is a level all the same.
+bool EnchantWithPoints(Request& request, ItemInfo& target, const ItemData& targetRow, const ItemData& materialRow) {
+    const EnchantWorth worth = MaterialWorth(targetRow.Grade, materialRow.Grade);
+    const bool success = Rolls(request, worth.ratePercent) || target.enchantPoint + worth.points >= kFullEnchantPoints;
+    if (success) {
+        ++target.enchant;
+        target.enchantPoint = 0;
+    } else {
+        target.enchantPoint = static_cast<uint8_t>(target.enchantPoint + worth.points);
+    }
+    return success;
+}
+
+// An accessory's failure from the penalty level up costs it a level.
+bool EnchantAccessory(Request& request, ItemInfo& target) {
+    const bool success = Rolls(request, AccessoryRatePercent(target.enchant));
+    if (success) {
+        ++target.enchant;
+    } else if (target.enchant >= ItemInfoEnum::kAccessoryEnchantPenaltyLevel) {
+        --target.enchant;
+    }
+    return success;
+}
+
+ItemEnchantResult Enchant(Request& request, int16_t targetSlot, int16_t materialSlot) {
+    Account& account = request.account;
+    ItemInfo* target = account.FindItem(targetSlot);
+    const ItemInfo* material = account.FindItem(materialSlot);
+    if (!target || !material || targetSlot == materialSlot) {
+        return eItemEnchantNotFoundItem;
+    }
+    const ItemData& targetRow = Require(request.tables.Find<ItemData>(target->tableID));
+    const ItemData& materialRow = Require(request.tables.Find<ItemData>(material->tableID));
+    const bool isAccessory = targetRow.Type == ItemType::eIT_Accessory;
+    // An accessory takes copies of itself; a weapon or an armour any weapon or armour.
+    const bool fits = isAccessory ? material->tableID == target->tableID
+                                  : MaxItemEnchant(materialRow.Type) == kMaxWeaponEnchant;
+    if (!fits) {
+        return eItemEnchantNotFoundItem;
+    }
+    if (target->enchant >= MaxItemEnchant(targetRow.Type)) {
+        return eItemEnchantMax;
+    }
+    if (!Spend(account.wallet.gold, EnchantGold(targetRow.Grade, target->enchant))) {
+        return eItemEnchantGoldLess;
+    }
+    const bool success =
+        isAccessory ? EnchantAccessory(request, *target) : EnchantWithPoints(request, *target, targetRow, materialRow);
+    // The target's pointer goes stale once the material leaves the list.
+    Consume(account, materialSlot);
+    return success ? eItemEnchantSuccess : eItemEnchantFail;
+}
+
 }  // namespace
 
 // A position that holds an item already gives that one back to the box.
@@ -86,6 +152,10 @@ HANDLER(C2S_ItemEquipRelease) {
         TakeOff(account, *item);
     }
     request.Reply(S2C_ItemEquipRelease{result});
+}
+
+HANDLER(C2S_ItemEnchant) {
+    request.Reply(S2C_ItemEnchant{Enchant(request, message.destSlot, message.srcSlot)});
 }
 
 HANDLER(C2S_ItemInvenExtend) {

@@ -129,5 +129,72 @@ TEST_F(ItemFlowTest, SellsItemPlacesUpToThreeHundred) {
     }
 }
 
+// Each try takes the material and the price at the target's level before it.
+TEST_F(ItemFlowTest, AnEnchantOfEqualGradeAlwaysSucceedsAndConsumesTheMaterial) {
+    Edit([](Request& request) { request.account.wallet.gold = 1500; });
+    EXPECT_EQ(Ask<S2C_ItemEnchant>(C2S_ItemEnchant{0, 1}).result, eItemEnchantSuccess);
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 54, 142));
+    EXPECT_EQ(Current().FindItem(0)->enchant, 1);
+    EXPECT_EQ(Current().FindItem(1), nullptr);
+    EXPECT_EQ(Current().FindItem(2)->slot, 2);
+    EXPECT_EQ(Current().wallet.gold, 500);
+
+    // Grade 2 at +1 costs 500 x 3 = 1500.
+    Edit([](Request& request) { request.account.AddItem(ItemInfo{.tableID = kGradeTwoSword}); });
+    const Account before = Current();
+    EXPECT_EQ(Ask<S2C_ItemEnchant>(C2S_ItemEnchant{0, 1}).result, eItemEnchantGoldLess);
+    EXPECT_EQ(Ask<S2C_ItemEnchant>(C2S_ItemEnchant{0, 0}).result, eItemEnchantNotFoundItem);
+    EXPECT_EQ(Ask<S2C_ItemEnchant>(C2S_ItemEnchant{0, 3}).result, eItemEnchantNotFoundItem);
+    Edit([](Request& request) { request.account.FindItem(0)->enchant = 5; });
+    EXPECT_EQ(Ask<S2C_ItemEnchant>(C2S_ItemEnchant{0, 1}).result, eItemEnchantMax);
+    EXPECT_EQ(Current().items.size(), before.items.size());
+    EXPECT_EQ(Current().wallet.gold, 500);
+}
+
+TEST_F(ItemFlowTest, AFailedWeaponTryKeepsThePointsUntilTheyMakeALevel) {
+    // A grade 2 material lends a grade 4 target 20 points at a chance of one in four.
+    for (int tries = 0; tries < 6; ++tries) {
+        Edit([](Request& request) {
+            request.account.wallet.gold = 1'000'000;
+            request.account.AddItem(ItemInfo{.tableID = kGradeTwoSword});
+        });
+        const ItemInfo before = *Current().FindItem(2);
+        const ItemEnchantResult result = Ask<S2C_ItemEnchant>(C2S_ItemEnchant{2, 0}).result;
+        const ItemInfo after = *Current().FindItem(2);
+        if (result == eItemEnchantSuccess) {
+            EXPECT_EQ(after.enchant, before.enchant + 1);
+            EXPECT_EQ(after.enchantPoint, 0);
+        } else {
+            EXPECT_EQ(after.enchant, before.enchant);
+            EXPECT_EQ(after.enchantPoint, before.enchantPoint + 20);
+            EXPECT_LT(after.enchantPoint, 100);
+        }
+    }
+}
+
+TEST_F(ItemFlowTest, AnAccessoryTakesOnlyItsOwnCopiesAndDropsALevelOnAFailureFromFive) {
+    Edit([](Request& request) {
+        request.account.wallet.gold = 1'000'000;
+        request.account.FindItem(3)->enchant = 7;
+    });
+    EXPECT_EQ(Ask<S2C_ItemEnchant>(C2S_ItemEnchant{3, 0}).result, eItemEnchantNotFoundItem);
+    bool failed = false;
+    while (!failed) {
+        Edit([](Request& request) { request.account.AddItem(ItemInfo{.tableID = kRing}); });
+        const int slot = Current().items.back().slot;
+        const uint8_t before = Current().FindItem(3)->enchant;
+        const ItemEnchantResult result = Ask<S2C_ItemEnchant>(C2S_ItemEnchant{3, static_cast<int16_t>(slot)}).result;
+        const uint8_t after = Current().FindItem(3)->enchant;
+        failed = result == eItemEnchantFail;
+        EXPECT_EQ(after, failed ? before - 1 : before + 1);
+        if (after == 8) {
+            Edit([](Request& request) { request.account.FindItem(3)->enchant = 7; });
+        }
+    }
+    Edit([](Request& request) { request.account.FindItem(3)->enchant = 8; });
+    Edit([](Request& request) { request.account.AddItem(ItemInfo{.tableID = kRing}); });
+    EXPECT_EQ(Ask<S2C_ItemEnchant>(C2S_ItemEnchant{3, Current().items.back().slot}).result, eItemEnchantMax);
+}
+
 }  // namespace
 }  // namespace ff::server

@@ -49,13 +49,6 @@ std::optional<std::string_view> WrongPositionMessage(ItemType type, int position
     return std::nullopt;
 }
 
-int MaxItemEnchant(ItemType type) {
-    if (HasMainOption(type)) {
-        return CardInfoEnum::eMaxEnchant;
-    }
-    return type == ItemType::eIT_Accessory ? kMaxAccessoryEnchant : 0;
-}
-
 ItemControls RowControls(const ItemData& row, const ItemInfo& item) {
     if (row.Type == ItemType::eIT_Accessory) {
         return {false, true, false};

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/inventory/OwnedRecords.h"
+#include "core/tables/EnchantRules.h"
 #include "core/tables/HeroRows.h"
 
 namespace ff {
@@ -15,9 +16,6 @@ bool ItemSort(const ItemInfoPtr& left, const ItemInfoPtr& right);
 
 // The message that refuses the position, or none when it takes the item.
 std::optional<std::string_view> WrongPositionMessage(ItemType type, int position);
-
-// The level at which the enchant control gives way: +5 for weapons and armour, +8 for accessories; 0 for other kinds.
-int MaxItemEnchant(ItemType type);
 
 // Each control is shown, hidden, or, without a value, left as it is.
 struct ItemControls {

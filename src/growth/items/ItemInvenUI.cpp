@@ -15,7 +15,6 @@
 #include "engine/ui/ToggleList.h"
 #include "growth/acquisition/GetItemUI.h"
 #include "growth/items/EquipmentRules.h"
-#include "lobby/UserInfoUI.h"
 #include "lobby/heroes/HeroInfoUI.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Item.h"
@@ -292,7 +291,7 @@ void ItemInvenUI::OnToggleListTab() {
 }
 
 void ItemInvenUI::OnSellButtonClick() {
-    UserInfoUI::Instance->ChangeState(LobbyPage::kItemSell);
+    OpenPage(LobbyPage::kItemSell);
 }
 
 void ItemInvenUI::OnEquipReleaseButtonClick() {
@@ -307,13 +306,13 @@ void ItemInvenUI::OnEnchantButtonClick() {
 
 void ItemInvenUI::Enchant() {
     if (_enchantDestItemInfo) {
-        UserInfoUI::Instance->ChangeState(LobbyPage::kItemEnchant);
+        OpenPage(LobbyPage::kItemEnchant);
     }
 }
 
 void ItemInvenUI::OnItemAwakeButtonClick() {
     Service<ItemPages>().awakeningChosen.Emit(SelectedIcon().Info);
-    UserInfoUI::Instance->ChangeState(LobbyPage::kItemAwakePopupUI);
+    OpenPage(LobbyPage::kItemAwakePopupUI);
 }
 
 void ItemInvenUI::ItemInvenExtendButtonClick() {

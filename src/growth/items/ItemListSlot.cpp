@@ -8,12 +8,12 @@
 #include "engine/text/Format.h"
 #include "growth/items/EquipmentRules.h"
 #include "growth/items/ItemInvenUI.h"
-#include "lobby/UserInfoUI.h"
 #include "lobby/heroes/HeroInfoUI.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Item.h"
 #include "screens/items/ItemPages.h"
 #include "screens/items/ItemRules.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 namespace {
@@ -131,13 +131,13 @@ void ItemListSlot::OnSynthesizeButtonClick() {
         ShowGameText("ItemInvenUI_BecauseEquip_Message");
     } else {
         Service<ItemPages>().synthesisChosen.Emit(Info);
-        UserInfoUI::Instance->ChangeState(LobbyPage::kItemSynthesize);
+        OpenPage(LobbyPage::kItemSynthesize);
     }
 }
 
 void ItemListSlot::OnItemAwakeButtonClick() {
     Service<ItemPages>().awakeningChosen.Emit(Info);
-    UserInfoUI::Instance->ChangeState(LobbyPage::kItemAwakePopupUI);
+    OpenPage(LobbyPage::kItemAwakePopupUI);
 }
 
 void ItemListSlot::OnEquipHeroClick() {

@@ -1,8 +1,9 @@
-// How an item's options read, and what an item is worth as the material of an enchant.
+// How an item's options read. What an item is worth as the material of an enchant is in EnchantRules.h.
 #pragma once
 
 #include <string>
 
+#include "core/tables/EnchantRules.h"
 #include "core/tables/Enums.h"
 
 namespace ff {
@@ -18,16 +19,5 @@ std::string MainOptionName(ItemType type);
 // kind.
 std::string SubOptionValue(ItemSubType kind, int value, std::string_view plainPattern = {});
 
-struct EnchantWorth {
-    float ratePercent;
-    int points;
-};
-
-// For a weapon or an armour.
-EnchantWorth MaterialWorth(int targetGrade, int materialGrade);
-// An accessory's chance is the same whatever the material.
-float AccessoryRatePercent(int targetEnchant);
-
-inline constexpr int kMaxAccessoryEnchant = 8;
 
 }  // namespace ff
