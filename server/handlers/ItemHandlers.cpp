@@ -96,8 +96,8 @@ ItemEnchantResult Enchant(Request& request, int16_t targetSlot, int16_t material
     const ItemData& materialRow = Require(request.tables.Find<ItemData>(material->tableID));
     const bool isAccessory = targetRow.Type == ItemType::eIT_Accessory;
     // An accessory takes copies of itself; a weapon or an armour any weapon or armour.
-    const bool fits = isAccessory ? material->tableID == target->tableID
-                                  : MaxItemEnchant(materialRow.Type) == kMaxWeaponEnchant;
+    const bool fits =
+        isAccessory ? material->tableID == target->tableID : MaxItemEnchant(materialRow.Type) == kMaxWeaponEnchant;
     if (!fits) {
         return eItemEnchantNotFoundItem;
     }

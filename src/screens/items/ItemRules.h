@@ -19,5 +19,4 @@ std::string MainOptionName(ItemType type);
 // kind.
 std::string SubOptionValue(ItemSubType kind, int value, std::string_view plainPattern = {});
 
-
 }  // namespace ff
