@@ -1,4 +1,4 @@
-// Putting items on heroes and taking them off again, enchanting them, and the size of the item box.
+// Putting items on heroes and taking them off again, enchanting them, their magic and craft, and the size of the box.
 #include <algorithm>
 
 #include "core/tables/EnchantRules.h"
@@ -114,6 +114,53 @@ ItemEnchantResult Enchant(Request& request, int16_t targetSlot, int16_t material
     return success ? eItemEnchantSuccess : eItemEnchantFail;
 }
 
+// New values within the ranges of the item's row.
+void Reroll(Request& request, ItemInfo& item, const ItemData& row) {
+    item.point = static_cast<int16_t>(request.random.Range(row.PointStart, row.PointEnd + 1));
+    item.subPoint = static_cast<int16_t>(request.random.Range(row.SubPointStart, row.SubPointEnd + 1));
+}
+
+// The price in ruby under that name, or nothing when the name is empty.
+bool PayRuby(Request& request, std::string_view priceName) {
+    return !priceName.empty() && Spend(request.account.wallet.ruby, request.tables.Constant(priceName));
+}
+
+// Magic may make the item another one of its kind and grade.
+ItemMagicResult Magic(Request& request, ItemInfo& item) {
+    const ItemData& row = Require(request.tables.Find<ItemData>(item.tableID));
+    if (MagicPriceName(row.Grade).empty() || MaxItemEnchant(row.Type) != kMaxWeaponEnchant) {
+        return kItemMagicResult_NotGrade;
+    }
+    if (item.equipHeroUID != kNotWorn) {
+        return kItemMagicResult_Equip;
+    }
+    if (!PayRuby(request, MagicPriceName(row.Grade))) {
+        return kItemMagicResult_NotEnoughRuby;
+    }
+    std::vector<RowPtr<ItemData>> alike;
+    for (const RowPtr<ItemData>& other : request.tables.Rows<ItemData>()) {
+        if (other->Grade == row.Grade && other->Type == row.Type) {
+            alike.push_back(other);
+        }
+    }
+    const ItemData& chosen = *alike[request.random.Range(0, static_cast<int>(alike.size()))];
+    item.tableID = chosen.ID;
+    Reroll(request, item, chosen);
+    return kItemMagicResult_Success;
+}
+
+ItemCraftResult Craft(Request& request, ItemInfo& item) {
+    const ItemData& row = Require(request.tables.Find<ItemData>(item.tableID));
+    if (CraftPriceName(row.Grade).empty() || MaxItemEnchant(row.Type) != kMaxWeaponEnchant) {
+        return kItemCraftResult_NotGrade;
+    }
+    if (!PayRuby(request, CraftPriceName(row.Grade))) {
+        return kItemCraftResult_NotEnoughRuby;
+    }
+    Reroll(request, item, row);
+    return kItemCraftResult_Success;
+}
+
 }  // namespace
 
 // A position that holds an item already gives that one back to the box.
@@ -156,6 +203,19 @@ HANDLER(C2S_ItemEquipRelease) {
 
 HANDLER(C2S_ItemEnchant) {
     request.Reply(S2C_ItemEnchant{Enchant(request, message.destSlot, message.srcSlot)});
+}
+
+// Refusals carry the item as it stands too.
+HANDLER(C2S_ItemMagic) {
+    ItemInfo& item = Require(request.account.FindItem(message.slot));
+    const ItemMagicResult result = Magic(request, item);
+    request.Reply(S2C_ItemMagic{result, item});
+}
+
+HANDLER(C2S_ItemCraft) {
+    ItemInfo& item = Require(request.account.FindItem(message.slot));
+    const ItemCraftResult result = Craft(request, item);
+    request.Reply(S2C_ItemCraft{result, item});
 }
 
 HANDLER(C2S_ItemInvenExtend) {

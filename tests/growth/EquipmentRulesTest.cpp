@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/Table.h"
+#include "screens/items/ItemRules.h"
 #include "tests/support/GameTest.h"
 
 namespace ff {
@@ -84,6 +85,26 @@ TEST_F(EquipmentRulesTest, TheControlsFollowTheKindGradeAndLevel) {
         EXPECT_EQ(details.enchant, c.details.enchant);
         EXPECT_EQ(details.awake, c.details.awake);
     }
+}
+
+TEST_F(EquipmentRulesTest, OptionTextsGiveTheValueAndTheRangeOfTheRowAndNothingForAMissingOption) {
+    ItemData row;
+    row.Type = ItemType::eIT_Armor;
+    row.PointStart = 12;
+    row.PointEnd = 17;
+    row.SubType = ItemSubType::eIST_HPSteal;
+    row.SubPointStart = 2;
+    row.SubPointEnd = 5;
+    const ItemOptionTexts main = MainOptionTexts(15, row);
+    EXPECT_EQ(main.value, "15");
+    EXPECT_EQ(main.range, "Defence 12~17");
+    EXPECT_EQ(SubOptionTexts(3, row).range, "Life Steal 2%~5%");
+    row.SubType = ItemSubType::eIST_AttackPoint;
+    EXPECT_EQ(SubOptionTexts(1200, row).value, "1200");
+    row.SubType = ItemSubType::eIST_None;
+    row.Type = ItemType::eIT_Accessory;
+    EXPECT_EQ(SubOptionTexts(3, row).range, "");
+    EXPECT_EQ(MainOptionTexts(3, row).name, "");
 }
 
 }  // namespace

@@ -196,5 +196,44 @@ TEST_F(ItemFlowTest, AnAccessoryTakesOnlyItsOwnCopiesAndDropsALevelOnAFailureFro
     EXPECT_EQ(Ask<S2C_ItemEnchant>(C2S_ItemEnchant{3, Current().items.back().slot}).result, eItemEnchantMax);
 }
 
+TEST_F(ItemFlowTest, MagicRerollsAFreeItemWithinItsKindAndGradeForRuby) {
+    Edit([](Request& request) { request.account.wallet.ruby = 25; });
+    EXPECT_EQ(Ask<S2C_ItemMagic>(C2S_ItemMagic{0}).result, kItemMagicResult_NotGrade);
+    EXPECT_EQ(Ask<S2C_ItemMagic>(C2S_ItemMagic{3}).result, kItemMagicResult_NotGrade);
+    Equip(0, 2, eItemEquipSlot_Armor);
+    const auto worn = Ask<S2C_ItemMagic>(C2S_ItemMagic{2});
+    EXPECT_EQ(worn.result, kItemMagicResult_Equip);
+    EXPECT_EQ(worn.itemInfo, *Current().FindItem(2));
+    Ask<S2C_ItemEquipRelease>(C2S_ItemEquipRelease{0, eItemEquipSlot_Armor});
+
+    Edit([](Request& request) { request.account.wallet.ruby = 25; });
+    const auto reply = Ask<S2C_ItemMagic>(C2S_ItemMagic{2});
+    EXPECT_EQ(reply.result, kItemMagicResult_Success);
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 54, 305));
+    EXPECT_EQ(reply.itemInfo, *Current().FindItem(2));
+    // Grade 4 armour, of any of the three kinds.
+    EXPECT_EQ(reply.itemInfo.tableID % 100, 4);
+    EXPECT_GE(reply.itemInfo.tableID / 100, 4);
+    EXPECT_LE(reply.itemInfo.tableID / 100, 6);
+    EXPECT_EQ(Current().wallet.ruby, 5);
+    EXPECT_EQ(Ask<S2C_ItemMagic>(C2S_ItemMagic{2}).result, kItemMagicResult_NotEnoughRuby);
+}
+
+TEST_F(ItemFlowTest, CraftRerollsOnlyTheValuesOfATopGradeItemEvenWhenWorn) {
+    Edit([](Request& request) {
+        request.account.wallet.ruby = 200;
+        request.account.AddItem(ItemInfo{.tableID = 406});
+    });
+    EXPECT_EQ(Ask<S2C_ItemCraft>(C2S_ItemCraft{2}).result, kItemCraftResult_NotGrade);
+    Equip(0, 4, eItemEquipSlot_Armor);
+    const auto reply = Ask<S2C_ItemCraft>(C2S_ItemCraft{4});
+    EXPECT_EQ(reply.result, kItemCraftResult_Success);
+    EXPECT_EQ(reply.itemInfo.tableID, 406);
+    EXPECT_EQ(reply.itemInfo.equipHeroUID, 0);
+    EXPECT_GT(reply.itemInfo.point, 0);
+    EXPECT_EQ(Current().wallet.ruby, 50);
+    EXPECT_EQ(Ask<S2C_ItemCraft>(C2S_ItemCraft{4}).result, kItemCraftResult_NotEnoughRuby);
+}
+
 }  // namespace
 }  // namespace ff::server

@@ -1,9 +1,10 @@
-// What an enchant costs and how likely it is, for the client's estimates and the server's rolls alike. Heroes and
-// items use the same rates and the same price.
+// What an enchant, an item's magic and its craft cost, and how likely an enchant is, for the client's estimates and
+// the server's rolls alike. Heroes and items use the same enchant rates and the same price.
 #pragma once
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "core/tables/Enums.h"
 
@@ -13,6 +14,17 @@ struct EnchantWorth {
     float ratePercent;
     int points;
 };
+
+// The names of the global constants that price an item's magic, by its grade, and a craft, which only the top grade
+// has. Empty for a grade that has no price.
+constexpr std::string_view MagicPriceName(int grade) {
+    constexpr std::string_view kNames[] = {"ItemMagic_Grade_3_Ruby", "ItemMagic_Grade_4_Ruby", "ItemMagic_Grade_5_Ruby",
+                                           "ItemMagic_Grade_6_Ruby"};
+    return grade >= 3 && grade <= 6 ? kNames[grade - 3] : std::string_view{};
+}
+constexpr std::string_view CraftPriceName(int grade) {
+    return grade == 6 ? "ItemMagic_Craft_Ruby" : std::string_view{};
+}
 
 // A hero's highest level too.
 inline constexpr int kMaxWeaponEnchant = 5;

@@ -2,6 +2,8 @@
 // kind in a list that keeps no more than six rows alive, made and destroyed as the list scrolls.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Screen.h"
 #include "engine/ui/DragCamera.h"
 #include "engine/ui/LayoutTable.h"
@@ -14,6 +16,8 @@ namespace ff {
 struct S2C_EquipItem;
 struct S2C_ItemSynthesize;
 struct S2C_GetItemSynthesize;
+struct S2C_ItemMagic;
+struct S2C_ItemCraft;
 
 class ItemInvenUI : public Screen<ItemInvenUI> {
 public:
@@ -48,6 +52,10 @@ public:
     CALLBACK(Send_C2S_ItemEquipRelease);
     CALLBACK(Send_C2S_ItemInvenExtend);
 
+    // The page takes the answers to the magic and craft of its rows: a row may be gone by the time one comes.
+    void SendItemMagic(ItemListSlot& row);
+    void SendItemCraft(ItemListSlot& row);
+
     // The item that the enchant page works on. It outlives the page's openings.
     ItemInfoPtr _enchantDestItemInfo;
 
@@ -64,6 +72,10 @@ private:
     void Recv_S2C_EquipItem(const S2C_EquipItem& reply);
     void Recv_S2C_ItemSynthesize(const S2C_ItemSynthesize& reply);
     void Recv_S2C_GetItemSynthesize(const S2C_GetItemSynthesize& reply);
+    void Recv_S2C_ItemMagic(const S2C_ItemMagic& reply);
+    void Recv_S2C_ItemCraft(const S2C_ItemCraft& reply);
+    // Shows the change and refills the row that asked, if it is still there.
+    void ShowRerolled(int uiType, const ItemInfo& after);
 
     ItemListSlot* MakeRow(const ItemInfoPtr& info, int index);
     void PlaceRows();
@@ -103,6 +115,14 @@ private:
     int _curStartSlot = 0;
     int _curLastSlot = 0;
     Vec3 _lastUpdatePos{0.0f};
+
+    // The last row that asked for a magic or a craft, held weakly, and its item as it was then.
+    struct SentOperation {
+        Handle<ItemListSlot> row;
+        ItemInfo before;
+    };
+    std::optional<SentOperation> _magicSent;
+    std::optional<SentOperation> _craftSent;
 
     CardInfoPtr _heroInfo;
     int _selectSlot = 0;

@@ -4,6 +4,7 @@
 #include "core/dialogs/MessageBoxUI.h"
 #include "core/dialogs/ResultText.h"
 #include "core/inventory/CardInven.h"
+#include "core/tables/EnchantRules.h"
 #include "core/util/CardLook.h"
 #include "engine/text/Format.h"
 #include "growth/items/EquipmentRules.h"
@@ -151,12 +152,56 @@ void ItemListSlot::OnEquipHeroClick() {
     page->UpdateSelectItemInfo();
 }
 
+int ItemListSlot::GetMagicNeedRuby() const {
+    const std::string_view name = _itemData ? MagicPriceName(_itemData->Grade) : "";
+    return name.empty() ? 0 : GlobalValue(name);
+}
+
+int ItemListSlot::GetCraftNeedRuby() const {
+    const std::string_view name = _itemData ? CraftPriceName(_itemData->Grade) : "";
+    return name.empty() ? 0 : GlobalValue(name);
+}
+
 void ItemListSlot::OnMagibButtonClick() {
-    Service<ItemPages>().magicChosen.Emit(Info);
+    if (!Info) {
+        return;
+    }
+    if (Info->equipHeroUID != -1) {
+        ShowGameText("kItemMagicResult_Equip");
+        return;
+    }
+    const int price = GetMagicNeedRuby();
+    if (price == 0) {
+        ShowGameText("kItemMagicResult_NotGrade");
+        return;
+    }
+    MessageBoxUI::Instance->PushMessageBox(GameText("ItemMagicQuestion", price), &Owner(), "Send_C2S_ItemMagic",
+                                           GameText("Label_Magic"));
+}
+
+void ItemListSlot::Send_C2S_ItemMagic() {
+    if (Info && ItemInvenUI::Instance) {
+        ItemInvenUI::Instance->SendItemMagic(*this);
+    }
 }
 
 void ItemListSlot::OnCraftButtonClick() {
-    Service<ItemPages>().craftChosen.Emit(Info);
+    if (!Info) {
+        return;
+    }
+    const int price = GetCraftNeedRuby();
+    if (price == 0) {
+        ShowGameText("kItemCraftResult_NotGrade");
+        return;
+    }
+    MessageBoxUI::Instance->PushMessageBox(GameText("kItemCraftQuestion", price), &Owner(), "Send_C2S_ItemCraft",
+                                           GameText("Label_Handwork"));
+}
+
+void ItemListSlot::Send_C2S_ItemCraft() {
+    if (Info && ItemInvenUI::Instance) {
+        ItemInvenUI::Instance->SendItemCraft(*this);
+    }
 }
 
 void ItemListSlot::OnUserLockButtonClick() {}

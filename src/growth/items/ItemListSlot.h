@@ -23,7 +23,12 @@ public:
     CALLBACK(OnItemAwakeButtonClick);
     CALLBACK(OnEquipHeroClick);
     CALLBACK(OnMagibButtonClick);
+    CALLBACK(Send_C2S_ItemMagic);
     CALLBACK(OnCraftButtonClick);
+    CALLBACK(Send_C2S_ItemCraft);
+    // 0 for a grade that has no price.
+    int GetMagicNeedRuby() const;
+    int GetCraftNeedRuby() const;
     CALLBACK(OnUserLockButtonClick);
 
     ItemInfoPtr Info;

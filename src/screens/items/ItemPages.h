@@ -26,8 +26,6 @@ struct ItemPages {
     // An item row has been pressed for an item operation: the page that performs it takes the item from here.
     Signal<ItemInfoPtr> synthesisChosen;
     Signal<ItemInfoPtr> awakeningChosen;
-    Signal<ItemInfoPtr> magicChosen;
-    Signal<ItemInfoPtr> craftChosen;
 
     // The items of the player whose lobby is being visited.
     std::vector<ItemInfoPtr> otherUserItems;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/text/Texts.h"
+#include "core/util/CardLook.h"
+#include "engine/text/Format.h"
 
 namespace ff {
 std::string MainOptionName(ItemType type) {
@@ -29,6 +31,23 @@ std::string SubOptionValue(ItemSubType kind, int value, std::string_view plainPa
         default:
             return "";
     }
+}
+
+ItemOptionTexts MainOptionTexts(int point, const ItemData& row) {
+    if (!HasMainOption(row.Type)) {
+        return {};
+    }
+    const std::string name = MainOptionName(row.Type);
+    return {name, FormatNumber(point), Format("{0} {1}~{2}", name, row.PointStart, row.PointEnd)};
+}
+
+ItemOptionTexts SubOptionTexts(int subPoint, const ItemData& row) {
+    if (row.SubType == ItemSubType::eIST_None) {
+        return {};
+    }
+    const std::string name = StringUtil::GetItemSubTypeString(row.SubType);
+    const auto text = [&row](int value) { return SubOptionValue(row.SubType, value); };
+    return {name, text(subPoint), Format("{0} {1}~{2}", name, text(row.SubPointStart), text(row.SubPointEnd))};
 }
 
 }  // namespace ff
