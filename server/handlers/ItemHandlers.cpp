@@ -6,6 +6,7 @@
 #include "core/tables/HeroRows.h"
 #include "net/protocol/messages/Item.h"
 #include "server/game/Request.h"
+#include "server/game/Rewards.h"
 
 namespace ff::server {
 namespace {
@@ -125,6 +126,17 @@ bool PayRuby(Request& request, std::string_view priceName) {
     return !priceName.empty() && Spend(request.account.wallet.ruby, request.tables.Constant(priceName));
 }
 
+// Rows of the grade and kind given.
+std::vector<RowPtr<ItemData>> RowsLike(const TableSet& tables, int grade, ItemType type) {
+    std::vector<RowPtr<ItemData>> alike;
+    for (const RowPtr<ItemData>& row : tables.Rows<ItemData>()) {
+        if (row->Grade == grade && row->Type == type) {
+            alike.push_back(row);
+        }
+    }
+    return alike;
+}
+
 // Magic may make the item another one of its kind and grade.
 ItemMagicResult Magic(Request& request, ItemInfo& item) {
     const ItemData& row = Require(request.tables.Find<ItemData>(item.tableID));
@@ -137,16 +149,36 @@ ItemMagicResult Magic(Request& request, ItemInfo& item) {
     if (!PayRuby(request, MagicPriceName(row.Grade))) {
         return kItemMagicResult_NotEnoughRuby;
     }
-    std::vector<RowPtr<ItemData>> alike;
-    for (const RowPtr<ItemData>& other : request.tables.Rows<ItemData>()) {
-        if (other->Grade == row.Grade && other->Type == row.Type) {
-            alike.push_back(other);
-        }
-    }
+    const std::vector<RowPtr<ItemData>> alike = RowsLike(request.tables, row.Grade, row.Type);
     const ItemData& chosen = *alike[request.random.Range(0, static_cast<int>(alike.size()))];
     item.tableID = chosen.ID;
     Reroll(request, item, chosen);
     return kItemMagicResult_Success;
+}
+
+ItemSynthesizeResult CheckSynthesis(Request& request, int16_t chosenSlot, int16_t materialSlot) {
+    Account& account = request.account;
+    const ItemInfo* chosen = account.FindItem(chosenSlot);
+    const ItemInfo* material = account.FindItem(materialSlot);
+    if (!chosen || !material || chosenSlot == materialSlot) {
+        return kItemSynthesizeResult_NotFoundItem;
+    }
+    if (chosen->equipHeroUID != kNotWorn || material->equipHeroUID != kNotWorn) {
+        return kItemSynthesizeResult_Equip;
+    }
+    const ItemData& row = Require(request.tables.Find<ItemData>(chosen->tableID));
+    const ItemData& materialRow = Require(request.tables.Find<ItemData>(material->tableID));
+    if (SynthesisGold(row.Grade) < 0) {
+        return kItemSynthesizeResult_MaxGrade;
+    }
+    const bool full = chosen->enchant == kMaxWeaponEnchant && material->enchant == kMaxWeaponEnchant;
+    if (!full || materialRow.Grade != row.Grade) {
+        return kItemSynthesizeResult_NotCondition;
+    }
+    if (!Spend(account.wallet.gold, SynthesisGold(row.Grade))) {
+        return kItemSynthesizeResult_NotEnoughGold;
+    }
+    return kItemSynthesizeResult_Success;
 }
 
 ItemCraftResult Craft(Request& request, ItemInfo& item) {
@@ -216,6 +248,23 @@ HANDLER(C2S_ItemCraft) {
     ItemInfo& item = Require(request.account.FindItem(message.slot));
     const ItemCraftResult result = Craft(request, item);
     request.Reply(S2C_ItemCraft{result, item});
+}
+
+// Both items go, and one of the chosen item's kind and the next grade comes.
+HANDLER(C2S_ItemSynthesize) {
+    const ItemSynthesizeResult result = CheckSynthesis(request, message.destSlot, message.srcSlot);
+    if (result != kItemSynthesizeResult_Success) {
+        request.Reply(S2C_ItemSynthesize{result});
+        return;
+    }
+    const ItemData& row =
+        Require(request.tables.Find<ItemData>(Require(request.account.FindItem(message.destSlot)).tableID));
+    Consume(request.account, message.destSlot);
+    Consume(request.account, message.srcSlot);
+    const std::vector<RowPtr<ItemData>> next = RowsLike(request.tables, row.Grade + 1, row.Type);
+    const ItemInfo made = AddItem(request, *next.at(request.random.Range(0, static_cast<int>(next.size()))));
+    request.Reply(S2C_ItemSynthesize{result});
+    request.Push(S2C_GetItemSynthesize{made});
 }
 
 HANDLER(C2S_ItemInvenExtend) {

@@ -235,5 +235,34 @@ TEST_F(ItemFlowTest, CraftRerollsOnlyTheValuesOfATopGradeItemEvenWhenWorn) {
     EXPECT_EQ(Ask<S2C_ItemCraft>(C2S_ItemCraft{4}).result, kItemCraftResult_NotEnoughRuby);
 }
 
+TEST_F(ItemFlowTest, SynthesisTurnsTwoFreePlusFivesOfAGradeIntoOneOfTheNext) {
+    Edit([](Request& request) {
+        request.account.wallet.gold = 3000;
+        request.account.FindItem(0)->enchant = 5;
+        request.account.FindItem(2)->enchant = 5;
+    });
+    const auto synthesise = [this](int16_t chosen, int16_t material) {
+        return Ask<S2C_ItemSynthesize>(C2S_ItemSynthesize{chosen, material}).result;
+    };
+    EXPECT_EQ(synthesise(0, 1), kItemSynthesizeResult_NotCondition);
+    EXPECT_EQ(synthesise(0, 2), kItemSynthesizeResult_NotCondition);
+    EXPECT_EQ(synthesise(0, 9), kItemSynthesizeResult_NotFoundItem);
+    Edit([](Request& request) { request.account.FindItem(1)->enchant = 5; });
+    Equip(0, 1, eItemEquipSlot_Weapon);
+    EXPECT_EQ(synthesise(0, 1), kItemSynthesizeResult_Equip);
+    Ask<S2C_ItemEquipRelease>(C2S_ItemEquipRelease{0, eItemEquipSlot_Weapon});
+    EXPECT_EQ(synthesise(0, 1), kItemSynthesizeResult_NotEnoughGold);
+
+    Edit([](Request& request) { request.account.wallet.gold = 3000; });
+    EXPECT_EQ(synthesise(0, 1), kItemSynthesizeResult_Success);
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 54, 296, 297));
+    const ItemInfo made = Received<S2C_GetItemSynthesize>().itemInfo;
+    EXPECT_EQ(made.tableID % 100, 3);
+    EXPECT_LE(made.tableID / 100, 3);
+    EXPECT_EQ(Current().FindItem(0)->uid, made.uid);
+    EXPECT_EQ(Current().wallet.gold, 0);
+    EXPECT_EQ(Current().items.size(), 3u);
+}
+
 }  // namespace
 }  // namespace ff::server

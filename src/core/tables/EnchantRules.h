@@ -1,5 +1,5 @@
-// What an enchant, an item's magic and its craft cost, and how likely an enchant is, for the client's estimates and
-// the server's rolls alike. Heroes and items use the same enchant rates and the same price.
+// What an enchant, a synthesis, an item's magic and its craft cost, and how likely an enchant is, for the client's
+// estimates and the server's rolls alike. Heroes and items use the same enchant rates and the same price.
 #pragma once
 
 #include <algorithm>
@@ -24,6 +24,12 @@ constexpr std::string_view MagicPriceName(int grade) {
 }
 constexpr std::string_view CraftPriceName(int grade) {
     return grade == 6 ? "ItemMagic_Craft_Ruby" : std::string_view{};
+}
+
+// The gold of a synthesis of two +5 items of that grade; -1 for a grade that has none.
+constexpr int SynthesisGold(int grade) {
+    constexpr int kGoldByGrade[] = {1000, 3000, 10000, 20000, 50000};
+    return grade >= 1 && grade <= 5 ? kGoldByGrade[grade - 1] : -1;
 }
 
 // A hero's highest level too.
