@@ -1,4 +1,5 @@
-// Putting items on heroes and taking them off again, enchanting them, their magic and craft, and the size of the box.
+// Putting items on heroes and taking them off, enchanting, synthesising and selling them, their magic and craft, and
+// the size of the item box.
 #include <algorithm>
 
 #include "core/tables/EnchantRules.h"
@@ -265,6 +266,18 @@ HANDLER(C2S_ItemSynthesize) {
     const ItemInfo made = AddItem(request, *next.at(request.random.Range(0, static_cast<int>(next.size()))));
     request.Reply(S2C_ItemSynthesize{result});
     request.Push(S2C_GetItemSynthesize{made});
+}
+
+// Each item pays its row's price; a worn one leaves its hero first. An item named twice is sold once.
+HANDLER(C2S_SellItem) {
+    Account& account = request.account;
+    for (const int16_t slot : message.slots) {
+        if (const ItemInfo* item = account.FindItem(slot)) {
+            account.wallet.gold += Require(request.tables.Find<ItemData>(item->tableID)).SellGold;
+            Consume(account, slot);
+        }
+    }
+    request.Reply(S2C_SellItem{});
 }
 
 HANDLER(C2S_ItemInvenExtend) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/Table.h"
+#include "growth/items/ItemSellUI.h"
 #include "screens/items/ItemRules.h"
 #include "tests/support/GameTest.h"
 
@@ -34,6 +35,20 @@ TEST_F(EquipmentRulesTest, SortsFreeItemsFirstThenByGradeAndLevelWithUnknownRows
     EXPECT_FALSE(ItemSort(items[5], items[6]));
     EXPECT_FALSE(ItemSort(items[6], items[5]));
     EXPECT_TRUE(ItemSort(items[4], items[5]));
+}
+
+TEST_F(EquipmentRulesTest, TheSellListGoesUpByGradeWithUnknownRowsLastAndNothingBeforeItself) {
+    const ItemInfoPtr unknown = Item(1, 9999);
+    const ItemInfoPtr other = Item(2, 8888);
+    const ItemInfoPtr low = Item(3, 701);
+    const ItemInfoPtr high = Item(4, 106);
+    EXPECT_TRUE(ItemSellUI::ItemGradeUpSort(low, high));
+    EXPECT_FALSE(ItemSellUI::ItemGradeUpSort(high, low));
+    EXPECT_TRUE(ItemSellUI::ItemGradeUpSort(high, unknown));
+    EXPECT_FALSE(ItemSellUI::ItemGradeUpSort(unknown, high));
+    EXPECT_FALSE(ItemSellUI::ItemGradeUpSort(unknown, other));
+    EXPECT_FALSE(ItemSellUI::ItemGradeUpSort(other, unknown));
+    EXPECT_FALSE(ItemSellUI::ItemGradeUpSort(low, low));
 }
 
 TEST_F(EquipmentRulesTest, AnItemFitsOnlyThePositionsOfItsKind) {

@@ -264,5 +264,17 @@ TEST_F(ItemFlowTest, SynthesisTurnsTwoFreePlusFivesOfAGradeIntoOneOfTheNext) {
     EXPECT_EQ(Current().items.size(), 3u);
 }
 
+TEST_F(ItemFlowTest, SellingPaysEachItemOnceAndTakesItOffItsHero) {
+    Equip(0, 2, eItemEquipSlot_Armor);
+    const int64_t gold = Current().wallet.gold;
+    // Grade 2 sells for 250, grade 4 for 1550 and a grade 1 ring for 100.
+    Ask<S2C_SellItem>(C2S_SellItem{{0, 2, 3, 2, 9}});
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 33, 54, 56));
+    EXPECT_EQ(Current().wallet.gold, gold + 250 + 1550 + 100);
+    ASSERT_EQ(Current().items.size(), 1u);
+    EXPECT_EQ(Current().items[0].slot, 1);
+    EXPECT_EQ(Worn(0, eItemEquipSlot_Armor), -1);
+}
+
 }  // namespace
 }  // namespace ff::server
