@@ -1,9 +1,10 @@
-// Putting items on heroes and taking them off, enchanting, synthesising and selling them, their magic and craft, and
-// the size of the item box.
+// Putting items on heroes and taking them off, enchanting, synthesising, awakening and selling them, their magic and
+// craft, and the size of the item box.
 #include <algorithm>
 
 #include "core/tables/EnchantRules.h"
 #include "core/tables/Formulas.h"
+#include "core/tables/GlobalRows.h"
 #include "core/tables/HeroRows.h"
 #include "net/protocol/messages/Item.h"
 #include "server/game/Request.h"
@@ -278,6 +279,35 @@ HANDLER(C2S_SellItem) {
         }
     }
     request.Reply(S2C_SellItem{});
+}
+
+// Each awakening costs stones and adds a few points to the value of one content, up to the kind's ceiling.
+HANDLER(C2S_ItemAwake) {
+    constexpr int kAwakeStonePrice = 10;
+    constexpr int kFirstStep = 5;
+    constexpr int kLastStep = 20;
+    Account& account = request.account;
+    ItemInfo& item = Require(account.FindItem(message.slot));
+    if (message.awakeSlot >= std::size(kItemAwakeFields)) {
+        throw BadRequest("it names no kind of awakening");
+    }
+    int16_t& value = item.*kItemAwakeFields[message.awakeSlot];
+    const int16_t before = value;
+    const ItemData& row = Require(request.tables.Find<ItemData>(item.tableID));
+    const int ceiling = row.Type == ItemType::eIT_Weapon ? MaxEnum::eMaxItemAwake_Weapon : MaxEnum::eMaxItemAwake_Armor;
+    ItemAwakeResult result = kItemAwakeResult_Success;
+    if (row.Grade != CardInfoEnum::eMaxGrade || MaxItemEnchant(row.Type) != kMaxWeaponEnchant) {
+        result = kItemAwakeResult_LowwerGrade;
+    } else if (item.enchant < kMaxWeaponEnchant) {
+        result = kItemAwakeResult_LowwerEnchant;
+    } else if (value >= ceiling) {
+        result = kItemAwakeResult_Max;
+    } else if (!Spend(account.wallet.awakeStones, kAwakeStonePrice)) {
+        result = kItemAwakeResult_NotEnoughAwakeStone;
+    } else {
+        value = static_cast<int16_t>(std::min(ceiling, value + request.random.Range(kFirstStep, kLastStep + 1)));
+    }
+    request.Reply(S2C_ItemAwake{result, message.slot, message.awakeSlot, before, value});
 }
 
 HANDLER(C2S_ItemInvenExtend) {

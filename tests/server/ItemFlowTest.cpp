@@ -276,5 +276,33 @@ TEST_F(ItemFlowTest, SellingPaysEachItemOnceAndTakesItOffItsHero) {
     EXPECT_EQ(Worn(0, eItemEquipSlot_Armor), -1);
 }
 
+TEST_F(ItemFlowTest, AwakeningRaisesOneContentOfATopItemForStonesUpToItsCeiling) {
+    Edit([](Request& request) {
+        request.account.wallet.awakeStones = 10;
+        request.account.AddItem(ItemInfo{.tableID = 406, .enchant = 5});
+        request.account.AddItem(ItemInfo{.tableID = 106, .enchant = 4});
+    });
+    const auto awaken = [this](int16_t slot, uint8_t kind) { return Ask<S2C_ItemAwake>(C2S_ItemAwake{slot, kind}); };
+    EXPECT_EQ(awaken(2, 1).result, kItemAwakeResult_LowwerGrade);
+    EXPECT_EQ(awaken(5, 1).result, kItemAwakeResult_LowwerEnchant);
+    const auto reply = awaken(4, kItemAwakeType_Arena);
+    EXPECT_EQ(reply.result, kItemAwakeResult_Success);
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 54, 319));
+    EXPECT_EQ(reply.before, 0);
+    EXPECT_GE(reply.after, 5);
+    EXPECT_LE(reply.after, 20);
+    const ItemInfo item = *Current().FindItem(4);
+    EXPECT_EQ(item.awake_1, reply.after);
+    EXPECT_EQ(item.awake_0 + item.awake_2 + item.awake_3, 0);
+    EXPECT_EQ(awaken(4, 0).result, kItemAwakeResult_NotEnoughAwakeStone);
+
+    Edit([](Request& request) {
+        request.account.wallet.awakeStones = 10;
+        request.account.FindItem(4)->awake_3 = 495;
+    });
+    EXPECT_EQ(awaken(4, kItemAwakeType_Adventure).after, 500);
+    EXPECT_EQ(awaken(4, kItemAwakeType_Adventure).result, kItemAwakeResult_Max);
+}
+
 }  // namespace
 }  // namespace ff::server
