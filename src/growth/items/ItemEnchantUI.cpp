@@ -97,22 +97,7 @@ void ItemEnchantUI::ListCandidates() {
     std::ranges::stable_sort(_infoList, [](const ItemInfoPtr& left, const ItemInfoPtr& right) {
         return CandidateKey(left) < CandidateKey(right);
     });
-    std::erase_if(_slotList, [](const Handle<ItemListSelectSlot>& row) { return !row; });
-    while (_slotList.size() < _infoList.size()) {
-        ItemListSelectSlot* row = InstantiateAs<ItemListSelectSlot>(Res_HeroListSlot, &_listTable->Owner());
-        if (!row) {
-            break;
-        }
-        row->Owner().SetName(Format("ItemListSelectSlot_{0}", _slotList.size()));
-        _slotList.emplace_back(row);
-    }
-    for (size_t index = 0; index < _slotList.size(); ++index) {
-        const bool shown = index < _infoList.size();
-        _slotList[index]->Owner().SetActive(shown);
-        if (shown) {
-            _slotList[index]->SetInfo(_infoList[index]);
-        }
-    }
+    ShowInRowPool(_slotList, Res_HeroListSlot, _listTable->Owner(), _infoList);
     _listTable->Reposition();
     Label_NoMaterial->SetActive(_infoList.empty());
 }

@@ -51,22 +51,7 @@ void ItemSellUI::Show() {
     }
     std::ranges::stable_sort(_infoList, &ItemSellUI::ItemGradeUpSort);
 
-    std::erase_if(_slotList, [](const Handle<ItemListSelectSlot>& row) { return !row; });
-    while (_slotList.size() < _infoList.size()) {
-        ItemListSelectSlot* row = InstantiateAs<ItemListSelectSlot>(Res_ItemSelectSlot, &_listTable->Owner());
-        if (!row) {
-            break;
-        }
-        row->Owner().SetName(Format("ItemListSelectSlot_{0}", _slotList.size()));
-        _slotList.emplace_back(row);
-    }
-    for (size_t index = 0; index < _slotList.size(); ++index) {
-        const bool shown = index < _infoList.size();
-        _slotList[index]->Owner().SetActive(shown);
-        if (shown) {
-            _slotList[index]->SetInfo(_infoList[index]);
-        }
-    }
+    ShowInRowPool(_slotList, Res_ItemSelectSlot, _listTable->Owner(), _infoList);
     for (const Handle<Toggle>& toggle : _toggle_gradeSelect) {
         toggle->SetValue(false);
     }

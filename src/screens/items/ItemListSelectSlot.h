@@ -25,4 +25,9 @@ private:
     RowPtr<ItemData> _itemData;
 };
 
+// Shows the items in a pool of rows made from the template under the parent, named ItemListSelectSlot_<index>. The
+// pool only grows: rows beyond the items wait hidden. Each shown row is switched off.
+void ShowInRowPool(std::vector<Handle<ItemListSelectSlot>>& pool, const std::string& rowTemplate, Object& parent,
+                   const std::vector<ItemInfoPtr>& items);
+
 }  // namespace ff
