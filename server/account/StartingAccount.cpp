@@ -133,6 +133,18 @@ void FurnishVeteranBoxes(Request& request) {
     }
 }
 
+// Items for every kind of growth: a top-grade weapon at its top level, pairs at +5 to synthesise, and copies of a
+// ring at +5 to take it further. Added last, so that they leave the rest of the account as it was.
+void FurnishVeteranGrowthItems(Request& request) {
+    constexpr struct {
+        int32_t id;
+        uint8_t enchant;
+    } kItems[] = {{206, 5}, {105, 5}, {105, 5}, {404, 5}, {404, 5}, {703, 5}, {703, 0}, {703, 0}, {703, 0}};
+    for (const auto& item : kItems) {
+        AddItem(request, Require(request.tables.Find<ItemData>(item.id))).enchant = item.enchant;
+    }
+}
+
 void FurnishVeteran(Request& request) {
     Account& account = request.account;
     account.nickname = request.store.FindByNickname("Veteran") ? fmt::format("Vet{}", account.uid) : "Veteran";
@@ -161,6 +173,7 @@ void FurnishVeteran(Request& request) {
     SendMail(request, ePresent_Friend, RewardOf(request.tables, PresentItemType::ePresent_PP, 10), kSecondsPerDay);
     SendMail(request, ePresent_Event, {kRandomFiveStarHero, 1});
     SendMail(request, ePresent_TowerReward, {kRandomFiveStarItem, 1});
+    FurnishVeteranGrowthItems(request);
 }
 
 }  // namespace

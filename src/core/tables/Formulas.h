@@ -10,6 +10,12 @@ constexpr int BoxExtensionCost(int capacity) {
     return capacity * 250 + 10250;
 }
 
+// What taking an item off a hero costs, by the item's grade; 0 for a grade outside 1 to 6.
+constexpr int ItemReleaseGold(int grade) {
+    constexpr int kGoldByGrade[] = {80, 180, 450, 5000, 15000, 35000};
+    return grade >= 1 && grade <= 6 ? kGoldByGrade[grade - 1] : 0;
+}
+
 // After `raises` raises of the limit. The late ones are worth a single level.
 constexpr int RaisedLevelLimit(int baseLimit, int levelsPerRaise, int raises) {
     constexpr int kFullWorthRaises = 25;

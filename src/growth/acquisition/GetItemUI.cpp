@@ -10,30 +10,7 @@
 #include "shop/mail/PresentUI.h"
 
 namespace ff {
-namespace {
-
-// All empty for an option that the item lacks.
-struct OptionTexts {
-    std::string name;
-    std::string value;
-    std::string range;
-};
-
-OptionTexts MainOptionOf(const ItemInfo& item, const ItemData& row) {
-    const std::string name = MainOptionName(row.Type);
-    return {name, FormatNumber(item.point), Format("{0} {1}~{2}", name, row.PointStart, row.PointEnd)};
-}
-
-OptionTexts SubOptionOf(const ItemInfo& item, const ItemData& row) {
-    if (row.SubType == ItemSubType::eIST_None) {
-        return {};
-    }
-    const std::string name = StringUtil::GetItemSubTypeString(row.SubType);
-    const auto text = [&row](int value) { return SubOptionValue(row.SubType, value); };
-    return {name, text(item.subPoint), Format("{0} {1}~{2}", name, text(row.SubPointStart), text(row.SubPointEnd))};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 REGISTER_COMPONENT(GetItemUI);
 
@@ -57,13 +34,13 @@ void GetItemUI::Show(const ItemInfoPtr& info) {
 }
 
 void GetItemUI::ShowOptions(const ItemInfo& item, const ItemData& row) {
-    OptionTexts main;
-    OptionTexts sub;
+    ItemOptionTexts main;
+    ItemOptionTexts sub;
     if (HasMainOption(row.Type)) {
-        main = MainOptionOf(item, row);
-        sub = SubOptionOf(item, row);
+        main = MainOptionTexts(item.point, row);
+        sub = SubOptionTexts(item.subPoint, row);
     } else if (row.Type == ItemType::eIT_Accessory) {
-        main = SubOptionOf(item, row);
+        main = SubOptionTexts(item.subPoint, row);
     }
     _mainOption->SetActive(!main.name.empty());
     _staticLabel_MainOption->SetText(main.name);

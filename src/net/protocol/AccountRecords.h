@@ -99,6 +99,16 @@ RECORD(ItemInfo, 36,
     (int16_t, awake_2),
     (int16_t, awake_3));
 
+// The game contents for which an item is awakened apart, each with its own value of the item, in percent.
+enum ItemAwakeType : uint8_t {
+    kItemAwakeType_WordBoss = 0,
+    kItemAwakeType_Arena = 1,
+    kItemAwakeType_GuildBoss = 2,
+    kItemAwakeType_Adventure = 3,
+};
+inline constexpr int16_t ItemInfo::*kItemAwakeFields[] = {&ItemInfo::awake_0, &ItemInfo::awake_1, &ItemInfo::awake_2,
+                                                          &ItemInfo::awake_3};
+
 // Hero slots, -1 where empty: three party decks of five, then the arena deck.
 RECORD(CardDeckInfo, 40, (int16_t[20], _card));
 

@@ -2,6 +2,7 @@
 
 #include "core/data/Table.h"
 #include "core/util/CardLook.h"
+#include "engine/scene/Templates.h"
 #include "engine/text/Format.h"
 #include "screens/items/ItemPages.h"
 #include "screens/items/ItemRules.h"
@@ -27,15 +28,7 @@ void ItemListSelectSlot::SetInfo(ItemInfoPtr info) {
         return;
     }
     _label_ItemName->SetText(_itemData->Name);
-    if (HasMainOption(_itemData->Type)) {
-        _staticLabel_MainOption->SetText(MainOptionName(_itemData->Type));
-    }
-    _label_MainOptionPoint->SetText(FormatNumber(Info->point));
-    _mainOption->SetActive(Info->point > 0);
-    _staticLabel_SubOption->SetText(StringUtil::GetItemSubTypeString(_itemData->SubType));
-    _label_SubOptionPoint->SetText(SubOptionValue(_itemData->SubType, Info->subPoint));
-    _subOption->SetActive(Info->subPoint > 0);
-    Table_OptionInfo->Reposition();
+    _options->Show(*_itemData, *Info, Format("{0}", Info->point));
 
     _iconSlot->SetInfo(Info);
     if (_toggle) {
@@ -58,6 +51,26 @@ void ItemListSelectSlot::CheckGrade(int grade, bool value) {
         // This runs inside a grade toggle's handler, where the row's own handler stays silent.
         _toggle->SetValue(value);
         Service<ItemPages>().sellRowToggled.Emit(*this);
+    }
+}
+
+void ShowInRowPool(std::vector<Handle<ItemListSelectSlot>>& pool, const std::string& rowTemplate, Object& parent,
+                   const std::vector<ItemInfoPtr>& items) {
+    std::erase_if(pool, [](const Handle<ItemListSelectSlot>& row) { return !row; });
+    while (pool.size() < items.size()) {
+        ItemListSelectSlot* row = InstantiateAs<ItemListSelectSlot>(rowTemplate, &parent);
+        if (!row) {
+            break;
+        }
+        row->Owner().SetName(Format("ItemListSelectSlot_{0}", pool.size()));
+        pool.emplace_back(row);
+    }
+    for (size_t index = 0; index < pool.size(); ++index) {
+        const bool shown = index < items.size();
+        pool[index]->Owner().SetActive(shown);
+        if (shown) {
+            pool[index]->SetInfo(items[index]);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/ui/Toggle.h"
 #include "screens/items/ItemIconUI.h"
+#include "screens/items/ItemOptionInfo.h"
 
 namespace ff {
 
@@ -19,15 +20,14 @@ public:
 
 private:
     FIELD(Label, _label_ItemName);
-    FIELD(LayoutTable, Table_OptionInfo);
-    FIELD(Object, _mainOption);
-    FIELD(Label, _staticLabel_MainOption);
-    FIELD(Label, _label_MainOptionPoint);
-    FIELD(Object, _subOption);
-    FIELD(Label, _staticLabel_SubOption);
-    FIELD(Label, _label_SubOptionPoint);
+    FIELD(ItemOptionInfo, _options);
     FIELD(ItemIconUI, _iconSlot);
     RowPtr<ItemData> _itemData;
 };
+
+// Shows the items in a pool of rows made from the template under the parent, named ItemListSelectSlot_<index>. The
+// pool only grows: rows beyond the items wait hidden. Each shown row is switched off.
+void ShowInRowPool(std::vector<Handle<ItemListSelectSlot>>& pool, const std::string& rowTemplate, Object& parent,
+                   const std::vector<ItemInfoPtr>& items);
 
 }  // namespace ff

@@ -23,6 +23,10 @@ struct ItemPages {
     int addEnchantPoint = 0;
     Signal<> enchantPointChanged;
 
+    // An item row has been pressed for an item operation: the page that performs it takes the item from here.
+    Signal<ItemInfoPtr> synthesisChosen;
+    Signal<ItemInfoPtr> awakeningChosen;
+
     // The items of the player whose lobby is being visited.
     std::vector<ItemInfoPtr> otherUserItems;
 };

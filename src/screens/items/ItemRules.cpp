@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "core/text/Texts.h"
+#include "core/util/CardLook.h"
+#include "engine/text/Format.h"
 
 namespace ff {
-namespace {
-
-// By how many grades the material lies below the target.
-constexpr EnchantWorth kWorthByGap[] = {{100.0f, 100}, {50.0f, 40}, {25.0f, 20}, {10.0f, 8}, {1.0f, 1}, {0.1f, 0}};
-constexpr float kAccessoryRateByEnchant[kMaxAccessoryEnchant + 1] = {50, 50, 50, 50, 40, 30, 20, 10, 0};
-
-}  // namespace
-
 std::string MainOptionName(ItemType type) {
     if (!HasMainOption(type)) {
         return "";
@@ -20,7 +14,7 @@ std::string MainOptionName(ItemType type) {
     return GameText(type == ItemType::eIT_Weapon ? "AttackPoint" : "DefencePoint");
 }
 
-std::string SubOptionValue(ItemSubType kind, int value) {
+std::string SubOptionValue(ItemSubType kind, int value, std::string_view plainPattern) {
     switch (kind) {
         using enum ItemSubType;
         case eIST_Judgment:
@@ -33,18 +27,27 @@ std::string SubOptionValue(ItemSubType kind, int value) {
         case eIST_AttackSpeed:
         case eIST_AttackPoint:
         case eIST_DefencePoint:
-            return FormatNumber(value);
+            return FormatNumber(value, plainPattern);
         default:
             return "";
     }
 }
 
-EnchantWorth MaterialWorth(int targetGrade, int materialGrade) {
-    return kWorthByGap[std::clamp<int>(targetGrade - materialGrade, 0, std::ssize(kWorthByGap) - 1)];
+ItemOptionTexts MainOptionTexts(int point, const ItemData& row) {
+    if (!HasMainOption(row.Type)) {
+        return {};
+    }
+    const std::string name = MainOptionName(row.Type);
+    return {name, FormatNumber(point), Format("{0} {1}~{2}", name, row.PointStart, row.PointEnd)};
 }
 
-float AccessoryRatePercent(int targetEnchant) {
-    return kAccessoryRateByEnchant[std::clamp(targetEnchant, 0, kMaxAccessoryEnchant)];
+ItemOptionTexts SubOptionTexts(int subPoint, const ItemData& row) {
+    if (row.SubType == ItemSubType::eIST_None) {
+        return {};
+    }
+    const std::string name = StringUtil::GetItemSubTypeString(row.SubType);
+    const auto text = [&row](int value) { return SubOptionValue(row.SubType, value); };
+    return {name, text(subPoint), Format("{0} {1}~{2}", name, text(row.SubPointStart), text(row.SubPointEnd))};
 }
 
 }  // namespace ff

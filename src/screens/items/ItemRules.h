@@ -1,9 +1,11 @@
-// How an item's options read, and what an item is worth as the material of an enchant.
+// How an item's options read. What an item is worth as the material of an enchant is in EnchantRules.h.
 #pragma once
 
 #include <string>
 
+#include "core/tables/EnchantRules.h"
 #include "core/tables/Enums.h"
+#include "core/tables/HeroRows.h"
 
 namespace ff {
 
@@ -14,19 +16,18 @@ constexpr bool HasMainOption(ItemType type) {
 
 // Empty for a kind without one.
 std::string MainOptionName(ItemType type);
-// "12%" or "12", as the kind is counted. Empty for no kind.
-std::string SubOptionValue(ItemSubType kind, int value);
+// "12%" or "12", as the kind is counted; a plain amount follows the number picture when one is given. Empty for no
+// kind.
+std::string SubOptionValue(ItemSubType kind, int value, std::string_view plainPattern = {});
 
-struct EnchantWorth {
-    float ratePercent;
-    int points;
+// An option's name, value and the range of values that its row allows, as "Attack 12~17". All empty for an option
+// that the item lacks.
+struct ItemOptionTexts {
+    std::string name;
+    std::string value;
+    std::string range;
 };
-
-// For a weapon or an armour.
-EnchantWorth MaterialWorth(int targetGrade, int materialGrade);
-// An accessory's chance is the same whatever the material.
-float AccessoryRatePercent(int targetEnchant);
-
-inline constexpr int kMaxAccessoryEnchant = 8;
+ItemOptionTexts MainOptionTexts(int point, const ItemData& row);
+ItemOptionTexts SubOptionTexts(int subPoint, const ItemData& row);
 
 }  // namespace ff

@@ -1,0 +1,94 @@
+// Plays an item enchant: one request for each chosen material, the target's point gauge after each answer, and a
+// summary of every material at the end, which a touch closes.
+#pragma once
+
+#include "core/inventory/EnchantInfo.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/LayoutTable.h"
+#include "screens/items/ItemIconUI.h"
+
+namespace ff {
+
+struct S2C_ItemEnchant;
+
+// One material in the summary.
+class ItemEnchantResultIconUI : public Component {
+public:
+    // The target's row says how the chance is counted.
+    void SetInfo(const ItemEnchantResultInfo& attempt, const RowPtr<ItemData>& target);
+    void SetEmpty();
+    void SetEnchantSuccess(int curEnchant, int gold);
+    void SetEnchantFail(int curEnchant, int enchnatPoint, int gold);
+    void NoEnchantNotEnoughGold() { NotUsed("NotEnoughGold"); }
+    void NoEnchantMaxEnchant() { NotUsed("HeroMaxEnchantComplete"); }
+
+private:
+    void NotUsed(std::string_view reason);
+    void ShowGold(int gold);
+    void ShowRate(float rate);
+    void ShowResult(bool shown);
+
+    FIELD(ItemIconUI, _iconUI);
+    // Its lines close up around the hidden ones.
+    FIELD(LayoutTable, _enchantResult);
+    FIELD(Label, _label_EnchantRate);
+    FIELD(Label, _staticLabel_EnchantSuccess);
+    FIELD(Label, _label_EnchantResult);
+    FIELD(Label, _staticLabel_EnchantPoint);
+    FIELD(Label, _label_EnchantPointResult);
+    FIELD(Label, _label_EnchantGoldResult);
+    int _enchantPoint = 0;
+    bool _isAccessory = false;
+};
+
+class ItemEnchantResultUI : public Screen<ItemEnchantResultUI> {
+public:
+    static constexpr float kPlayAnimationTime = 0.5f;
+
+    void Show();
+    void Hide() { Screen::Hide(); }
+    void Send_C2S_ItemEnchant();
+    void ShowResultUI();
+    CALLBACK(OnClose);
+
+    const std::vector<ItemEnchantResultInfo>& Attempts() const { return _enchantInfoList; }
+
+private:
+    void OnCreated() override;
+    void Update() override;
+    void Recv_S2C_ItemEnchant_Recv(const S2C_ItemEnchant& reply);
+    void SetEnchantItemIcon();
+    void SetEnchantSrcItemIcon();
+    void ShowPoints(int points);
+    void FinishGauge();
+    ItemInfoPtr Target() const;
+
+    FIELD(Object, _playUI);
+    FIELD(Label, _label_CurrentEnchant);
+    FIELD(Label, _label_CurEnchantPoint);
+    FIELD(Sprite, _sprite_EnchantPointGage);
+    FIELD(ItemIconUI, _playEnchantItemSlot);
+    FIELD(ItemIconUI, _playEnchantSrcItemSlot);
+    FIELD(Object, _resultUI);
+    FIELD(ItemIconUI, _enchantItemSlot);
+    FIELDS(ItemEnchantResultIconUI, _slots);
+    FIELD(Label, _label_TotalUseGold);
+    FIELD(Label, _label_PrevEnchant);
+    FIELD(Label, _label_ChangeEnchant);
+    FIELD(Label, _label_EnchantPoint);
+    FIELD(Object, Obj_EnchantSuccess);
+    FIELD(Object, Obj_EnchantFail);
+
+    std::vector<ItemEnchantResultInfo> _enchantInfoList;
+    int16_t DestItemSlotIdx = -1;
+    size_t _enchantSendIdx = 0;
+    int _showEnchantPoint = 0;
+    int _showStartEnchantPoint = 0;
+    int _startEnchant = 0;
+    float _playAnimationTime = 0.0f;
+    bool _isPlayAnimation = false;
+    // Set while a request is out: an answer that nothing waits for is ignored.
+    bool _awaitingReply = false;
+};
+
+}  // namespace ff

@@ -1,0 +1,169 @@
+#include "growth/items/ItemSellUI.h"
+
+#include <algorithm>
+
+#include "core/data/Table.h"
+#include "core/dialogs/MessageBoxUI.h"
+#include "core/dialogs/ResultText.h"
+#include "core/inventory/CardInven.h"
+#include "core/inventory/InventoryEvents.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/Format.h"
+#include "net/Requests.h"
+#include "net/protocol/messages/Item.h"
+#include "screens/items/ItemPages.h"
+#include "screens/navigation/Navigation.h"
+
+namespace ff {
+
+REGISTER_COMPONENT(ItemSellUI);
+
+void ItemSellUI::OnCreated() {
+    JoinPage(LobbyPage::kItemSell, *this);
+    Service<ItemPages>().sellRowToggled.Connect(*this, &ItemSellUI::OnToggleItemListSlot);
+    // A fresh list after a sale rebuilds the open page.
+    Service<InventoryEvents>().itemListArrived.Connect(*this, [this] {
+        if (IsShown()) {
+            Show();
+        }
+    });
+    AddHandler(this, &ItemSellUI::Recv_S2C_SellItem);
+}
+
+bool ItemSellUI::ItemGradeUpSort(const ItemInfoPtr& left, const ItemInfoPtr& right) {
+    const auto key = [](const ItemInfoPtr& item) {
+        const RowPtr<ItemData> row = item ? Table<ItemData>::GetProperty(item->tableID) : nullptr;
+        return std::pair(row == nullptr, row ? static_cast<int>(row->Grade) : 0);
+    };
+    return key(left) < key(right);
+}
+
+void ItemSellUI::Show() {
+    Screen::Show();
+    for (const Handle<ItemIconUI>& cell : _slots) {
+        cell->SetEmpty();
+    }
+    _infoList.clear();
+    for (const ItemInfoPtr& item : CardInven::Instance->_itemList) {
+        if (item->equipHeroUID == -1) {
+            _infoList.push_back(item);
+        }
+    }
+    std::ranges::stable_sort(_infoList, &ItemSellUI::ItemGradeUpSort);
+
+    ShowInRowPool(_slotList, Res_ItemSelectSlot, _listTable->Owner(), _infoList);
+    for (const Handle<Toggle>& toggle : _toggle_gradeSelect) {
+        toggle->SetValue(false);
+    }
+    ResetSrcItemSlot();
+    // Also when no chosen row was left to take its item back out.
+    UpdateTotal();
+    Label_NoItem->SetActive(_infoList.empty());
+    _listTable->Reposition();
+}
+
+void ItemSellUI::OnToggleItemListSlot(ItemListSelectSlot& row) {
+    if (!row._toggle || !row.Info) {
+        return;
+    }
+    if (row._toggle->Value()) {
+        if (ItemIconUI* cell = GetEmptySrcItemSlot()) {
+            cell->SetInfo(row.Info);
+        } else {
+            row._toggle->SetValue(false);
+            ShowGameText("ItemSellUI_OneTimeTo15_Message");
+        }
+    } else if (ItemIconUI* cell = GetItemSrcSlot(row.Info)) {
+        cell->SetEmpty();
+    }
+    ResetSrcItemSlot();
+    UpdateTotal();
+}
+
+void ItemSellUI::OnClickOneStarToggle() {
+    OnToggleSelectGradeItem(1);
+}
+
+void ItemSellUI::OnClickTwoStarToggle() {
+    OnToggleSelectGradeItem(2);
+}
+
+void ItemSellUI::OnClickThreeStarToggle() {
+    OnToggleSelectGradeItem(3);
+}
+
+void ItemSellUI::OnToggleSelectGradeItem(int grade) {
+    if (grade < 1 || grade > std::ssize(_toggle_gradeSelect)) {
+        return;
+    }
+    const bool value = _toggle_gradeSelect[grade - 1]->Value();
+    for (const Handle<ItemListSelectSlot>& row : _slotList) {
+        if (row && row->Owner().IsActiveInHierarchy()) {
+            row->CheckGrade(grade, value);
+        }
+    }
+}
+
+ItemIconUI* ItemSellUI::GetItemSrcSlot(const ItemInfoPtr& info) const {
+    const auto cell =
+        std::ranges::find_if(_slots, [&info](const Handle<ItemIconUI>& cell) { return cell->Info == info; });
+    return cell == _slots.end() ? nullptr : cell->Get();
+}
+
+ItemIconUI* ItemSellUI::GetEmptySrcItemSlot() const {
+    const auto cell = std::ranges::find_if(_slots, [](const Handle<ItemIconUI>& cell) { return !cell->Info; });
+    return cell == _slots.end() ? nullptr : cell->Get();
+}
+
+void ItemSellUI::ResetSrcItemSlot() {
+    size_t index = 1;
+    while (index < _slots.size()) {
+        ItemIconUI& before = *_slots[index - 1];
+        ItemIconUI& cell = *_slots[index];
+        if (cell.Info && !before.Info) {
+            before.SetInfo(cell.Info);
+            cell.SetEmpty();
+            index = std::max<size_t>(1, index - 1);
+        } else {
+            ++index;
+        }
+    }
+}
+
+void ItemSellUI::UpdateTotal() {
+    int64_t total = 0;
+    for (const Handle<ItemIconUI>& cell : _slots) {
+        if (cell->Info && cell->_itemData) {
+            total += cell->_itemData->SellGold;
+        }
+    }
+    _label_AllSellPrice->SetText(Thousands(total));
+}
+
+void ItemSellUI::OnSellButtonClick() {
+    if (_slots.empty() || !_slots.front()->Info) {
+        ShowGameText("SelectSellItem");
+        return;
+    }
+    MessageBoxUI::Instance->PushMessageBox(GameText("ReallySellItemQuestion"), &Owner(), "SendSellPacket",
+                                           GameText("ItemSellUI_Sell_Button"));
+}
+
+void ItemSellUI::SendSellPacket() {
+    std::vector<int16_t> slots;
+    for (const Handle<ItemIconUI>& cell : _slots) {
+        if (cell->Info) {
+            slots.push_back(cell->Info->slot);
+        }
+    }
+    if (!slots.empty()) {
+        SendQueued<C2S_SellItem>(slots);
+    }
+}
+
+void ItemSellUI::Recv_S2C_SellItem(const S2C_SellItem&) {
+    ShowGameText("SellItemComplete");
+    CardInven::Instance->C2S_ItemInvenInfo();
+}
+
+}  // namespace ff
