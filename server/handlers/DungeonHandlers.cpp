@@ -60,6 +60,18 @@ HANDLER(C2S_Tower_BattleStart) {
     request.Reply(S2C_Tower_BattleStart{StartTower(request, message.tableID)});
 }
 
+// The climb starts again from the first floor, once a day.
+HANDLER(C2S_TowerReset) {
+    Progress& progress = request.account.progress;
+    if (progress.towerResetToday) {
+        request.Reply(S2C_TowerReset{kTowerResetResult_AlredyReset});
+        return;
+    }
+    progress.towerResetToday = true;
+    progress.clearedFloor = 0;
+    request.Reply(S2C_TowerReset{kTowerResetResult_Success});
+}
+
 // A floor gives its present the first time and gold ever after.
 void ClearTowerFloor(Request& request) {
     const TowerData& floor = Require(request.tables.Find<TowerData>(CloseBattle(request, eBattle_Tower).rowID));
