@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
                     kFirstPort + 3 * kPortMoves, kFirstPort + 3 * kPortMoves + 2));
     app.add_option("--content", options.content, "The built content")->default_str(options.content.string());
     app.add_option("--database", options.database,
-                   "The SQLite file of the accounts and of what players share. ./play uses the same one, or with "
-                   "--veteran veteran/accounts.sqlite beside it")
+                   "The SQLite file of the accounts and of what players share. ./play uses the same one, and "
+                   "./play --veteran the file veteran/accounts.sqlite beside it")
         ->default_str(options.database.string());
     app.add_option("--content-port", options.contentPort, "0 takes any free port")->capture_default_str();
     app.add_option("--login-port", options.loginPort)->capture_default_str();

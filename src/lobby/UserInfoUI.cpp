@@ -52,7 +52,9 @@ void UserInfoUI::OnCreated() {
         return;
     }
     Hide();
-    JoinCurrentPage(*this, [this] { return _state; });
+    JoinNavigator(*this, {.current = [this] { return _state; },
+                          .open = [this](LobbyPage page) { ChangeState(page); },
+                          .back = [this] { OnBackButtonClick(); }});
     Service<SceneChangeSignals>().showTopBar.Connect(*this, &UserInfoUI::Show);
     Service<SceneChangeSignals>().openPage.Connect(*this, &UserInfoUI::ChangeState);
 }

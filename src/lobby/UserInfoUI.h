@@ -1,5 +1,5 @@
 // The lobby's top bar, which also keeps the current page and answers the back key. Screens never show one another:
-// they ask for a page with ChangeState and close with OnBackButtonClick. They join in through pages/Navigation.h.
+// they ask for a page with OpenPage and close with GoBack (screens/navigation/Navigation.h), which come here.
 #pragma once
 
 #include "core/util/Instances.h"

@@ -1,17 +1,17 @@
 #include "modes/BattleReadyUI.h"
 
-#include "battle/BattleChoices.h"
-#include "battle/BattleSettings.h"
 #include "battle/manager/BattleManager.h"
 #include "core/account/UserInfo.h"
 #include "core/dialogs/ResultText.h"
 #include "core/inventory/CardInven.h"
 #include "lobby/LobbyUI.h"
-#include "lobby/UserInfoUI.h"
 #include "modes/ModeSignals.h"
 #include "modes/ready/StagePreview.h"
+#include "screens/battle/BattleChoices.h"
 #include "screens/battle/BattleKinds.h"
+#include "screens/battle/BattleSettings.h"
 #include "screens/battle/BattleSignals.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 namespace {
@@ -66,7 +66,7 @@ void BattleReadyUI::OnCreated() {
         }
     }
     Service<BattleSignals>().miningStartRefused.Connect(*this, [this] {
-        if (UserInfoUI::Instance->CurrentStaet() == LobbyPage::kMiningDungeonBattleReady) {
+        if (CurrentPage() == LobbyPage::kMiningDungeonBattleReady) {
             OnCloseButtonClick();
         }
     });
@@ -81,7 +81,7 @@ void BattleReadyUI::Show(BattleType battleType, std::string_view str) {
     _battleType = battleType;
     const BattleKind& kind = KindOf(battleType);
     if (kind.readyPage != LobbyPage::kStateNone) {
-        UserInfoUI::Instance->ChangeState(kind.readyPage);
+        OpenPage(kind.readyPage);
     }
     if (kind.repeats) {
         _toggle_AutoRestart->SetValue(kind.IsRepeating(Service<AutoRepeat>()));
@@ -156,7 +156,7 @@ void BattleReadyUI::RequestDeck(int deck) {
 }
 
 void BattleReadyUI::OnCloseButtonClick() {
-    UserInfoUI::Instance->OnBackButtonClick();
+    GoBack();
 }
 
 void BattleReadyUI::OnBattleStartButtonClick() {

@@ -1,12 +1,12 @@
 #include "tests/battle/BattleFixture.h"
 
-#include "battle/BattleChoices.h"
 #include "battle/hud/BattleUI.h"
 #include "core/loading/LoadingUI.h"
 #include "net/PacketManager.h"
 #include "net/protocol/messages/Battle.h"
 #include "net/protocol/messages/Hero.h"
 #include "net/protocol/messages/Season.h"
+#include "screens/battle/BattleChoices.h"
 #include "screens/battle/BattleSignals.h"
 
 namespace ff {

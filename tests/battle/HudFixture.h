@@ -1,9 +1,9 @@
 // What the tests of the battle screen and the skill panel share.
 #pragma once
 
-#include "battle/BattleChoices.h"
 #include "battle/hud/BattleUI.h"
 #include "engine/scene/Time.h"
+#include "screens/battle/BattleChoices.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace ff {

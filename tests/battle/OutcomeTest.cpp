@@ -1,4 +1,3 @@
-#include "battle/BattleChoices.h"
 #include "battle/manager/BattleStage.h"
 #include "core/account/UserInfo.h"
 #include "core/tables/GlobalRows.h"
@@ -7,6 +6,7 @@
 #include "net/protocol/messages/Battle.h"
 #include "net/protocol/messages/Guild.h"
 #include "net/protocol/messages/Season.h"
+#include "screens/battle/BattleChoices.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace ff {

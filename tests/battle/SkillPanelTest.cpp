@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "battle/BattleSettings.h"
 #include "engine/platform/Settings.h"
+#include "screens/battle/BattleSettings.h"
 #include "tests/battle/HudFixture.h"
 
 namespace ff {

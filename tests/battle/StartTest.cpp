@@ -1,4 +1,3 @@
-#include "battle/BattleChoices.h"
 #include "core/account/UserInfo.h"
 #include "core/data/TableQueries.h"
 #include "core/loading/LoadingUI.h"
@@ -7,6 +6,7 @@
 #include "net/protocol/messages/Battle.h"
 #include "net/protocol/messages/Item.h"
 #include "net/protocol/messages/Season.h"
+#include "screens/battle/BattleChoices.h"
 #include "screens/battle/BattleSignals.h"
 #include "tests/battle/BattleFixture.h"
 

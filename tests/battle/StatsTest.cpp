@@ -1,4 +1,4 @@
-#include "battle/rules/Stats.h"
+#include "core/rules/Stats.h"
 
 #include <gtest/gtest.h>
 

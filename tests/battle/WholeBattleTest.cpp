@@ -1,9 +1,9 @@
 // Battles that nobody interferes with, over the whole sample content.
-#include "battle/BattleSettings.h"
 #include "core/data/TableQueries.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Time.h"
 #include "net/protocol/messages/Battle.h"
+#include "screens/battle/BattleSettings.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace ff {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "battle/BattleChoices.h"
 #include "core/data/Table.h"
 #include "core/text/Texts.h"
 #include "engine/scene/Attributes.h"
 #include "modes/BattleResultPanel.h"
 #include "net/protocol/messages/Battle.h"
+#include "screens/battle/BattleChoices.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {

@@ -2,7 +2,6 @@
 // a knight and an archer, deck 1 the archer, deck 2 nobody, and the arena deck a witch.
 #pragma once
 
-#include "battle/BattleChoices.h"
 #include "battle/hud/BattleUI.h"
 #include "battle/manager/BattleManager.h"
 #include "core/account/UserInfo.h"
@@ -14,6 +13,7 @@
 #include "modes/BattleReadyUI.h"
 #include "modes/BattleResultPanel.h"
 #include "modes/FirstClearItemGetUI.h"
+#include "screens/battle/BattleChoices.h"
 #include "tests/support/GameTest.h"
 
 namespace ff {

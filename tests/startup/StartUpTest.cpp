@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
-#include "battle/BattleChoices.h"
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/loading/LoadingUI.h"
@@ -21,6 +20,7 @@
 #include "net/Network.h"
 #include "net/protocol/messages/Account.h"
 #include "net/protocol/messages/Connection.h"
+#include "screens/battle/BattleChoices.h"
 #include "server/Server.h"
 #include "server/transport/ContentServer.h"
 #include "startup/options/ChangeNickNameUI.h"

@@ -1,5 +1,4 @@
 // Commands that start a battle as its mode screen would, and return once the battle's scene is set up.
-#include "battle/BattleChoices.h"
 #include "battle/manager/BattleManager.h"
 #include "core/data/Table.h"
 #include "core/loading/LoadingUI.h"
@@ -9,6 +8,7 @@
 #include "net/Requests.h"
 #include "net/protocol/messages/Battle.h"
 #include "net/protocol/messages/Guild.h"
+#include "screens/battle/BattleChoices.h"
 #include "tools/drive/Commands.h"
 
 namespace ff::drive {

@@ -1,11 +1,10 @@
 #include "battle/hud/BattleUI.h"
 
-#include "battle/BattleChoices.h"
 #include "battle/manager/BattleManager.h"
-#include "battle/rules/Truncate.h"
 #include "core/account/AccountEvents.h"
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
+#include "core/rules/Truncate.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/Texts.h"
 #include "core/util/Constants.h"
@@ -13,6 +12,7 @@
 #include "lobby/UserInfoUI.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Connection.h"
+#include "screens/battle/BattleChoices.h"
 #include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
 

@@ -1,6 +1,5 @@
 // How a skill gets from its button to the turn loop: by the player's queue or the automatic choice, into the use-skill
 // slot.
-#include "battle/BattleSettings.h"
 #include "battle/hud/SkillCues.h"
 #include "battle/hud/SkillSlotPanel.h"
 #include "battle/manager/BattleManager.h"
@@ -8,6 +7,7 @@
 #include "core/text/Texts.h"
 #include "core/util/Constants.h"
 #include "engine/scene/Templates.h"
+#include "screens/battle/BattleSettings.h"
 
 namespace ff {
 namespace {

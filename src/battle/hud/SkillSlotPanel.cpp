@@ -1,6 +1,5 @@
 #include "battle/hud/SkillSlotPanel.h"
 
-#include "battle/BattleSettings.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/unit/Character.h"
 #include "core/time/TimeManager.h"
@@ -8,6 +7,7 @@
 #include "core/util/Constants.h"
 #include "screens/battle/AutoRepeat.h"
 #include "screens/battle/BattleKinds.h"
+#include "screens/battle/BattleSettings.h"
 
 namespace ff {
 namespace {

@@ -1,16 +1,14 @@
 // What the server is told of a battle, and what it answers.
-#include "battle/BattleChoices.h"
-#include "battle/BattleSettings.h"
 #include "battle/hud/BattleUI.h"
 #include "battle/hud/SkillSlotPanel.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/manager/BattleStage.h"
-#include "battle/rules/Truncate.h"
 #include "battle/unit/Character.h"
 #include "core/account/UserInfo.h"
 #include "core/dialogs/Indicators.h"
 #include "core/dialogs/ResultText.h"
 #include "core/dialogs/ToastMessageUI.h"
+#include "core/rules/Truncate.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Services.h"
@@ -18,7 +16,9 @@
 #include "net/protocol/messages/Battle.h"
 #include "net/protocol/messages/Guild.h"
 #include "net/protocol/messages/Season.h"
+#include "screens/battle/BattleChoices.h"
 #include "screens/battle/BattleKinds.h"
+#include "screens/battle/BattleSettings.h"
 #include "screens/battle/BattleSignals.h"
 
 namespace ff {

@@ -1,5 +1,4 @@
 // From the start request to the first state of the battle, for every kind.
-#include "battle/BattleChoices.h"
 #include "battle/hud/BattleUI.h"
 #include "battle/hud/SkillSlotPanel.h"
 #include "battle/manager/BattleManager.h"
@@ -14,6 +13,7 @@
 #include "net/Requests.h"
 #include "net/protocol/messages/Battle.h"
 #include "net/protocol/messages/Season.h"
+#include "screens/battle/BattleChoices.h"
 #include "screens/battle/BattleKinds.h"
 #include "screens/battle/BattleSignals.h"
 

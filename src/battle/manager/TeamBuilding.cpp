@@ -1,5 +1,4 @@
 // Who stands where, and at which level, in every kind of battle.
-#include "battle/BattleChoices.h"
 #include "battle/hud/SkillSlotPanel.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/unit/Character.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/Services.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
+#include "screens/battle/BattleChoices.h"
 
 namespace ff {
 namespace {

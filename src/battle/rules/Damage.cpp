@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "battle/rules/Battlefield.h"
-#include "battle/rules/Truncate.h"
+#include "core/rules/Truncate.h"
 
 namespace ff {
 namespace {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "battle/rules/Battlefield.h"
-#include "battle/rules/Truncate.h"
+#include "core/rules/Truncate.h"
 
 namespace ff {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/rules/SkillCoolTime.h"
-#include "battle/rules/Stats.h"
+#include "core/rules/Stats.h"
 #include "core/tables/SkillRows.h"
 
 namespace ff {

@@ -5,7 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/Format.h"
-#include "lobby/UserInfoUI.h"
+#include "screens/navigation/Navigation.h"
 #include "shop/mail/PresentUI.h"
 
 namespace ff {
@@ -49,11 +49,11 @@ void GetCardUI::ShowModel(const Hero& hero) {
 void GetCardUI::Hide() {
     HideOneMoreButton();
     Screen::Hide();
-    if (UserInfoUI::Instance && UserInfoUI::Instance->CurrentStaet() == LobbyPage::kHeroSynthesize) {
+    if (CurrentPage() == LobbyPage::kHeroSynthesize) {
         // The hero whose details lie under that page was used up, so both pages go.
         leavingSynthesis.Emit();
-        UserInfoUI::Instance->OnBackButtonClick();
-        UserInfoUI::Instance->OnBackButtonClick();
+        GoBack();
+        GoBack();
     }
     PresentUI::RepositionIfShown();
 }

@@ -5,7 +5,7 @@
 #include "core/text/Texts.h"
 #include "growth/soulstones/SoulStonePopupUI.h"
 #include "growth/soulstones/SoulStoneSelectUI.h"
-#include "lobby/UserInfoUI.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 
@@ -27,10 +27,10 @@ void HeroSoulStoneSlot::OnSlotClick() {
     if (!BaseInfo) {
         return;
     }
-    const LobbyPage page = UserInfoUI::Instance->CurrentStaet();
+    const std::optional<LobbyPage> page = CurrentPage();
     if (page == LobbyPage::kHeroManage) {
         SoulStonePopupUI::Instance->SetSoulStoneData(_info);
-        UserInfoUI::Instance->ChangeState(LobbyPage::kSoulStonePopupUI);
+        OpenPage(LobbyPage::kSoulStonePopupUI);
     } else if (page == LobbyPage::kSelectSoulStone) {
         MessageBoxUI::Instance->PushMessageBox(GameText("SoulStoneGetMessage", BaseInfo->Grade, BaseInfo->Name),
                                                &Owner(), "Ok_GetSoulStone", GameText("Label_Recv"));

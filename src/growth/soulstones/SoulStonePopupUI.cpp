@@ -4,7 +4,7 @@
 #include "core/dialogs/MessageBoxUI.h"
 #include "core/inventory/SoulStoneInven.h"
 #include "core/text/Texts.h"
-#include "lobby/UserInfoUI.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 
@@ -30,11 +30,11 @@ void SoulStonePopupUI::OnSoulStoneGetHeroButtonClick() {
 
 void SoulStonePopupUI::Ok_GetSoulStoneHero() {
     SoulStoneInven::Instance->Send_C2S_SoulStoneGetHero(_info->ID);
-    UserInfoUI::Instance->OnBackButtonClick();
+    GoBack();
 }
 
 void SoulStonePopupUI::OnCloseButtonClick() {
-    UserInfoUI::Instance->OnBackButtonClick();
+    GoBack();
 }
 
 RowPtr<Hero> SoulStonePopupUI::OfferedHero() const {

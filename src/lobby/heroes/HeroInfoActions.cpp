@@ -19,7 +19,7 @@ constexpr ResultText kResolveResults[] = {
     {kHeroResolveResult_Lock, "kHeroResolveResult_Lock"},
 };
 
-void OpenPage(LobbyPage page, const Refusal& refusal = std::nullopt) {
+void OpenPageUnlessRefused(LobbyPage page, const Refusal& refusal = std::nullopt) {
     if (refusal) {
         ShowMessage(*refusal);
     } else {
@@ -38,35 +38,35 @@ void HeroInfoUI::OnStarted() {
 // --- Growth and equipment
 
 void HeroInfoUI::OnHeroBeyondButtonClick() {
-    OpenPage(LobbyPage::kHeroBeyond);
+    OpenPageUnlessRefused(LobbyPage::kHeroBeyond);
 }
 
 void HeroInfoUI::OnEnchantButtonClick() {
-    OpenPage(LobbyPage::kHeroEnchant, EnchantRefusal(*_info));
+    OpenPageUnlessRefused(LobbyPage::kHeroEnchant, EnchantRefusal(*_info));
 }
 
 void HeroInfoUI::OnCombinationButtonClick() {
-    OpenPage(LobbyPage::kHeroSynthesize, CombinationRefusal(*_info, *_hero));
+    OpenPageUnlessRefused(LobbyPage::kHeroSynthesize, CombinationRefusal(*_info, *_hero));
 }
 
 void HeroInfoUI::OnHeroUltimateEnchantButtonClick() {
-    OpenPage(LobbyPage::kHeroUltimateEnchant, UltimateEnchantRefusal(*_info));
+    OpenPageUnlessRefused(LobbyPage::kHeroUltimateEnchant, UltimateEnchantRefusal(*_info));
 }
 
 void HeroInfoUI::OnHeroEvolutionButtonClick() {
-    OpenPage(LobbyPage::kHeroEvolution);
+    OpenPageUnlessRefused(LobbyPage::kHeroEvolution);
 }
 
 void HeroInfoUI::OnHeroAwakeningButtonClick() {
-    OpenPage(LobbyPage::kHeroAwakeUI);
+    OpenPageUnlessRefused(LobbyPage::kHeroAwakeUI);
 }
 
 void HeroInfoUI::OnItemManageButtonClick() {
-    OpenPage(LobbyPage::kItemInven);
+    OpenPageUnlessRefused(LobbyPage::kItemInven);
 }
 
 void HeroInfoUI::OnSellHeroButtonClick() {
-    OpenPage(LobbyPage::kHeroSell, SellRefusal(*_info));
+    OpenPageUnlessRefused(LobbyPage::kHeroSell, SellRefusal(*_info));
 }
 
 // --- The deck

@@ -1,9 +1,9 @@
 #include "lobby/heroes/HeroInfoUI.h"
 
-#include "battle/rules/Truncate.h"
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/inventory/CardInven.h"
+#include "core/rules/Truncate.h"
 #include "core/tables/GlobalRows.h"
 #include "engine/text/Format.h"
 #include "lobby/UserInfoUI.h"

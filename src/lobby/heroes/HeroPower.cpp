@@ -1,9 +1,9 @@
 #include "lobby/heroes/HeroPower.h"
 
-#include "battle/rules/Stats.h"
-#include "battle/rules/Truncate.h"
 #include "core/data/TableQueries.h"
 #include "core/inventory/CardInven.h"
+#include "core/rules/Stats.h"
+#include "core/rules/Truncate.h"
 #include "engine/text/Format.h"
 
 namespace ff {

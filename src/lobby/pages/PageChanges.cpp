@@ -10,6 +10,7 @@
 #include "lobby/UserInfoUI.h"
 #include "net/Network.h"
 #include "net/PacketManager.h"
+#include "screens/battle/BattleKinds.h"
 #include "screens/navigation/PageTable.h"
 #include "startup/outside/PlaceholderUI.h"
 
@@ -18,9 +19,7 @@ namespace {
 
 using enum LobbyPage;
 
-constexpr LobbyPage kPreparationPages[] = {kAdventureReady, kArenaReady, kBossBattleReady, kTowerBattleReady,
-                                           kMiningDungeonBattleReady};
-// Besides the preparation pages. Elsewhere only pop-ups start the tutorial.
+// Besides the pages that prepare a battle. Elsewhere only pop-ups start the tutorial.
 constexpr LobbyPage kTutorialPages[] = {kLobby, kBattleLobby, kHeroManage, kHeroInfo};
 // Their screens open while the page before is still current, so that filling a list counts as no choice from it.
 constexpr LobbyPage kCurrentOnceShown[] = {kHeroManage, kGuildMemberSetup, kAdvDropInfoUI};
@@ -30,6 +29,12 @@ constexpr LobbyPage kPopUpPages[] = {kAdventureReady, kOtherGuildInfo, kGuildMem
 
 bool IsAmong(LobbyPage page, std::span<const LobbyPage> pages) {
     return std::ranges::find(pages, page) != pages.end();
+}
+
+// The page that prepares a battle of some kind.
+bool IsPreparationPage(LobbyPage page) {
+    return page != kStateNone &&
+           std::ranges::find(AllBattleKinds(), page, &BattleKind::readyPage) != AllBattleKinds().end();
 }
 
 void SetPageActive(LobbyPage page, bool active) {
@@ -60,7 +65,7 @@ void UserInfoUI::ChangeState(State state) {
     if (const PageRow* row = FindPageRow(state)) {
         RememberOrigin(state);
         Enter(*row);
-        if (IsAmong(state, kTutorialPages) || IsAmong(state, kPreparationPages)) {
+        if (IsAmong(state, kTutorialPages) || IsPreparationPage(state)) {
             _tutorialPlayObj = PageObject(state);
         }
         if (state == kLobby) {
@@ -79,7 +84,7 @@ void UserInfoUI::RememberOrigin(State next) {
         SetPageActive(_state, false);
     } else if (next == kHeroManage && _state != kHeroInfo && _state != kShop) {
         // After a refused start the preparation page is still current, though its screen has closed.
-        _prevState = IsAmong(_state, kPreparationPages) ? FindPageRow(_state)->parent : _state;
+        _prevState = IsPreparationPage(_state) ? FindPageRow(_state)->parent : _state;
         Log::Debug("prevState = {}", EnumName(_prevState));
     } else if (next == kOtherUserLobby && _state != kOtherUserHeroInven && _state != kShop) {
         _prevState = _state;

@@ -1,5 +1,4 @@
 // The pop-up in which the player says which skills a repeated adventure uses first, and when it stops.
-#include "battle/BattleSettings.h"
 #include "core/data/Table.h"
 #include "core/inventory/CardInven.h"
 #include "core/text/Texts.h"
@@ -7,6 +6,7 @@
 #include "engine/text/Strings.h"
 #include "engine/ui/ToggleList.h"
 #include "modes/BattleReadyUI.h"
+#include "screens/battle/BattleSettings.h"
 
 namespace ff {
 namespace {

@@ -19,7 +19,7 @@ struct JoinedWindow {
 
 struct Joined {
     Handle<Component> topBar;
-    std::function<LobbyPage()> currentPage;
+    Navigator navigator;
     std::map<LobbyPage, JoinedPage> pages;
     std::map<BackKeyWindow, JoinedWindow> windows;
 };
@@ -34,10 +34,10 @@ void JoinBackKey(BackKeyWindow window, Object& object, std::function<void()> clo
     Service<Joined>().windows[window] = {&object, std::move(close)};
 }
 
-void JoinCurrentPage(Component& topBar, std::function<LobbyPage()> current) {
+void JoinNavigator(Component& topBar, Navigator navigator) {
     Joined& joined = Service<Joined>();
     joined.topBar = &topBar;
-    joined.currentPage = std::move(current);
+    joined.navigator = std::move(navigator);
 }
 
 std::optional<LobbyPage> CurrentPage() {
@@ -45,7 +45,21 @@ std::optional<LobbyPage> CurrentPage() {
     if (!joined.topBar) {
         return std::nullopt;
     }
-    return joined.currentPage();
+    return joined.navigator.current();
+}
+
+void OpenPage(LobbyPage page) {
+    const Joined& joined = Service<Joined>();
+    if (joined.topBar) {
+        joined.navigator.open(page);
+    }
+}
+
+void GoBack() {
+    const Joined& joined = Service<Joined>();
+    if (joined.topBar) {
+        joined.navigator.back();
+    }
 }
 
 bool HasScreen(LobbyPage page) {

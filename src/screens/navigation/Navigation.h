@@ -46,10 +46,20 @@ void JoinBackKey(BackKeyWindow window, T& screen) {
     JoinBackKey(window, screen.Owner(), [&screen] { screen.Hide(); });
 }
 
-// The top bar keeps the current page, and tells how to read it when it is created.
-void JoinCurrentPage(Component& topBar, std::function<LobbyPage()> current);
+// The top bar keeps the current page and changes it. It joins when it is created, so that other screens can go to a
+// page and back without knowing it.
+struct Navigator {
+    std::function<LobbyPage()> current;
+    std::function<void(LobbyPage)> open;
+    std::function<void()> back;
+};
+void JoinNavigator(Component& topBar, Navigator navigator);
+
 // None while there is no top bar.
 std::optional<LobbyPage> CurrentPage();
+// Both do nothing while there is no top bar.
+void OpenPage(LobbyPage page);
+void GoBack();
 
 bool HasScreen(LobbyPage page);
 bool HasScreen(BackKeyWindow window);

@@ -79,7 +79,17 @@ constexpr PageRow kPages[] = {
 };
 // clang-format on
 
-static_assert(std::size(kPages) == static_cast<size_t>(kMiningDungeonBattleReady));
+// Every page but none has exactly one row.
+constexpr bool HasEachPageOnce() {
+    for (size_t page = 1; page < MemberCount(LobbyPage{}); ++page) {
+        const auto rows = std::ranges::count(kPages, static_cast<LobbyPage>(page), &PageRow::page);
+        if (rows != 1) {
+            return false;
+        }
+    }
+    return std::size(kPages) == MemberCount(LobbyPage{}) - 1;
+}
+static_assert(HasEachPageOnce());
 
 }  // namespace
 

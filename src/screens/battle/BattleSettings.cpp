@@ -1,4 +1,4 @@
-#include "battle/BattleSettings.h"
+#include "screens/battle/BattleSettings.h"
 
 #include "engine/platform/Settings.h"
 #include "engine/scene/Services.h"

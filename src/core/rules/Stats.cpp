@@ -1,8 +1,8 @@
-#include "battle/rules/Stats.h"
+#include "core/rules/Stats.h"
 
 #include <cmath>
 
-#include "battle/rules/Truncate.h"
+#include "core/rules/Truncate.h"
 
 namespace ff {
 namespace {
