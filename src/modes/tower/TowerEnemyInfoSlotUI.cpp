@@ -3,6 +3,7 @@
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/text/Texts.h"
+#include "modes/ready/WaveSlots.h"
 #include "modes/tower/TowerUI.h"
 
 namespace ff {
@@ -21,15 +22,7 @@ void TowerEnemyInfoSlotUI::SetInfo(int towerTableID, DragCamera* camera) {
     }
     if (_info) {
         _label_Title->SetText(GameText("TowerFloor", _info->ID));
-        for (size_t i = 0; i < _monsterSlot.size() && i < _info->MonsterID.size(); ++i) {
-            HeroTeamSlotUI& slot = *_monsterSlot[i];
-            const int32_t enemy = _info->MonsterID[i];
-            slot.Owner().SetActive(enemy != -1);
-            if (enemy != -1) {
-                const auto level = static_cast<uint8_t>(_info->MonsterLevel[i]);
-                slot.SetHeroInfo(std::make_shared<CardInfo>(CardInfo{._baseUID = enemy, ._level = level}));
-            }
-        }
+        ShowWave(_monsterSlot, *_info);
         if (_toggle && _info->ID == TowerUI::Instance->SelectedTableID()) {
             _toggle->SetValue(true);
         }

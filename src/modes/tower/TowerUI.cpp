@@ -1,6 +1,5 @@
 #include "modes/tower/TowerUI.h"
 
-#include "battle/BattleChoices.h"
 #include "battle/manager/BattleManager.h"
 #include "core/account/AccountEvents.h"
 #include "core/account/UserInfo.h"
@@ -14,6 +13,7 @@
 #include "modes/tower/TowerWindow.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Battle.h"
+#include "screens/battle/BattleChoices.h"
 #include "screens/navigation/Navigation.h"
 
 namespace ff {
