@@ -55,8 +55,8 @@ void StartTower(Player& player, Words& words) {
 void StartDailyDungeon(Player& player, Words& words) {
     const int row = words.TakeNumber<int>();
     Service<StageSelection>().SelectDailyDungeonData = Table<DailyDungeonData>::GetProperty(row);
+    // The daily dungeon's page takes the reply and starts the battle on the chosen row.
     AskToStart<S2C_DailyDungeonBattleStart>(player, C2S_DailyDungeonBattleStart{row});
-    BattleManager::Instance->DailyDungeonBattleStart();
     AwaitScene(player);
 }
 
