@@ -2,6 +2,7 @@
 
 #include "net/protocol/messages/Advert.h"
 #include "net/protocol/messages/Reward.h"
+#include "server/game/Battles.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {
@@ -78,6 +79,7 @@ HANDLER(C2S_GetFeverTimeInfo) {
                                        ._expBuff_End = request.SecondsUntil(perks.expBuff.endsAt),
                                        ._expBuff_Ticket = perks.expBuff.tickets,
                                        ._expBuff_Ratio = kBuffRatio,
+                                       ._miningDungeonEvent = MiningEventRatio(request.now),
                                        ._luminsBlessTime = request.SecondsUntil(perks.blessingEndsAt)});
 }
 

@@ -10,7 +10,6 @@ namespace {
 constexpr int kTowerMileage = 2;
 constexpr int kDailyMileage = 10;
 constexpr int kMiningMileage = 2;
-constexpr uint8_t kNoEventRatio = 1;
 
 Tower_BattleStartResult StartTower(Request& request, int32_t floor) {
     Account& account = request.account;
@@ -117,9 +116,10 @@ HANDLER(C2S_MiningDungeonStart) {
 HANDLER(C2S_MiningDungeonEnd) {
     const OpenBattle battle = CloseBattle(request, eBattle_MiningDungeon, message.key);
     const MiningDungeonData& mine = Require(request.tables.Find<MiningDungeonData>(battle.rowID));
-    request.account.wallet.awakeStones += mine.ItemAwakeStoneCount;
+    const uint8_t ratio = MiningEventRatio(request.now);
+    request.account.wallet.awakeStones += mine.ItemAwakeStoneCount * ratio;
     request.account.wallet.mileage += kMiningMileage;
-    request.Reply(S2C_MiningDungeonEnd{mine.ID, kNoEventRatio});
+    request.Reply(S2C_MiningDungeonEnd{mine.ID, ratio});
 }
 
 }  // namespace ff::server

@@ -1,6 +1,7 @@
 #include "net/protocol/messages/Battle.h"
 #include "net/protocol/messages/Connection.h"
 #include "net/protocol/messages/Guild.h"
+#include "net/protocol/messages/Reward.h"
 #include "net/protocol/messages/Season.h"
 #include "tests/server/RealmTest.h"
 
@@ -197,6 +198,20 @@ TEST_F(BattleFlowTest, AKeyThatIsAlmostDueIsGrantedWhenAskedFor) {
         EXPECT_EQ(tower.nextChargeTime, c.wait);
         EXPECT_EQ(mine.count, c.keys);
         EXPECT_EQ(mine.nextChargeTime, c.wait);
+    }
+}
+
+TEST_F(BattleFlowTest, TheMinePaysDoubleAtTheWeekendAndSaysSo) {
+    Enter();
+    // The clock starts on a Monday.
+    for (const auto& [day, ratio] : {std::pair{0, 1}, {5, 2}, {6, 2}, {7, 1}}) {
+        SCOPED_TRACE(day);
+        now = 1767614400 + day * kSecondsPerDay;
+        EXPECT_EQ(Ask<S2C_GetFeverTimeInfo>(C2S_GetFeverTimeInfo{})._miningDungeonEvent, ratio);
+        const int64_t stones = Current().wallet.awakeStones;
+        const int64_t key = Ask<S2C_MiningDungeonStart>(C2S_MiningDungeonStart{1}).key;
+        EXPECT_EQ(Ask<S2C_MiningDungeonEnd>(C2S_MiningDungeonEnd{key, 1}).eventRatio, ratio);
+        EXPECT_EQ(Current().wallet.awakeStones, stones + 5 * ratio);
     }
 }
 
