@@ -10,6 +10,7 @@
 #include "lobby/UserInfoUI.h"
 #include "modes/BattleReadyUI.h"
 #include "modes/ModeSignals.h"
+#include "modes/keys/KeyDisplay.h"
 #include "modes/tower/TowerWindow.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Battle.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr float kRowHeight = TowerWindow::kRowHeight;
 constexpr int kGoldPresent = 3005;
-constexpr Color kKeyHeld{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kKeyMissing{0.3f, 0.3f, 0.3f, 1.0f};
 
 constexpr ResultText kStartRefusals[] = {
     {kTower_BattleStartResult_NotEnoughKey, "TowerUI_NotEnoughKey_Message"},
@@ -76,15 +75,7 @@ void TowerUI::Recv_TowerKeyInfo() {
 void TowerUI::UpdateCargeLabel() {
     const UserInfo& account = *UserInfo::Instance;
     _shownKeyCount = account._towerKeyCount;
-    const bool full = account._towerKeyCount >= UserInfo::kFullKeyCount;
-    _label_ChargeTime->Owner().SetActive(!full);
-    if (!full) {
-        const int64_t seconds = account._towerKeyNextChargeTime;
-        _label_ChargeTime->SetText(Format("{0:D1}:{1:D2}", seconds / 60, seconds % 60));
-    }
-    for (size_t i = 0; i < _sprite_Keys.size(); ++i) {
-        _sprite_Keys[i]->SetColor(std::cmp_less(i, account._towerKeyCount) ? kKeyHeld : kKeyMissing);
-    }
+    ShowKeys(_sprite_Keys, *_label_ChargeTime, account._towerKeyCount, account._towerKeyNextChargeTime);
 }
 
 void TowerUI::SlotDataReset() {
