@@ -10,6 +10,7 @@
 #include "core/tables/RewardRows.h"
 #include "lobby/UserInfoUI.h"
 #include "modes/ModeSignals.h"
+#include "modes/Toggles.h"
 #include "modes/ready/WaveSlots.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Battle.h"
@@ -39,15 +40,6 @@ constexpr std::pair<PresentItemType, std::string_view> kAmountRewards[] = {
 constexpr PresentItemType kNamedRewards[] = {ePresent_RandomCard, ePresent_Item, ePresent_RandomItem};
 
 constexpr int kDifficulties = static_cast<int>(DailyDungeonLevel::kMax_DungeonLevel);
-
-int FirstOn(std::span<const Handle<Toggle>> toggles) {
-    for (size_t i = 0; i < toggles.size(); ++i) {
-        if (toggles[i]->Value()) {
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
-}
 
 }  // namespace
 
