@@ -4,14 +4,17 @@
 # static library would let the linker drop.
 
 # One precompiled header of third-party code for each optimisation level, shared by every layer.
+set(precompiled_headers
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
+    <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# add_precompiled_header(<name> [OPTIONS <compile option>...] [HEADERS <further header>...])
 function(add_precompiled_header name)
-    add_library(${name} OBJECT cmake/Precompiled.cpp)
-    target_precompile_headers(${name} PRIVATE
-        <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
-        <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>
-        <glm/gtc/quaternion.hpp>)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "OPTIONS;HEADERS")
+    add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/Precompiled.cpp)
+    target_precompile_headers(${name} PRIVATE ${precompiled_headers} ${arg_HEADERS})
     target_link_libraries(${name} PRIVATE fmt::fmt)
-    target_compile_options(${name} PRIVATE ${ARGN})
+    target_compile_options(${name} PRIVATE ${arg_OPTIONS})
 endfunction()
 
 # The first three are what SDL asks for; the precompiled header must be built with them too.
@@ -19,7 +22,7 @@ add_compile_definitions(_REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600 GLM_FORCE_C
 include_directories(src .)
 set(hot_options $<$<CONFIG:Quick>:-O1>)
 add_precompiled_header(precompiled)
-add_precompiled_header(precompiled_hot ${hot_options})
+add_precompiled_header(precompiled_hot OPTIONS ${hot_options})
 
 # add_layer(<name> FOLDERS <folder>... USES <layer or library>... [HOT])
 function(add_layer name)

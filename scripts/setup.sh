@@ -1,10 +1,12 @@
-# Shared by play, check and bench: installs what is missing and builds. Source it from the root of the checkout.
+# Shared by play, check, bench and scripts/tidy: installs what is missing, builds, and gives a run its own temporary
+# folder. Source it from the root of the checkout.
 
 fail() {
     echo "$*" >&2
     exit 1
 }
 
+# install_packages [PACKAGE...]: those that are missing, by default of scripts/packages.txt.
 install_packages() {
     if ! command -v apt-get >/dev/null; then
         command -v cmake >/dev/null && return
@@ -13,7 +15,9 @@ install_packages() {
 
     local package missing=() as_root=()
     local installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
-    for package in $(<scripts/packages.txt); do
+    local wanted=("$@")
+    ((${#wanted[@]})) || wanted=($(<scripts/packages.txt))
+    for package in "${wanted[@]}"; do
         grep -qxF "$package" <<<"$installed" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
@@ -25,6 +29,13 @@ install_packages() {
     echo "Installing the missing packages: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Sets scratch to a new temporary folder that goes, with all that is in it, when the script ends. Given to programs as
+# TMPDIR, it keeps what a killed or crashed one leaves behind from outliving the run.
+make_scratch_folder() {
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/fivefold-run-XXXXXX")
+    trap 'rm -rf "$scratch"' EXIT
 }
 
 # build PRESET FOLDER [TARGET...]

@@ -27,6 +27,8 @@ std::string HostNamedAfter(uint16_t port) {
     return fmt::format("127.1.{}.{}", port / 256, port % 256);
 }
 
+constexpr int kRequestsPerTurn = 16;
+
 struct Client {
     std::unique_ptr<Connection> connection;
     Session session;
@@ -59,8 +61,14 @@ public:
         }
     }
 
+    // One turn of one client: the rest of what it has sent waits for the next Poll, so that a client with much to ask
+    // does not keep the others waiting.
     void Serve(Client& client) {
-        while (const std::optional<CPacket> request = client.connection->Receive()) {
+        for (int served = 0; served < kRequestsPerTurn; ++served) {
+            const std::optional<CPacket> request = client.connection->Receive();
+            if (!request) {
+                break;
+            }
             Answer(client, *request);
         }
         if (client.session.uid) {

@@ -128,6 +128,17 @@ struct Membership {
         (int64_t, lastLoginAt))
 };
 
+// What the shop keeps for a player. Packages are never sold here; the starting accounts may own some.
+struct Purchases {
+    STORED(Purchases,
+        (std::vector<ShopBuyCountInfo>, buyCounts),
+        (int64_t, buyCountsDay, -1),  // The day of the counts of daily-limited rows.
+        (int64_t, mileageEarned),     // In total, for the purchase bonus.
+        (std::vector<int32_t>, packages),
+        (uint8_t, growthInfo),        // 0 without the growth package, else the last reward index taken.
+        (int64_t, monthlyEndsAt))
+};
+
 struct Mail {
     STORED(Mail,
         (int64_t, uid),
@@ -159,6 +170,7 @@ struct Account {
         (CardDeckInfo, decks),
         (int16_t, selectedDeck),
         (std::vector<Mail>, mail),
+        (Purchases, purchases),
         (int64_t, lastIssuedUid))  // Of items, mail and battle keys.
     // clang-format on
 

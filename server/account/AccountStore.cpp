@@ -12,6 +12,7 @@ constexpr const char* kSchema[] = {
     " nickname TEXT UNIQUE COLLATE NOCASE, state TEXT NOT NULL DEFAULT '{}')",
     "CREATE TABLE IF NOT EXISTS logins (digest BLOB, uid INTEGER, PRIMARY KEY (digest, uid))",
     "CREATE TABLE IF NOT EXISTS answers (uid INTEGER, sequence INTEGER, request INTEGER, frame BLOB)",
+    "CREATE INDEX IF NOT EXISTS answers_by_number ON answers (uid, sequence)",
 };
 
 // The client waits for one request at a time, so a resend is never far behind.
@@ -96,7 +97,10 @@ Packets AccountStore::FindAnswer(int64_t uid, const CPacket& request) {
 
 void AccountStore::KeepAnswer(int64_t uid, const CPacket& request, const Packets& answer) {
     const int64_t sequence = request.GetSequenceNumber();
-    _database.Run("DELETE FROM answers WHERE uid = ? AND sequence <= ?", {uid, sequence - kKeptSequenceNumbers});
+    // Only the numbers just below this one can come back, and a number names one request, so whatever else is kept
+    // goes: also numbers above this one, which a client sends only after starting afresh.
+    _database.Run("DELETE FROM answers WHERE uid = ? AND (sequence <= ? OR sequence >= ?)",
+                  {uid, sequence - kKeptSequenceNumbers, sequence});
     for (const CPacket& packet : answer) {
         const Database::Bytes frame{std::string(packet.getBuffer().begin(), packet.getBuffer().end())};
         _database.Run("INSERT INTO answers VALUES (?, ?, ?, ?)",

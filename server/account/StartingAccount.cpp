@@ -37,6 +37,8 @@ constexpr int32_t kVeteranDecks[][kDeckSize] = {
 constexpr int32_t kRandomFiveStarHero = 3105;
 constexpr int32_t kRandomFiveStarItem = 3205;
 constexpr uint8_t kVeteranLevel = 40;
+constexpr int32_t kVeteranMonthlyPack = 5001;
+constexpr int32_t kVeteranGrowthPack = 5002;
 constexpr int16_t kVeteranCapacity = 150;
 constexpr int kLevelsPerGrade = 5;
 
@@ -145,6 +147,11 @@ void FurnishVeteran(Request& request) {
                       .eventBoxes = 10};
     account.perks.goldBuff.tickets = 5;
     account.perks.expBuff.tickets = 5;
+    // Bought before: the monthly pack, and the growth pack with its first level reward taken.
+    account.purchases = {.mileageEarned = 5'000,
+                         .packages = {kVeteranMonthlyPack, kVeteranGrowthPack},
+                         .growthInfo = 2,
+                         .monthlyEndsAt = request.now + 20 * kSecondsPerDay};
     account.commander = {.level = 10, .attackPoint = 60, .defencePoint = 50, .hp = 70};
     // Every stage is open, and the last still has its first clear to give.
     account.progress.clearedStage = static_cast<int16_t>(request.tables.Constant(GlobalTableName::kLastAdvIdx) - 1);

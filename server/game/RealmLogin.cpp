@@ -1,6 +1,7 @@
 // The requests that come before a connection has an account.
 #include <algorithm>
 
+#include "engine/text/Unicode.h"
 #include "net/protocol/messages/Account.h"
 #include "net/protocol/messages/Connection.h"
 #include "server/game/Realm.h"
@@ -16,7 +17,8 @@ S2C_Connect_LoginServer Realm::LogIn(const C2S_Connect_LoginServer& login, int64
     if (login.version != ServerVersion::kNetProtocolVersion) {
         return {eLoginServerConnect_VersionError};
     }
-    if (login.id.empty()) {
+    // Every malformed id would otherwise reach the one account of whichever came first.
+    if (login.id.empty() || MayHaveBeenMalformed(login.id)) {
         return {eLoginServerConnect_MakeIDLimited};
     }
     if (_store.AccountsOf(login.id).empty()) {

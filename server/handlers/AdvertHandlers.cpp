@@ -23,6 +23,14 @@ void Pay(Request& request, PresentItemType type, std::string_view amountConstant
     Grant(request, RewardOf(request.tables, type, request.tables.Constant(amountConstant)));
 }
 
+// The shop's events always run here: rubies come twice over, and the festival ends in three days at midnight.
+constexpr uint8_t kShopRubyBonus = 2;
+constexpr int64_t kFestivalDaysLeft = 3;
+
+int32_t FestivalSecondsLeft(int64_t now) {
+    return static_cast<int32_t>(kFestivalDaysLeft * kSecondsPerDay - now % kSecondsPerDay);
+}
+
 }  // namespace
 
 void PayForAdvert(Request& request) {
@@ -79,7 +87,9 @@ HANDLER(C2S_GetFeverTimeInfo) {
                                        ._expBuff_End = request.SecondsUntil(perks.expBuff.endsAt),
                                        ._expBuff_Ticket = perks.expBuff.tickets,
                                        ._expBuff_Ratio = kBuffRatio,
+                                       ._shopRubyBonus = kShopRubyBonus,
                                        ._miningDungeonEvent = MiningEventRatio(request.now),
+                                       ._specialEditionEndTimeSec = FestivalSecondsLeft(request.now),
                                        ._luminsBlessTime = request.SecondsUntil(perks.blessingEndsAt)});
 }
 

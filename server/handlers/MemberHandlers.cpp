@@ -30,7 +30,9 @@ bool IsWellFormedNickname(const std::string& nickname) {
     const size_t length = Utf16Length(nickname);
     // Brackets would be read as colour tags wherever the name is shown.
     const auto isForbidden = [](unsigned char c) { return c <= ' ' || c == '[' || c == ']'; };
-    return length >= kShortestNickname && length <= kLongestNickname && std::ranges::none_of(nickname, isForbidden);
+    // Invisible and direction-changing characters would let one name pass for another.
+    return length >= kShortestNickname && length <= kLongestNickname && std::ranges::none_of(nickname, isForbidden) &&
+           !HasControlOrFormat(nickname);
 }
 
 // Simulated players hold names too, and have no account.
@@ -72,8 +74,8 @@ ChangeNickNameResult ChangeNickname(Request& request, const std::string& nicknam
 }
 
 AccountMappingResult Link(Request& request, const std::string& loginId) {
-    if (loginId.empty()) {
-        throw BadRequest("it has no login id");
+    if (loginId.empty() || MayHaveBeenMalformed(loginId)) {
+        throw BadRequest("it has no well-formed login id");
     }
     if (request.account.membership.linked) {
         return kAccountMapping_CurrentAccountAlreadyMapping;

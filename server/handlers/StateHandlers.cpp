@@ -7,21 +7,33 @@
 #include "net/protocol/messages/Connection.h"
 #include "net/protocol/messages/Hero.h"
 #include "net/protocol/messages/Item.h"
+#include "net/protocol/messages/Shop.h"
 #include "server/game/Views.h"
 
 namespace ff::server {
 namespace {
 
-S2C_OtherUserInfo LobbyOf(const Account& account) {
-    const std::vector<CardInfo> team = account.Team(account.selectedDeck);
-    return {.level = account.level,
-            .nickname = account.nickname,
-            .selectDeck = account.selectedDeck,
-            .pfHeroTID = team.empty() ? -1 : team.front()._baseUID,
-            .deckInfo = account.decks,
-            .heroInfoes = account.heroes,
-            .ItemInfoes = account.items,
-            .mgrInfo = account.commander};
+// What a visit shows of a player: the profile, which holds the heroes of the decks and what they wear, and the guild.
+S2C_OtherUserInfo LobbyOf(Request& request, const std::optional<Profile>& profile) {
+    if (!profile) {
+        // An empty lobby, which the client shows as such.
+        return {.pfHeroTID = -1};
+    }
+    std::string guildName;
+    for (const auto& membership : request.shared.WithId(kGuildMembers, profile->uid)) {
+        if (const std::optional<Guild> guild = request.shared.Find(kGuilds, kNoScope, membership.scope)) {
+            guildName = guild->name;
+        }
+    }
+    return {.level = profile->level,
+            .nickname = profile->nickname,
+            .selectDeck = profile->selectedDeck,
+            .pfHeroTID = profile->profileHeroTID,
+            .deckInfo = profile->decks,
+            .heroInfoes = profile->heroes,
+            .ItemInfoes = profile->items,
+            .mgrInfo = profile->commander,
+            .guildName = guildName};
 }
 
 // The client's countdown of a key ends a moment before the server's: a key that is almost due is granted at once, so
@@ -47,6 +59,8 @@ HANDLER(C2S_UserInfo) {
     // The client has no request for these two.
     request.Push(CommanderOf(request.account));
     request.Push(S2C_OFWUID{request.account.uid});
+    // The stand-in server's purchase event always runs, so the shop shows its banner.
+    request.Push(S2C_BuyEvent{});
 }
 
 HANDLER(C2S_CardDeckInfo) {
@@ -77,11 +91,12 @@ HANDLER(C2S_DailyDungeonKeyInfo) {
 }
 
 HANDLER(C2S_OtherUserInfo) {
-    request.Reply(LobbyOf(Require(request.store.Find(message.userUID))));
+    request.Reply(LobbyOf(request, request.shared.FindProfile(message.userUID)));
 }
 
+// Answered with the same message as a visit by uid.
 HANDLER(C2S_OtherUserInfoFromNickname) {
-    request.Reply(LobbyOf(Require(request.store.FindByNickname(message.nickname))));
+    request.Reply(LobbyOf(request, request.shared.FindProfileByNickname(message.nickname)));
 }
 
 }  // namespace ff::server

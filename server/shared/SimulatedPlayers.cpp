@@ -13,6 +13,14 @@ constexpr int kLevelsPerGrade = 10;
 constexpr int kMostGrade = 4;
 constexpr int64_t kMinute = 60;
 
+// Vantry keeps a whole collection on show: every deck full, each hero armed, and a well-trained commander. Drawn with
+// a generator of its own, so that the other players stay as they are.
+constexpr int kCollector = 9;
+constexpr uint64_t kCollectionSeed = 0xC011EC7;
+constexpr ManagerInfo kCollectorCommander{.level = 30, .attackPoint = 128, .defencePoint = 117, .hp = 130};
+constexpr ItemType kWorn[] = {ItemType::eIT_Weapon, ItemType::eIT_Armor};
+constexpr ItemEquipSlot kWornAt[] = {eItemEquipSlot_Weapon, eItemEquipSlot_Armor};
+
 struct Player {
     std::string_view nickname;
     uint8_t level;
@@ -125,6 +133,39 @@ void FieldTeam(Account& account, const TableSet& tables, Random& random) {
     }
 }
 
+// The other two parties and the arena deck, from every grade; some heroes enchanted and past their level limit.
+void FieldCollection(Account& account, const TableSet& tables) {
+    Random random(kCollectionSeed);
+    std::vector<RowPtr<Hero>> candidates;
+    for (int grade = 1; grade <= CardInfoEnum::eMaxGrade; ++grade) {
+        std::ranges::copy(CollectableHeroes(tables, grade), std::back_inserter(candidates));
+    }
+    for (int place = kDeckSize; place < std::ssize(account.decks._card) && !candidates.empty(); ++place) {
+        const RowPtr<Hero>& row = candidates[random.Range(0, static_cast<int>(candidates.size()))];
+        CardInfo& hero = account.AddHero(row->ID);
+        hero._level = static_cast<uint8_t>(std::min<int>(account.level, HeroLevelLimit(tables, hero)));
+        hero._enchant = static_cast<uint8_t>(random.Range(0, CardInfoEnum::eMaxEnchant + 1));
+        hero._beyond = static_cast<uint8_t>(place % 7 == 0 ? random.Range(1, 6) : 0);
+        account.decks._card[place] = hero._slot;
+    }
+    for (size_t kind = 0; kind < std::size(kWorn); ++kind) {
+        std::vector<RowPtr<ItemData>> rows;
+        std::ranges::copy_if(tables.Rows<ItemData>(), std::back_inserter(rows),
+                             [&](const RowPtr<ItemData>& row) { return row->Type == kWorn[kind]; });
+        for (size_t index = 0; index < account.heroes.size() && !rows.empty(); ++index) {
+            const ItemData& row = *rows[random.Range(0, static_cast<int>(rows.size()))];
+            ItemInfo& item = account.AddItem({.tableID = row.ID,
+                                              .point = static_cast<int16_t>(row.PointEnd),
+                                              .subPoint = static_cast<int16_t>(row.SubPointEnd),
+                                              .enchant = static_cast<uint8_t>(random.Range(0, 6))});
+            CardInfo& hero = account.heroes[index];
+            item.equipHeroUID = hero._slot;
+            *EquipField(hero, kWornAt[kind]) = item.uid;
+        }
+    }
+    account.commander = kCollectorCommander;
+}
+
 Profile SimulatedProfile(int player, const TableSet& tables, Random& random, int64_t now) {
     Account account{.uid = UidOf(player), .nickname = std::string(kPlayers[player].nickname)};
     account.level = kPlayers[player].level;
@@ -132,6 +173,9 @@ Profile SimulatedProfile(int player, const TableSet& tables, Random& random, int
     const auto commanderLevel = static_cast<int16_t>(1 + account.level / 5);
     account.commander = {commanderLevel, commanderLevel, commanderLevel, commanderLevel};
     FieldTeam(account, tables, random);
+    if (player == kCollector) {
+        FieldCollection(account, tables);
+    }
     Profile profile = ProfileOf(account);
     profile.simulated = true;
     return profile;

@@ -17,8 +17,17 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr std::string_view kSchemes[] = {"http://", "https://"};
 constexpr std::string_view kConfigPaths[] = {"/CDN/Real/AndroidConfig.json", "/CDN/Dev/AndroidConfig.json"};
 constexpr std::string_view kAdvertRewardPath = "/advert/reward";
-constexpr int kThreadCount = 2;
+// Each slow client holds a thread until it has been waited for long enough, so there must be more than a handful.
+constexpr int kThreadCount = 16;
+constexpr time_t kSlowClientSeconds = 2;
 constexpr int kServiceUnavailable = 503;
+constexpr int kPayloadTooLarge = 413;
+
+// Nothing served here takes a body, and reading one would only cost memory or time.
+bool HasBody(const httplib::Request& request) {
+    const std::string length = request.get_header_value("Content-Length");
+    return request.has_header("Transfer-Encoding") || (!length.empty() && length != "0");
+}
 
 // The library's default would let two servers share a port without noticing.
 void ReuseAddressOnly(socket_t socket) {
@@ -54,6 +63,9 @@ ContentServer::ContentServer(std::filesystem::path folder, uint16_t port)
     _http->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
     _http->set_socket_options(ReuseAddressOnly);
     _http->set_tcp_nodelay(true);
+    _http->set_read_timeout(kSlowClientSeconds);
+    _http->set_write_timeout(kSlowClientSeconds);
+    _http->set_payload_max_length(0);
     // An idle connection would hold a thread, and the shutdown, for seconds.
     _http->set_keep_alive_max_count(1);
     _http->set_mount_point("/", _folder.string());
@@ -99,6 +111,10 @@ void ContentServer::SetConfigValue(std::string key, std::string value) {
 }
 
 bool ContentServer::Intercept(const httplib::Request& request, httplib::Response& response) {
+    if (HasBody(request)) {
+        response.status = kPayloadTooLarge;
+        return true;
+    }
     const std::lock_guard lock(_mutex);
     for (auto& [pathPart, times] : _failures) {
         if (times > 0 && request.path.find(pathPart) != std::string::npos) {

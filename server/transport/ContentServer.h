@@ -1,5 +1,6 @@
 // Serves a folder over HTTP on loopback, from threads of its own. Every web address in the remote configuration is
-// rewritten to point here, whichever port this is and whatever server the file names: only its path is kept.
+// rewritten to point here, whichever port this is and whatever server the file names: only its path is kept. A
+// client that is slow to send or to take bytes is cut off, and a request with a body is refused unread.
 #pragma once
 
 #include <filesystem>

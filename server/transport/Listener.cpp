@@ -5,6 +5,8 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
+#include "engine/base/Log.h"
+
 namespace ff::server {
 
 using asio::ip::tcp;
@@ -53,6 +55,11 @@ void Connection::Send(std::vector<CPacket> packets) {
         packet.setSize();
         _unsent.insert(_unsent.end(), packet.getBuffer().begin(), packet.getBuffer().end());
     }
+    if (_unsent.size() > kMaxUnsentBytes) {
+        Log::Error("Server: a client has left {} bytes unread, and is cut off", _unsent.size());
+        _unsent.clear();
+        Close();
+    }
 }
 
 void Connection::Flush() {
@@ -92,7 +99,7 @@ bool Connection::IsOpen() const {
 
 bool Connection::HasUnread() const {
     std::error_code ignored;
-    return _socket->stream.available(ignored) > 0;
+    return _received.HasMessage() || _socket->stream.available(ignored) > 0;
 }
 
 Listener::Listener(uint16_t port, std::string host)

@@ -18,12 +18,15 @@ class Connection {
 public:
     struct Socket;
 
+    // Far more than any burst of replies and pushes, so only a peer that has stopped reading comes near it.
+    static constexpr size_t kMaxUnsentBytes = 4 << 20;
+
     explicit Connection(std::unique_ptr<Socket> socket);
     ~Connection();
 
     // The next complete message. The end of the stream, or a size that no message can have, closes the connection.
     std::optional<CPacket> Receive();
-    // Nothing leaves before Flush.
+    // Nothing leaves before Flush. A peer that leaves more than kMaxUnsentBytes untaken is cut off.
     void Send(std::vector<CPacket> packets);
     void Flush();
     void Close();
@@ -34,6 +37,7 @@ public:
     size_t UnsentBytes() const { return _unsent.size(); }
 
     bool IsOpen() const;
+    // Bytes wait in the socket, or a whole message has been read and not yet received.
     bool HasUnread() const;
     bool HasUnsent() const { return !_unsent.empty(); }
     uint64_t BytesReceived() const { return _bytesReceived; }

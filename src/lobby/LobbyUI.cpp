@@ -4,8 +4,6 @@
 #include "core/account/UserInfo.h"
 #include "core/dialogs/DialogEvents.h"
 #include "core/dialogs/Indicators.h"
-#include "core/display/TranscendenceMark.h"
-#include "core/display/UICharacter.h"
 #include "core/loading/LoadingUI.h"
 #include "core/platform/BuildConfig.h"
 #include "core/platform/PlatformHelper.h"
@@ -16,6 +14,7 @@
 #include "lobby/LobbySignals.h"
 #include "lobby/home/DeckHero.h"
 #include "lobby/home/LevelUpUI.h"
+#include "lobby/home/LobbyStands.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Reward.h"
@@ -50,20 +49,6 @@ void ShowRegionName(Label& label) {
     }
 }
 
-// Null when the position, or its stand in the scene, is empty.
-Object* StandHero(const DeckHero& hero, size_t position) {
-    Object* stand = Object::FindActive(Format("Lobby_CH0{0}", position + 1));
-    UICharacter* model = hero && stand ? UICharacter::Create(hero.row->Res, stand) : nullptr;
-    if (!model) {
-        return nullptr;
-    }
-    model->SetLayerName("Character");
-    if (const std::optional<EffectID> mark = TranscendenceMark(hero.card->_beyond)) {
-        model->CharacterAddEffect(*mark, true);
-    }
-    return &model->Owner();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(LobbyUI);
@@ -83,6 +68,7 @@ void LobbyUI::OnCreated() {
     JoinPage(LobbyPage::kBattleLobby, *this, {.show = [this] { ShowBattleLobby(); }});
     Service<SceneChangeSignals>().showLobbyButtons.Connect(*this, &LobbyUI::ShowLobbyButtonPanel);
     Service<DialogEvents>().noticePassed.Connect(*this, &LobbyUI::ShopButtonFxShow);
+    Service<LobbySignals>().mainLobbyCalm.Connect(*this, &LobbyUI::StartCalmArrival);
     Service<BattleSignals>().leavingLobby.Connect(*this, [this](BattleType battleType) {
         if (!KindOf(battleType).keepsLobby) {
             Hide();
@@ -136,6 +122,7 @@ void LobbyUI::ShowLobby() {
 }
 
 void LobbyUI::Hide() {
+    Obj_Tip->SetActive(false);
     Owner().SetActive(false);
     SetActiveHeroObj(false);
 }
@@ -146,6 +133,7 @@ void LobbyUI::ShowLobbyButtonPanel() {
 }
 
 void LobbyUI::HideLobbyButtonPanel() {
+    Obj_Tip->SetActive(false);
     _lobbyButtonUI->SetActive(false);
     SetActiveHeroObj(false);
 }
@@ -156,7 +144,8 @@ void LobbyUI::SetHeroUICharacter() {
         if (_heroObj[position]) {
             _heroObj[position]->Destroy();
         }
-        _heroObj[position] = StandHero(DeckHero(deck[position]), position);
+        const DeckHero hero(deck[position]);
+        _heroObj[position] = hero ? StandHero(*hero.row, hero.card->_beyond, position) : nullptr;
     }
 }
 
@@ -193,6 +182,7 @@ void LobbyUI::Recv_S2C_GetFeverTimeInfo(const S2C_GetFeverTimeInfo& reply) {
     _miningDungeonRatio = reply._miningDungeonEvent;
     _isGoldenEggEvent = reply._onGoldenEgg;
     _specilEditionEndTimeSec = reply._specialEditionEndTimeSec;
+    Obj_SpecialEditionButton->SetActive(_specilEditionEndTimeSec > 0);
 
     user.UpdateAdvBuff();
     if (user._isConnectionEvent) {

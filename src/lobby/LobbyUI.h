@@ -48,6 +48,7 @@ public:
     CALLBACK(OnGuideButtonClick);
     CALLBACK(OnDayRewardButtonClick);
     CALLBACK(OnGrowthSupportBoxClick);
+    CALLBACK(OnSpecialEditionClick);
     CALLBACK(OnGoogleLeaderBoard);
     CALLBACK(OnGoogleAchievement);
     CALLBACK(OnOfwButtonClick);
@@ -63,6 +64,25 @@ public:
     void HideSelectDeckCard() {}
     void ShowSelectDeckCard() {}
     void UpdateDayRubyTime(int64_t /*seconds*/) {}
+
+    // --- The guide's tip and the package pop-ups of an arrival (home/PackageQueue.cpp)
+
+    // The lobby is calm after an arrival: a tip, then the package pop-ups once a run.
+    void StartCalmArrival();
+    void UpdateTip();
+    void ShowTip(const std::string& text);
+    CALLBACK(OnCloseTip);
+    void ShowPackagePopup();
+    // The walk through the packages has been made in this run.
+    bool HasShownPackagePopups() const { return _isShowPackagePopup; }
+    CALLBACK(GoGoogleReview);
+
+    // The package pop-up settles the package asked about: owned, or shown and closed.
+    void ClosePackagePopup() { _waitPackageClose = false; }
+    // A group shown once is not shown again in the same walk.
+    void AddShowPackageGroup(int group) { _showPackageGroup.push_back(group); }
+    // The shop item that the walk asks about; the package pop-up's replies read it.
+    int32_t _sendPackageID = 0;
 
     // --- The battle lobby (adventure/BattleLobby.cpp)
 
@@ -136,6 +156,18 @@ private:
     STAGE_CALLBACKS(7); STAGE_CALLBACKS(8); STAGE_CALLBACKS(9);
 #undef STAGE_CALLBACKS
     // clang-format on
+
+    Routine ShowPackagePopupPorcess();
+
+    bool _waitPackageClose = false;
+    std::vector<int32_t> _showPackageGroup;
+    bool _isShowPackagePopup = false;
+    RoutineHandle _packageWalk;
+    std::vector<int32_t> _showTipList;
+    FIELD(Object, Obj_SpecialEditionButton);
+    FIELD(Object, Obj_Tip);
+    FIELD(Label, Label_Tip);
+    FIELD(Sprite, Sprite_TipLabelBG);
 
     FIELD(Object, _lobbyButtonUI);
     FIELD(Object, _battleLobbyPanel);

@@ -123,6 +123,7 @@ void Network::Connect(ServerStep waitingStep, const std::string& host, uint16_t 
     _connectTryStartTime = Time::RealNow();
     // Half a message from the old socket would misalign the new stream.
     _received.Clear();
+    _partialSince.reset();
     _bytesSent = 0;
     _bytesReceived = 0;
     _socket.reset();
@@ -258,6 +259,20 @@ void Network::RecvPacket() {
         World::Current().RunPendingStarts();
         Service<NetworkTraffic>().received.Emit(*packet);
         PacketManager::Instance->PushPacket(*packet);
+    }
+    WatchPartialMessage();
+}
+
+// A size in a header that is larger than what follows would swallow every later message, so the line is given up
+// once a message has taken as long as a reply may.
+void Network::WatchPartialMessage() {
+    if (!_received.HasPart()) {
+        _partialSince.reset();
+    } else if (!_partialSince) {
+        _partialSince = Time::RealNow();
+    } else if (Time::RealNow() - *_partialSince > PacketManager::kRequestTimeOutSeconds) {
+        Log::Error("A message from the server stayed incomplete for {} s", PacketManager::kRequestTimeOutSeconds);
+        Shutdown();
     }
 }
 

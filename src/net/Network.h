@@ -117,6 +117,7 @@ private:
     void OfferReconnect();
     void PingWhenDue();
     void RecvPacket();
+    void WatchPartialMessage();
     void RunStep();
 
     std::unique_ptr<TcpSocket> _socket;
@@ -126,6 +127,8 @@ private:
     // Real time at which the attempt that is still being watched began.
     std::optional<double> _connectTryStartTime;
     double _lastPingSendTime = 0.0;
+    // Real time at which the message that has only partly arrived began to arrive.
+    std::optional<double> _partialSince;
     int32_t _packetSequenceNumber = 1;
     uint64_t _bytesSent = 0;
     uint64_t _bytesReceived = 0;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view kSendingRoutine = "WaitPacketSend";
 constexpr float kCheckIntervalSeconds = 0.1f;
-constexpr int kChecksUntilTimeOut = 200;
+constexpr int kChecksUntilTimeOut = static_cast<int>(PacketManager::kRequestTimeOutSeconds / kCheckIntervalSeconds);
 constexpr int kResendsUntilRestart = 4;
 
 bool IsConnectRequest(const CPacket& packet) {
@@ -124,11 +124,7 @@ void PacketManager::StopWaitPacket() {
 }
 
 void PacketManager::ReTrySendOK() {
-    if (Network::Instance->IsConnect() && !Network::Instance->IsConnecting()) {
-        WaitPacketRestart();
-    } else {
-        Network::Instance->Reconnect();
-    }
+    Network::Instance->Reconnect();
     ++_retrySendCount;
 }
 

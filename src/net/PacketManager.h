@@ -41,6 +41,9 @@ struct RefusedHandler {
 
 class PacketManager final : public Single<PacketManager> {
 public:
+    // How long a request waits for its reply before the player is offered a resend, in game seconds.
+    static constexpr float kRequestTimeOutSeconds = 20.0f;
+
     // A type keeps its first handler and turns later ones away, which the game relies on: a second copy of a screen
     // leaves the replies to the first. A handler whose owner has died counts as none, and an owner that registers a
     // type again keeps what it had.
@@ -61,6 +64,8 @@ public:
     void WaitPacketRestart();
     // Stops waiting for a reply. The requests stay queued.
     void StopWaitPacket();
+    // The resend that the player asked for after a time-out. It goes out on a new connection, behind the greeting,
+    // because the old one may be stuck in the middle of a message.
     CALLBACK(ReTrySendOK);
     // The callback of the question that offers to send the oldest request again.
     static constexpr std::string_view kResendCallback = "ReTrySendOK";

@@ -3,16 +3,13 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
+#include "engine/base/Files.h"
 #include "tools/content/pipeline/Step.h"
 
 namespace ff::builder {
 
 class SourceFolder : public testing::Test {
 protected:
-    ~SourceFolder() override { std::filesystem::remove_all(_root); }
-
     void Write(const std::string& path, std::string_view text) { WriteFile(_sources.Root() / path, text); }
 
     // The message with which `work` is refused; empty when it is not.
@@ -26,9 +23,9 @@ protected:
         return "";
     }
 
-    const std::filesystem::path _root = mkdtemp((testing::TempDir() + "fivefold-content-XXXXXX").data());
-    const Sources _sources{_root / "source"};
-    const std::filesystem::path _out = _root / "out";
+    const TemporaryFolder _root;
+    const Sources _sources{_root.Path() / "source"};
+    const std::filesystem::path _out = _root.Path() / "out";
 };
 
 }  // namespace ff::builder

@@ -175,6 +175,39 @@ TEST(WireTrace, IsTheSameByteForByteForTheSameSeed) {
     EXPECT_EQ(run(), run());
 }
 
+// A player that is killed cannot remove its temporary folder, so one that is given a data folder makes none.
+TEST(DataFolder, IsTemporaryOnlyWhenNoneIsGiven) {
+    const TemporaryFolder folder;
+    const std::filesystem::path temporary = folder.Path() / "tmp";
+    std::filesystem::create_directories(temporary);
+    const char* outer = std::getenv("TMPDIR");
+    const std::string restored = outer ? outer : "";
+    setenv("TMPDIR", temporary.c_str(), 1);
+
+    std::optional<Player> player;
+    player.emplace(PlayerOptions{.dataFolder = folder.Path() / "data", .scene = ""});
+    const bool madeNone = std::filesystem::is_empty(temporary);
+    player.emplace(PlayerOptions{.scene = ""});
+    const auto made = std::distance(std::filesystem::directory_iterator(temporary), {});
+    player.reset();
+    const bool removedIt = std::filesystem::is_empty(temporary);
+
+    outer ? setenv("TMPDIR", restored.c_str(), 1) : unsetenv("TMPDIR");
+    EXPECT_TRUE(madeNone);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(removedIt);
+}
+
+// The servers of a configuration file are not the stand-in, so nothing can be arranged on them.
+TEST(OtherServers, RefuseWhatOnlyTheStandInCanArrangeAndSaySo) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder.Path() / "config.json", R"({"configurationHost": "http://127.0.0.1:9"})");
+    Player player({.dataFolder = folder.Path(), .configFile = folder.Path() / "config.json", .scene = ""});
+    for (const std::string_view script : {"login new", "login veteran", "server gold 5"}) {
+        EXPECT_THAT(FailureOf(player, script), HasSubstr("log in with plain `login`")) << script;
+    }
+}
+
 TEST(Monkey, RepeatsItselfForTheSameSeedOnly) {
     const auto run = [](uint64_t seed) {
         Player player({.seed = seed, .scene = ""});

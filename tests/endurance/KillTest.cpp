@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -16,8 +17,6 @@
 #include "engine/base/Random.h"
 #include "server/account/Database.h"
 #include "tests/endurance/Endurance.h"
-
-extern char** environ;
 
 namespace ff::drive {
 namespace {
@@ -46,19 +45,38 @@ fs::path Program(std::string_view name) {
     return ExecutableFolder().parent_path() / "bin" / name;
 }
 
+std::vector<char*> PointersTo(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) {
+        pointers.push_back(word.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// This process's environment, with the temporary folder moved to `folder`.
+std::vector<std::string> EnvironmentWithTemporaryFolder(const fs::path& folder) {
+    std::vector<std::string> variables{"TMPDIR=" + folder.string()};
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("TMPDIR=")) {
+            variables.emplace_back(*variable);
+        }
+    }
+    return variables;
+}
+
 class Process {
 public:
-    Process(const std::vector<std::string>& arguments, const fs::path& output) {
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
+    // What the process leaves in its temporary folder, which it cannot remove once killed, goes with `temporary`.
+    Process(std::vector<std::string> arguments, const fs::path& temporary, const fs::path& output) {
+        std::vector<std::string> environment = EnvironmentWithTemporaryFolder(temporary);
+        const std::vector<char*> argv = PointersTo(arguments);
+        const std::vector<char*> envp = PointersTo(environment);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        const int status = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        const int status = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (status != 0) {
             throw std::runtime_error(fmt::format("cannot start {}", arguments[0]));
@@ -127,7 +145,7 @@ public:
             std::vector<std::string>{Program("fivefold-server"), "--database", Database().string(), "--content-port",
                                      std::to_string(_ports.content), "--login-port", std::to_string(_ports.login),
                                      "--game-port", std::to_string(_ports.game), "--seed", std::to_string(Seed())},
-            output);
+            Temporary(), output);
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (std::sscanf(ReadFile(output).value_or("").c_str(), "ready content=%d login=%d game=%d", &_ports.content,
                            &_ports.login, &_ports.game) != 3) {
@@ -148,7 +166,7 @@ public:
         ReplaceFile(file, script);
         return Process({Program("fivefold-drive"), "--config", (_folder.Path() / "config.json").string(), "--data-dir",
                         (_folder.Path() / "client").string(), file.string()},
-                       ClientOutput());
+                       Temporary(), ClientOutput());
     }
 
     void PlayWhole(std::string_view script) {
@@ -181,6 +199,12 @@ private:
 
     fs::path Database() const { return _folder.Path() / "accounts.db"; }
     fs::path ClientOutput() const { return _folder.Path() / "client.out"; }
+
+    fs::path Temporary() const {
+        const fs::path folder = _folder.Path() / "tmp";
+        fs::create_directories(folder);
+        return folder;
+    }
 
     TemporaryFolder _folder;
     Ports _ports;

@@ -34,6 +34,13 @@ std::string SmallZip() {
         "QNkJAAAACQAAAA8AAAAAAAAAAAAAAIABAAAAAFRhYmxlcy9IZXJvLnhtbFBLBQYAAAAAAQABAD0AAAA2AAAAAAA=");
 }
 
+// The same with a changed byte in the entry, which only its checksum shows.
+std::string ZipWithADamagedEntry() {
+    std::string zip = SmallZip();
+    zip[zip.find("<Heroes")] = '?';
+    return zip;
+}
+
 // Answers one request with these bytes, and hangs up.
 class OneAnswer {
 public:
@@ -89,6 +96,25 @@ TEST_F(Platform, SettingsOutliveTheRunUnderAnyKey) {
     EXPECT_FALSE(second.Has("unsaved"));
 }
 
+TEST_F(Platform, SettingsAndTheDeviceIdAreForTheirOwnerAlone) {
+    const auto modeOf = [](const std::filesystem::path& file) {
+        struct stat status {};
+        stat(file.c_str(), &status);
+        return status.st_mode & 0777;
+    };
+    const auto file = folder.Path() / "settings.json";
+    ReplaceFile(file, "{}");
+    ReplaceFile(folder.Path() / fmt::format("settings.json.draft-{}", gettid()), "left by a crash");
+    chmod(file.c_str(), 0644);
+    Settings settings;
+    settings.Open(file);
+    settings.SaveInt("BGM", 1);
+    EXPECT_EQ(modeOf(file), 0600u);
+
+    Device::Detect(folder.Path());
+    EXPECT_EQ(modeOf(folder.Path() / "device-id"), 0600u);
+}
+
 TEST_F(Platform, DamagedSettingsAreNamedAndCountAsEmpty) {
     for (const char* damaged : {"", "{\"BGM\": 0", "[0]", "{\"BGM\": [0]}"}) {
         ReplaceFile(folder.Path() / "settings.json", damaged);
@@ -141,9 +167,7 @@ TEST_F(Platform, ABundleFindsAssetsByLastNameAndReportsDamage) {
     EXPECT_EQ(index.FindByName("HERO", kXml).Read(), "<Heroes/>");
     EXPECT_FALSE(index.FindByName("hero", kWav));
 
-    std::string flipped = SmallZip();
-    flipped[flipped.find("<Heroes")] = '?';
-    EXPECT_FALSE(OpenBundle("flipped", flipped)->Read("Tables/Hero.xml"));
+    EXPECT_FALSE(OpenBundle("flipped", ZipWithADamagedEntry())->Read("Tables/Hero.xml"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("flipped")));
     for (size_t size = 0; size < SmallZip().size(); ++size) {
         EXPECT_FALSE(OpenBundle("short", SmallZip().substr(0, size)));
@@ -177,6 +201,19 @@ TEST_F(Platform, ADamagedCacheFileIsDownloadedAgain) {
     Service<BundleCache>().Store(server.Address(), 1, "damaged");
     EXPECT_TRUE(Downloads(server.Address(), 1));
     EXPECT_EQ(Service<BundleCache>().Load(server.Address(), 1), SmallZip());
+}
+
+TEST_F(Platform, ABundleWithADamagedEntryIsNeitherKeptNorUsedFromTheCache) {
+    {
+        const OneAnswer server(Response("200 OK", ZipWithADamagedEntry()));
+        EXPECT_FALSE(Downloads(server.Address(), 1));
+        EXPECT_FALSE(Service<BundleCache>().Load(server.Address(), 1));
+    }
+    const OneAnswer server(Response("200 OK", SmallZip()));
+    Service<BundleCache>().Store(server.Address(), 1, ZipWithADamagedEntry());
+    EXPECT_TRUE(Downloads(server.Address(), 1));
+    EXPECT_EQ(Service<BundleCache>().Load(server.Address(), 1), SmallZip());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tables/Hero.xml"), HasSubstr("Tables/Hero.xml")));
 }
 
 TEST_F(Platform, OnlyWebAddressesAreFetchedOrOpened) {

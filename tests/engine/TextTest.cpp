@@ -69,6 +69,22 @@ TEST(Unicode, ReplacesWhatIsMalformed) {
     EXPECT_EQ(ToUtf8(std::u16string{0xD83D, u'z', 0xDE00}), "\uFFFDz\uFFFD");
 }
 
+TEST(Unicode, FindsTheCharactersThatHideOrTurnText) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Robin", false},        {"로빈", false},
+        {"Rob\u200Bin", true},   {"\u202ERobin", true},
+        {"Rob\u00ADin", true},   {"\uFEFFRobin", true},
+        {"Ro\tbin", true},       {"Rob\U000E0041in", true},
+        {"Robin\u2066", true},   {"\u00C0\u00AE\u2010", false},
+        {"\u200A\u2070", false}, {"\U0001F600", false},
+    };
+    for (const auto& [text, found] : cases) {
+        EXPECT_EQ(HasControlOrFormat(text), found) << text;
+    }
+    EXPECT_TRUE(MayHaveBeenMalformed(ToUtf8(std::u16string{u'a', 0xD800})));
+    EXPECT_FALSE(MayHaveBeenMalformed("a\U0001F600"));
+}
+
 TEST(ColorTags, NestAndLeaveOtherBracketsAlone) {
     const std::vector<ColorRun> expected = {
         {"[Guild] ", {}}, {"a", 0xFF0000}, {"b", 0x00FF00}, {"c", 0xFF0000}, {"[12345]", {}}, {"d", 0x0000FF},

@@ -13,7 +13,6 @@ namespace {
 
 using enum LobbyPage;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 class PagesTest : public LobbyFixture {

@@ -14,6 +14,7 @@ namespace ff {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using enum Network::ServerStep;
 
@@ -161,6 +162,23 @@ TEST_F(NetworkTest, ASizeBelowTheHeaderClosesTheSocketAndHalfAMessageIsForgotten
     EXPECT_THAT(notices, ElementsAre("fresh"));
 }
 
+TEST_F(NetworkTest, AMessageThatStaysIncompleteClosesTheLine) {
+    EnterGame();
+    // It says 200 bytes and brings 12; the whole message behind it would be taken for the rest.
+    game.Write(std::vector<uint8_t>{200, 0, 84, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    game.Write(Encode(S2C_Notice{"swallowed"}));
+    Play(19.5f);
+    EXPECT_TRUE(network.IsConnect());
+    Play(1.0f);
+    EXPECT_FALSE(network.IsConnect());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("incomplete")));
+
+    EnterGame();
+    game.Write(Encode(S2C_Notice{"fresh"}));
+    Play();
+    EXPECT_THAT(notices, ElementsAre("fresh"));
+}
+
 TEST_F(NetworkTest, PingsEveryThirtySecondsOnceTheScreensAreUp) {
     EnterGame();
     Play(40.0f);
@@ -173,14 +191,16 @@ TEST_F(NetworkTest, PingsEveryThirtySecondsOnceTheScreensAreUp) {
     EXPECT_THAT(sent, IsEmpty());
 }
 
-TEST_F(NetworkTest, FourResendsAreOfferedAndAnyReplyStartsTheCountAgain) {
+TEST_F(NetworkTest, FourResendsAreOfferedOnNewConnectionsAndAnyReplyStartsTheCountAgain) {
     EnterGame();
     SendQueued<C2S_HeroLock>(1);
     Play(20.5f);
     host->PressOk();
+    AcceptGreeting();
+    EXPECT_THAT(TakeSent(), ElementsAre(Frame{302, 3})) << "the old number, behind the greeting";
     game.Write(Encode(S2C_HeroLock{}), 3);
     Play();
-    EXPECT_THAT(TakeSent(), ElementsAre(Frame{302, 3}, Frame{302, 3}));
+    EXPECT_EQ(manager.WaitingCount(), 0u);
 
     SendQueued<C2S_HeroLock>(1);
     for (int resend = 0; resend < 4; ++resend) {

@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/text/Unicode.h"
 #include "net/protocol/messages/Account.h"
 #include "net/protocol/messages/Connection.h"
 #include "tests/server/RealmTest.h"
@@ -44,8 +45,16 @@ TEST_F(LoginTest, NicknamesAreCheckedAndUnique) {
     Enter(StartingAccount::kVeteran, "other");
     Enter();
     const std::pair<const char*, int> firstNames[] = {
-        {"", 3},     {"A", 3},       {"Ninechars", 3},        {"a b", 3},
-        {"[-]x", 3}, {"vETERAN", 1}, {"여덟글자짜리이름", 0}, {"Again", 2},
+        {"", 3},
+        {"A", 3},
+        {"Ninechars", 3},
+        {"a b", 3},
+        {"[-]x", 3},
+        {"Rob\u200Bin", 3},
+        {"\u202Enibor", 3},
+        {"vETERAN", 1},
+        {"여덟글자짜리이름", 0},
+        {"Again", 2},
     };
     for (const auto& [name, result] : firstNames) {
         EXPECT_EQ(Ask<S2C_MakeNickName>(C2S_MakeNickName{name}).result, result) << name;
@@ -57,6 +66,33 @@ TEST_F(LoginTest, NicknamesAreCheckedAndUnique) {
         EXPECT_EQ(Ask<S2C_ChangeNickName>(C2S_ChangeNickName{name}).result, result) << name;
     }
     EXPECT_EQ(Received<S2C_ChangeNickName>().nickname, "O'Hara;");
+}
+
+TEST_F(LoginTest, AnIdOfMalformedTextReachesNoAccount) {
+    // Each a lone surrogate, which no text can hold.
+    const auto logInWithUnit = [this](char16_t unit) {
+        CPacket login = Encode(
+            C2S_Connect_LoginServer{.version = ServerVersion::kNetProtocolVersion, .id = "id-?", .loginType = 3});
+        const std::span<const uint8_t> bytes = login.getBuffer();
+        const auto question = std::ranges::find(bytes, uint8_t{'?'});
+        std::vector<uint8_t> patched(bytes.begin(), bytes.end());
+        patched[question - bytes.begin()] = static_cast<uint8_t>(unit & 0xFF);
+        patched[question - bytes.begin() + 1] = static_cast<uint8_t>(unit >> 8);
+        CPacket request;
+        request.SetBuffer(patched, 0, patched.size());
+        session = {Session::kLogin};
+        Send(request);
+        return Received<S2C_Connect_LoginServer>();
+    };
+    for (const char16_t unit : {char16_t{0xD800}, char16_t{0xDC00}}) {
+        const S2C_Connect_LoginServer reply = logInWithUnit(unit);
+        EXPECT_EQ(reply.result, eLoginServerConnect_MakeIDLimited) << int{unit};
+        EXPECT_THAT(reply.loginAccountInfo, testing::IsEmpty());
+    }
+    Enter();
+    Send(Encode(C2S_AccountMapping{ToUtf8(u"G-\xD800"), 1}));
+    EXPECT_THAT(AnswerTypes(), ElementsAre(1)) << "turned down";
+    EXPECT_FALSE(Current().membership.linked);
 }
 
 TEST_F(LoginTest, ALinkedSignInReachesTheSameAccount) {

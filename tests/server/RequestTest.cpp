@@ -20,7 +20,7 @@ using RequestTest = RealmTest;
 TEST_F(RequestTest, AnswersEverythingThatStartUpAndTheLobbyAsk) {
     for (const StartingAccount kind : {StartingAccount::kNewPlayer, StartingAccount::kVeteran}) {
         Enter(kind, std::to_string(static_cast<int>(kind)));
-        EXPECT_THAT(AnswerTypes(), ElementsAre(31, 113, 126));
+        EXPECT_THAT(AnswerTypes(), ElementsAre(31, 113, 126, 137));
         const std::pair<int, int> exchanges[] = {{34, 35},   {32, 33},   {53, 54},   {165, 166}, {92, 93},
                                                  {161, 162}, {326, 327}, {334, 335}, {357, 358}, {159, 160},
                                                  {216, 217}, {175, 176}, {312, 313}, {24, 25},   {353, 354}};
@@ -107,6 +107,29 @@ TEST_F(RequestTest, AResentNumberGetsTheKeptReplyUntilTheNextLogin) {
 
     Enter();
     EXPECT_EQ(redeemAsNumber50(), eCouponAlreadyUse);
+}
+
+TEST_F(RequestTest, OnlyTheNewestNumbersKeepTheirReplies) {
+    Enter();
+    const auto askAs = [this](int32_t number) {
+        sequenceNumber = number - 1;
+        Ask<S2C_TowerKeyInfo>(C2S_TowerkeyInfo{});
+        return realm->HandledCount(C2S_TowerkeyInfo::kType);
+    };
+    struct Case {
+        std::vector<int32_t> numbers;
+        int32_t resent;
+        bool isKept;
+    };
+    for (const Case& c :
+         {Case{{100, 101, 131}, 100, true}, Case{{200, 201, 232}, 200, false}, Case{{400, 399, 398}, 398, true},
+          Case{{500, 499, 498}, 500, false}, Case{{600, 600}, 600, true}}) {
+        for (const int32_t number : c.numbers) {
+            askAs(number);
+        }
+        const int handled = realm->HandledCount(C2S_TowerkeyInfo::kType);
+        EXPECT_EQ(askAs(c.resent), c.isKept ? handled : handled + 1) << c.numbers.front();
+    }
 }
 
 TEST_F(RequestTest, StaminaAndKeysRecharge) {

@@ -8,6 +8,7 @@
 #include "net/protocol/messages/Account.h"
 #include "net/protocol/messages/Advert.h"
 #include "net/protocol/messages/Battle.h"
+#include "net/protocol/messages/Chat.h"
 #include "net/protocol/messages/Connection.h"
 #include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Reward.h"
@@ -39,6 +40,24 @@ public:
         CPacket packet = Encode(message);
         packet.SetSequenceNumber(sequenceNumber);
         return SendBytes(packet.getBuffer());
+    }
+
+    void SendRaw(std::string_view bytes) { send(_stream, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    // What a peer that answers from threads of its own sends before it hangs up. Nullopt when it has not hung up
+    // within the limit.
+    std::optional<std::string> ReadUntilHangUp(std::chrono::seconds limit) {
+        timeval timeout{.tv_sec = limit.count()};
+        setsockopt(_stream, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        std::string text;
+        char bytes[4096];
+        for (ssize_t count = 0; (count = recv(_stream, bytes, sizeof bytes, 0)) != 0;) {
+            if (count < 0) {
+                return std::nullopt;
+            }
+            text.append(bytes, static_cast<size_t>(count));
+        }
+        return text;
     }
 
     std::vector<int> SendBytes(std::span<const uint8_t> bytes) {
@@ -77,16 +96,20 @@ private:
 
 class ServerTest : public testing::Test {
 protected:
-    ServerTest() {
+    ServerTest() { account = LogIn("guest"); }
+
+    S2C_Connect_LoginServer LogIn(const std::string& loginId) {
         Wire login(server, server.LoginPort());
-        login.Send(C2S_Connect_LoginServer{.version = ServerVersion::kNetProtocolVersion, .id = "guest"}, 2);
-        account = Decode<S2C_Connect_LoginServer>(login.last);
+        login.Send(C2S_Connect_LoginServer{.version = ServerVersion::kNetProtocolVersion, .id = loginId}, 2);
+        return Decode<S2C_Connect_LoginServer>(login.last);
     }
 
-    std::unique_ptr<Wire> Enter() {
-        auto game = std::make_unique<Wire>(server, account.serverInfo.at(0)._port);
-        const int64_t uid = account.loginAccountInfo.at(0)._uid;
-        game->Send(C2S_Connect_GameServer{ServerVersion::kNetProtocolVersion, "guest", uid}, 3);
+    std::unique_ptr<Wire> Enter() { return Enter(account); }
+
+    std::unique_ptr<Wire> Enter(const S2C_Connect_LoginServer& who) {
+        auto game = std::make_unique<Wire>(server, who.serverInfo.at(0)._port);
+        const int64_t uid = who.loginAccountInfo.at(0)._uid;
+        game->Send(C2S_Connect_GameServer{ServerVersion::kNetProtocolVersion, who.id, uid}, 3);
         return game;
     }
 
@@ -204,6 +227,61 @@ TEST_F(ServerTest, ClosesAReplacedOrGarbledConnection) {
     EXPECT_FALSE(first->isOpen);
     second->SendBytes(std::vector<uint8_t>(10, 0));
     EXPECT_FALSE(second->isOpen);
+}
+
+TEST_F(ServerTest, AClientWithMuchToAskTakesItsTurnWithTheOthers) {
+    const auto busy = Enter();
+    const auto other = Enter(LogIn("other"));
+    constexpr int kRequests = 400;
+    std::vector<uint8_t> requests;
+    for (int number = 4; number < 4 + kRequests; ++number) {
+        CPacket packet = Encode(C2S_TowerkeyInfo{});
+        packet.SetSequenceNumber(number);
+        packet.setSize();
+        requests.insert(requests.end(), packet.getBuffer().begin(), packet.getBuffer().end());
+    }
+    busy->SendBytes(requests);
+    const int handledBefore = server.HandledCount(C2S_TowerkeyInfo::kType);
+    EXPECT_THAT(other->Send(C2S_Coupon{}, 4), ElementsAre(125));
+    EXPECT_LT(server.HandledCount(C2S_TowerkeyInfo::kType), kRequests) << "the other was answered first";
+    EXPECT_GT(server.HandledCount(C2S_TowerkeyInfo::kType), handledBefore) << "and the busy one was not forgotten";
+    while (server.IsBusy()) {
+        server.Poll();
+    }
+    EXPECT_EQ(server.HandledCount(C2S_TowerkeyInfo::kType), kRequests);
+}
+
+TEST_F(ServerTest, AClientThatStopsReadingIsCutOff) {
+    Listener listener(0);
+    Wire peer(server, listener.Port());
+    std::unique_ptr<Connection> connection;
+    while (!connection) {
+        connection = listener.Accept();
+    }
+    const CPacket large = Encode(S2C_Notice{std::string(32000, 'a')});
+    for (int sent = 0; sent < 1000 && connection->IsOpen(); ++sent) {
+        connection->Send({large});
+        connection->Flush();
+    }
+    EXPECT_FALSE(connection->IsOpen());
+    EXPECT_LE(connection->UnsentBytes(), 4u << 20);
+}
+
+TEST_F(ServerTest, SlowContentClientsAreCutOffAndKeepNobodyWaiting) {
+    std::vector<std::unique_ptr<Wire>> slow;
+    for (int count = 0; count < 4; ++count) {
+        slow.push_back(std::make_unique<Wire>(server, server.ContentPort()));
+        slow.back()->SendRaw(std::string_view("GET /bundles/1.0.0/AndroidBundleTable.zip HTTP/1.1\r\n"));
+    }
+    http.set_read_timeout(1);
+    const httplib::Result answer = http.Get("/bundles/1.0.0/AndroidBundleTable.zip");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+
+    Wire poster(server, server.ContentPort());
+    poster.SendRaw("POST /bundles/1.0.0/AndroidBundleTable.zip HTTP/1.1\r\nContent-Length: 200000000\r\n\r\n");
+    EXPECT_THAT(poster.ReadUntilHangUp(std::chrono::seconds(4)).value_or(""), testing::StartsWith("HTTP/1.1 413"));
+    EXPECT_TRUE(slow.front()->ReadUntilHangUp(std::chrono::seconds(4))) << "it was waited for long enough";
 }
 
 TEST_F(ServerTest, ServesOnlyTheContentAndPointsTheConfigurationAtItself) {

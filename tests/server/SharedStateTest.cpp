@@ -1,4 +1,6 @@
 // The state that players share: written with the account or not at all, seeded with simulated players once.
+#include <span>
+
 #include "core/tables/HeroRows.h"
 #include "engine/base/Files.h"
 #include "net/protocol/messages/Account.h"
@@ -94,9 +96,12 @@ TEST_F(SharedStateTest, ProfilesShowTheTeamsAndNamesOfRealAndSimulatedPlayers) {
     const std::vector<Profile> simulated = Shared([](SharedStore& shared) { return shared.SimulatedProfiles(); });
     ASSERT_THAT(simulated, SizeIs(12));
     for (const Profile& profile : simulated) {
-        ASSERT_THAT(profile.heroes, SizeIs(5)) << profile.nickname;
+        // One of them shows a whole collection, in every deck.
+        const bool collector = profile.uid == kVantry;
+        ASSERT_THAT(profile.heroes, SizeIs(collector ? 20 : 5)) << profile.nickname;
+        EXPECT_THAT(profile.items, SizeIs(collector ? 40 : 0)) << profile.nickname;
         std::set<int32_t> families;
-        for (const CardInfo& hero : profile.heroes) {
+        for (const CardInfo& hero : std::span(profile.heroes).first(5)) {
             const auto row = tables->Find<Hero>(hero._baseUID);
             ASSERT_TRUE(row) << hero._baseUID;
             families.insert(row->EvolutionGroup);
@@ -170,6 +175,26 @@ TEST_F(SharedStateTest, SeedingIsTheSameForEveryNewDatabaseAndHappensOnce) {
     realm = std::make_unique<Realm>(tables, first, 3, kGamePort, now + kSecondsPerDay);
     realm.reset();
     EXPECT_TRUE(Dump(first) == seeded);
+}
+
+TEST_F(SharedStateTest, AVisitShowsTheProfileWithItsGuildAndAnUnknownPlayerAsEmpty) {
+    Enter();
+    const S2C_OtherUserInfo vantry = Ask<S2C_OtherUserInfo>(C2S_OtherUserInfoFromNickname{"Vantry"});
+    EXPECT_EQ(vantry.level, 45);
+    EXPECT_EQ(vantry.guildName, "Emberguard");
+    EXPECT_THAT(vantry.heroInfoes, SizeIs(20));
+    EXPECT_THAT(vantry.ItemInfoes, SizeIs(40));
+    EXPECT_EQ(vantry.mgrInfo.level, 30);
+    EXPECT_EQ(Ask<S2C_OtherUserInfo>(C2S_OtherUserInfo{kVantry}).nickname, "Vantry");
+    EXPECT_EQ(Ask<S2C_OtherUserInfo>(C2S_OtherUserInfoFromNickname{"Hobbin"}).guildName, "");
+
+    for (const S2C_OtherUserInfo& nobody : {Ask<S2C_OtherUserInfo>(C2S_OtherUserInfoFromNickname{"Nobody"}),
+                                            Ask<S2C_OtherUserInfo>(C2S_OtherUserInfo{12345})}) {
+        EXPECT_EQ(nobody.nickname, "");
+        EXPECT_EQ(nobody.level, 0);
+        EXPECT_EQ(nobody.pfHeroTID, -1);
+        EXPECT_TRUE(nobody.heroInfoes.empty());
+    }
 }
 
 }  // namespace

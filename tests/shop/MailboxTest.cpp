@@ -126,6 +126,26 @@ TEST_F(MailboxTest, ReceiveAllSumsWhatWasReceivedPastThirtyTwoBits) {
     EXPECT_EQ(Sent<C2S_GetPresentList>().size(), 2u);
 }
 
+TEST_F(MailboxTest, OnlyTheRowsInViewHaveObjectsHoweverLongTheList) {
+    std::vector<PresentInfo> mails;
+    for (int64_t uid = 1; uid <= 1000; ++uid) {
+        mails.push_back(MakeMail(uid, kGold, 10));
+    }
+    OpenWith(mails);
+    EXPECT_EQ(list.Mails().size(), 1000u);
+    EXPECT_LT(list.Rows().size(), 20u);
+    EXPECT_EQ(list.Rows().front()->Info().presentUID, 1);
+
+    Push(S2C_GetPresent{eGetPresent_Success, 1});
+    TapOk();
+    EXPECT_EQ(list.Mails().size(), 999u);
+    EXPECT_EQ(list.Rows().front()->Info().presentUID, 2);
+    EXPECT_EQ(Row(1).LocalPosition(), Vec3(0, -105, 0));
+
+    mailbox.AllRecvButton();
+    EXPECT_EQ(PacketManager::Instance->WaitingCount(), 999u) << "receive-all takes what is out of view too";
+}
+
 TEST_F(MailboxTest, RefreshWaitsASecondAfterEachRequest) {
     OpenWith({});
     for (const auto& [wait, requests] : {std::pair{0.7f, 0}, {0.4f, 1}, {0.7f, 1}}) {

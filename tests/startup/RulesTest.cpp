@@ -34,7 +34,12 @@ protected:
 };
 
 TEST_F(StartUpRules, ABadSettingIsNamed) {
-    const std::pair<const char*, const char*> cases[] = {
+    std::string deep;
+    for (int level = 0; level < 20000; ++level) {
+        deep += R"({"servers": )";
+    }
+    deep += "1" + std::string(20000, '}');
+    const std::pair<std::string, const char*> cases[] = {
         {R"({"cipherKey": "short"})", "\"cipherKey\" must be"},
         {R"({"appVersion": "1..2"})", "\"appVersion\" must be"},
         {R"({"useBundles": 1})", "\"useBundles\" must be"},
@@ -43,6 +48,7 @@ TEST_F(StartUpRules, ABadSettingIsNamed) {
         {R"({"pages": {"forum": "file:///x"}})", "\"pages.forum\" must be"},
         {R"({"pages": {"forun": ""}})", "no setting \"pages.forun\""},
         {"{", "mine.jsonc: "},
+        {deep, "mine.jsonc: the file nests deeper than 32 levels"},
     };
     const TemporaryFolder folder;
     for (const auto& [text, complaint] : cases) {
@@ -149,6 +155,8 @@ TEST_F(StartUpRules, ANicknameReportsItsFirstProblem) {
         {"bog mud", {{"SlangTextCheck", "mud"}}},
         {"an aDmin", {{"SlangTextCheck"}}},
         {"a b", {{"NicknameEmptySpace"}}},
+        {"Rob\u200Bin", {{"NicknameInvisibleCharacter"}}},
+        {"\u202Enibor", {{"NicknameInvisibleCharacter"}}},
     };
     for (const auto& [name, problem] : cases) {
         EXPECT_EQ(FindNicknameProblem(name, filter), problem) << name;

@@ -1,10 +1,12 @@
 // The short cuts that journeys begin with, and the way home that they can end with.
+#include "core/dialogs/MessageBoxUI.h"
 #include "core/loading/LoadingUI.h"
 #include "core/platform/PlatformHelper.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Toggle.h"
+#include "lobby/LobbyUI.h"
 #include "net/Network.h"
 #include "net/PacketManager.h"
 #include "tools/drive/Commands.h"
@@ -69,16 +71,42 @@ bool IsAsked(const Question& question) {
     return IsShown(question.shown) && !isTooEarly && !isBusy;
 }
 
+// What the lobby shows once on arrival, closed as a player in a hurry would: each package, and the review question.
+void SettleArrival(Player& player) {
+    const auto isWalkDone = [] { return !LobbyUI::Instance || LobbyUI::Instance->HasShownPackagePopups(); };
+    const auto asksForReview = [] {
+        return MessageBoxUI::Instance && MessageBoxUI::Instance->IsAsking("GoGoogleReview");
+    };
+    constexpr std::string_view kPackageClose = "PackagePopupUI/Button_Close";
+    while (true) {
+        player.Until([&] { return isWalkDone() || IsReachable(kPackageClose) || asksForReview(); },
+                     "the lobby's arrival is settled");
+        if (IsReachable(kPackageClose)) {
+            player.Tap(kPackageClose);
+        } else if (asksForReview()) {
+            player.Tap("MessageBoxUI/_cancelButton");
+        } else {
+            break;
+        }
+    }
+    player.Until([] { return PacketManager::Instance->WaitingCount() == 0; }, "the lobby's requests are answered");
+}
+
 void LogIn(Player& player, Words& words) {
+    const bool stopsOnArrival = words.TakeIf("arriving");
     if (!words.IsEmpty()) {
         RunScript(player, "server account " + words.Take());
     }
+    const bool stopsOnArrivalAfterKind = words.TakeIf("arriving");
     // Each question comes once at most, and any may be left out.
     std::span<const Question> ahead = kQuestions;
     const auto next = [&] { return std::ranges::find_if(ahead, IsAsked); };
     while (true) {
         player.Until([&] { return IsInLobby() || next() != ahead.end(); }, "the lobby opens");
         if (IsInLobby()) {
+            if (!stopsOnArrival && !stopsOnArrivalAfterKind) {
+                SettleArrival(player);
+            }
             return;
         }
         const auto question = next();
@@ -170,7 +198,7 @@ void Call(Player& player, Words& words) {
 }
 
 [[maybe_unused]] const bool kRegistered = RegisterCommands({
-    {"login", "[new|veteran]", &LogIn},
+    {"login", "[new|veteran] [arriving]", &LogIn},
     {"home", "", &GoHome},
     {"call", "OBJECT CALLBACK", &Call},
 });

@@ -30,7 +30,7 @@ constexpr auto kPause = 100us;
 Player::Player(PlayerOptions options)
     : _options(std::move(options)), _messages(_options.wireTraceFile), _monkeyDice(_options.seed) {
     if (_options.dataFolder.empty()) {
-        _options.dataFolder = _temporaryFolder.Path();
+        _options.dataFolder = _temporaryFolder.emplace().Path();
     }
     std::filesystem::create_directories(_options.dataFolder);
     if (_options.configFile.empty()) {
@@ -197,7 +197,9 @@ void Player::Finish() {
 
 server::Server& Player::GetServer() {
     if (!_server) {
-        throw Failure("the servers of a configuration file cannot be controlled");
+        throw Failure(
+            "the servers of --config cannot be arranged: `server` commands, and `login new` or `login veteran`, need "
+            "the stand-in of a run without --config; against other servers, log in with plain `login`");
     }
     return *_server;
 }

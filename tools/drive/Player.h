@@ -112,7 +112,8 @@ private:
     double UnixSeconds() const;
 
     PlayerOptions _options;
-    TemporaryFolder _temporaryFolder;
+    // Only when no data folder is given, since a player that is killed cannot remove it.
+    std::optional<TemporaryFolder> _temporaryFolder;
     FaultWatch _faults;
     MessageWatch _messages;
     Random _monkeyDice;

@@ -177,7 +177,7 @@ std::optional<Vec2> ReachablePoint(const HitArea& area) {
     }
     for (const float y : kShares) {
         for (const float x : kShares) {
-            if (const Vec2 point = rect.min + rect.Size() * Vec2(x, y); TopmostHit(point) == &area) {
+            if (Vec2 point = rect.min + rect.Size() * Vec2(x, y); TopmostHit(point) == &area) {
                 return point;
             }
         }

@@ -42,8 +42,9 @@ void MessageWatch::OnPlayerAction() {
 void MessageWatch::Record(Direction direction, const CPacket& packet) {
     _seen[{direction, packet.getType()}] = false;
     if (_trace.is_open()) {
-        _trace << fmt::format("{} {:02x}", static_cast<char>(direction), fmt::join(packet.getBuffer(), ""))
-               << std::endl;
+        // Line by line, so that a player that is killed leaves whole lines.
+        _trace << fmt::format("{} {:02x}", static_cast<char>(direction), fmt::join(packet.getBuffer(), "")) << '\n'
+               << std::flush;
     }
 }
 

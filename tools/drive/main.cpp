@@ -61,7 +61,10 @@ int main(int argc, char** argv) {
     commandLine.add_option("--shots", options.shotsFolder, "Where pictures go (build/shots)")->type_name("DIR");
     commandLine.add_option("--size", size, "Of pictures (1280x720)")->type_name("WxH");
     commandLine.add_option("--trace-wire", options.wireTraceFile, "Write a line for each message")->type_name("FILE");
-    commandLine.add_option("--config", options.configFile, "Play against these servers instead, in real time")
+    commandLine
+        .add_option("--config", options.configFile,
+                    "Play against these servers instead, in real time. They cannot be arranged, so `server` commands "
+                    "and `login new|veteran` are refused: log in with plain `login`")
         ->type_name("FILE");
     commandLine.add_option("--scene", options.scene, "Start in this scene (LoginScene), or in none")->type_name("NAME");
     commandLine.add_flag("--keep-going", options.keepGoing, "Fail on faults only at the end");

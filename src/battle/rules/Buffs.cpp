@@ -44,7 +44,7 @@ void Fighter::RemoveBuff(size_t index) {
     const BuffInfo removed = _buffList.at(index);
     _buffList.erase(_buffList.begin() + static_cast<ptrdiff_t>(index));
     OnBuffRemoved(removed);
-    if (!_IsDead && !IsStun() && IsInState(CharacterStateType::eStun)) {
+    if (!_isDead && !IsStun() && IsInState(CharacterStateType::eStun)) {
         ChangeState(CharacterStateType::eIdle);
     }
 }
@@ -53,7 +53,7 @@ void Fighter::RemoveAllBuff() {
     while (!_buffList.empty()) {
         RemoveBuff(0);
     }
-    if (!_IsDead) {
+    if (!_isDead) {
         ChangeState(CharacterStateType::eIdle);
     }
 }

@@ -140,12 +140,12 @@ void Fighter::Heal(const Skill& skill) {
 }
 
 void Fighter::Resurrection(const Skill& skill) {
-    if (!_IsDead) {
+    if (!_isDead) {
         return;
     }
     // A follow-up skill may have left a debuff on the body.
     RemoveAllBuff();
-    _IsDead = false;
+    _isDead = false;
     _hp = Truncate(static_cast<float>(_maxHp) * skill.Point);
     ChangeState(eIdle);
     OnResurrected();

@@ -42,7 +42,7 @@ void Fighter::Bind(RowPtr<Hero> baseInfo, bool isEnemy, std::shared_ptr<CardInfo
 void Fighter::SetStats(const Stats& stats) {
     static_cast<Stats&>(*this) = stats;
     ResetAttackSpeed();
-    if (!_IsDead) {
+    if (!_isDead) {
         ChangeState(eIdle);
         _hp = _maxHp;
     }
@@ -71,7 +71,7 @@ void Fighter::ChangeState(CharacterStateType type) {
         AttackCountReset();
     } else if (type == eDead) {
         // First, because losing its buffs returns a living fighter to idle.
-        _IsDead = true;
+        _isDead = true;
         RemoveAllBuff();
     }
     OnStateChanged();

@@ -75,7 +75,7 @@ public:
     const RowPtr<Hero>& BaseInfo() const { return _baseInfo; }
     bool IsEnemy() const { return _isEnemy; }
     bool IsPlayer() const { return !_isEnemy; }
-    bool IsDead() const { return _IsDead; }
+    bool IsDead() const { return _isDead; }
     float HpRatio() const;
 
     // The types that nothing implements, such as eWait, leave the fighter without a state.
@@ -137,8 +137,8 @@ public:
     bool IsDeathDebuff() const { return Carries(SkillSubType::eSkill_Death); }
     bool IsInBuff() const;
     bool IsInDeBuff() const;
-    bool CanAttack() const { return !_IsDead && !IsStun() && !IsBlindness(); }
-    bool CanUseSkills() const { return !_IsDead && !IsStun() && !IsSilence(); }
+    bool CanAttack() const { return !_isDead && !IsStun() && !IsBlindness(); }
+    bool CanUseSkills() const { return !_isDead && !IsStun() && !IsSilence(); }
 
     // Net fractions, within their limits.
     float GetBuffAttackPoint() const;
@@ -218,7 +218,7 @@ private:
     Battlefield* _field = nullptr;
     std::optional<CharacterStateType> _stateType;
     CharacterStateType _defaultStateType = CharacterStateType::eIdle;
-    bool _IsDead = false;
+    bool _isDead = false;
 
     int _curAttackCount = 0;
     int _curAttackSpeed = 0;

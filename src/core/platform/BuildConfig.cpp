@@ -146,6 +146,16 @@ void Apply(const SettingTable& settings, const Json& group, const std::string& p
     }
 }
 
+// Far deeper than any setting, and shallow enough that nothing that walks the document runs out of stack.
+constexpr int kMaxNesting = 32;
+
+bool RefuseDeepNesting(int depth, Json::parse_event_t /*event*/, Json& /*parsed*/) {
+    if (depth > kMaxNesting) {
+        throw std::runtime_error(fmt::format("the file nests deeper than {} levels", kMaxNesting));
+    }
+    return true;
+}
+
 }  // namespace
 
 BuildConfig BuildConfig::Default() {
@@ -160,7 +170,8 @@ void BuildConfig::Read(const std::filesystem::path& file) {
         if (!text) {
             throw std::runtime_error("cannot read the file");
         }
-        const Json document = Json::parse(*text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        const Json document =
+            Json::parse(*text, RefuseDeepNesting, /*allow_exceptions=*/true, /*ignore_comments=*/true);
         if (!document.is_object()) {
             throw std::runtime_error("the file must hold one JSON object");
         }

@@ -78,4 +78,18 @@ std::shared_ptr<const AssetSource> OpenBundle(std::string name, std::string byte
     return std::make_shared<Bundle>(std::move(name), std::move(archive));
 }
 
+std::shared_ptr<const AssetSource> OpenCheckedBundle(std::string name, std::string bytes) {
+    std::shared_ptr<const AssetSource> bundle = OpenBundle(std::move(name), std::move(bytes));
+    if (!bundle) {
+        return nullptr;
+    }
+    // A damaged entry is logged, by name, as it is read.
+    for (const std::string& path : bundle->List("")) {
+        if (!bundle->Read(path)) {
+            return nullptr;
+        }
+    }
+    return bundle;
+}
+
 }  // namespace ff

@@ -22,9 +22,16 @@ void BundleCache::Store(std::string_view address, int version, std::string_view 
     if (_folder.empty()) {
         return;
     }
+    Drop(address);
+    ReplaceFile(FolderOf(address) / std::to_string(version), bytes);
+}
+
+void BundleCache::Drop(std::string_view address) {
+    if (_folder.empty()) {
+        return;
+    }
     std::error_code ignored;
     std::filesystem::remove_all(FolderOf(address), ignored);
-    ReplaceFile(FolderOf(address) / std::to_string(version), bytes);
 }
 
 void BundleCache::Clear() {

@@ -16,6 +16,8 @@ public:
     std::optional<std::string> Load(std::string_view address, int version) const;
     // Whole or not at all. Drops the address's other versions.
     void Store(std::string_view address, int version, std::string_view bytes);
+    // Forgets every version of the address.
+    void Drop(std::string_view address);
     void Clear();
 
 private:

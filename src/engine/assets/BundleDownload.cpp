@@ -11,6 +11,10 @@ BundleDownload::BundleDownload(std::string address, std::optional<int> version)
     : _address(std::move(address)), _version(version) {
     if (std::optional<std::string> cached = version ? Service<BundleCache>().Load(_address, *version) : std::nullopt) {
         _bundle = Open(std::move(*cached));
+        // Kept, it would fail the same way at every start.
+        if (!_bundle) {
+            Service<BundleCache>().Drop(_address);
+        }
     }
     if (!_bundle) {
         _request = std::make_unique<HttpRequest>(_address);
@@ -21,7 +25,7 @@ BundleDownload::~BundleDownload() = default;
 
 // The version is part of the name because loaded assets are remembered by it.
 std::shared_ptr<const AssetSource> BundleDownload::Open(std::string bytes) const {
-    return OpenBundle(_version ? _address + "#" + std::to_string(*_version) : _address, std::move(bytes));
+    return OpenCheckedBundle(_version ? _address + "#" + std::to_string(*_version) : _address, std::move(bytes));
 }
 
 bool BundleDownload::Poll() {

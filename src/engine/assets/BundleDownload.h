@@ -1,4 +1,5 @@
-// Fetches one bundle: from the cache when that holds the version, otherwise over HTTP and then into the cache.
+// Fetches one bundle: from the cache when that holds the version, otherwise over HTTP and then into the cache. Every
+// entry is checked both ways, and a damaged copy in the cache is dropped and fetched again.
 #pragma once
 
 #include "engine/assets/Asset.h"
@@ -17,7 +18,7 @@ public:
     bool Poll();
 
     float Progress() const;
-    // Also set when what arrived is no bundle.
+    // Also set when what arrived is no bundle, or has a damaged entry.
     const std::string& Error() const { return _error; }
     const std::shared_ptr<const AssetSource>& Result() const { return _bundle; }
 

@@ -31,7 +31,9 @@ float WavSeconds(const std::string& bytes) {
     }
     SDL_FreeWAV(samples);
     const int frameBytes = format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
-    return static_cast<float>(size / frameBytes) / static_cast<float>(format.freq);
+    // Whole frames only.
+    const auto frames = size / frameBytes;
+    return static_cast<float>(frames) / static_cast<float>(format.freq);
 }
 
 int ToDeviceVolume(float volume) {

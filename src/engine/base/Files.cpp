@@ -50,14 +50,19 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     return bytes;
 }
 
-bool ReplaceFile(const fs::path& file, std::string_view bytes, Durability durability) {
+bool ReplaceFile(const fs::path& file, std::string_view bytes, Durability durability, Access access) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
 
     // One draft name for each thread of each process, so that two writers never share one.
     const std::string draft = fmt::format("{}.draft-{}", file.string(), gettid());
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const mode_t mode = access == Access::kOwnerOnly ? 0600 : 0666;
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     bool done = descriptor >= 0;
+    // A draft that a crash left behind keeps the mode it was made with.
+    if (done && access == Access::kOwnerOnly) {
+        done = fchmod(descriptor, mode) == 0;
+    }
     if (done) {
         done = WriteAll(descriptor, bytes) && (durability == Durability::kSurvivesCrash || fsync(descriptor) == 0);
         done = close(descriptor) == 0 && done;

@@ -16,9 +16,14 @@ enum class Durability {
     kSurvivesCrash,      // Enough for what can be made again.
 };
 
+enum class Access {
+    kShared,     // Readable by others, as the user's mask allows.
+    kOwnerOnly,  // For what others must not read; never readable by them, not even for a moment.
+};
+
 // Whatever happens meanwhile, readers see the old bytes or the new. Makes missing folders, and logs a failure.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
-                 Durability durability = Durability::kSurvivesCrash);
+                 Durability durability = Durability::kSurvivesCrash, Access access = Access::kShared);
 
 std::filesystem::path ExecutableFolder();
 // The built content: "content" beside the folder of the executable.

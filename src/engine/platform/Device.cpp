@@ -34,10 +34,7 @@ std::string LoadOrMakeId(const std::filesystem::path& file) {
         Log::Error("The device id in {} is damaged; making a new one", file.string());
     }
     const std::string id = MakeId();
-    ReplaceFile(file, id + "\n", Durability::kSurvivesPowerLoss);
-    std::error_code ignored;
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 ignored);
+    ReplaceFile(file, id + "\n", Durability::kSurvivesPowerLoss, Access::kOwnerOnly);
     return id;
 }
 

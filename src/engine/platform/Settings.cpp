@@ -41,7 +41,8 @@ void Settings::Save() {
         document[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
     }
     const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    _changed = !ReplaceFile(_file, text, Durability::kSurvivesPowerLoss);
+    // It holds the login id, whose cipher's key ships with the game.
+    _changed = !ReplaceFile(_file, text, Durability::kSurvivesPowerLoss, Access::kOwnerOnly);
 }
 
 template <class T>

@@ -32,7 +32,7 @@ bool Scenes::Load(std::string_view name) {
 
 bool Scenes::Load(const Asset& file) {
     // Copied, because the caller's may belong to something that this load ends.
-    const Asset scene = file;
+    const Asset scene = file;  // NOLINT(performance-unnecessary-copy-initialization)
     DropBackgroundLoad();
     if (!scene) {
         return false;

@@ -1,5 +1,6 @@
 #include "engine/text/Unicode.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace ff {
@@ -10,6 +11,20 @@ constexpr char32_t kFirstLowSurrogate = 0xDC00;
 constexpr char32_t kSurrogatesEnd = 0xE000;
 constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+
+// The categories Cc and Cf of Unicode 15, in order.
+constexpr CodeRange kControlAndFormat[] = {
+    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
+    {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
+    {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
 
 bool IsCharacter(char32_t codePoint) {
     return codePoint < kFirstHighSurrogate || (codePoint >= kSurrogatesEnd && codePoint <= kLastCodePoint);
@@ -122,6 +137,26 @@ std::string_view TruncateToUtf16Length(std::string_view utf8, size_t maxUnits) {
         }
     }
     return utf8;
+}
+
+bool IsControlOrFormat(char32_t codePoint) {
+    const auto range = std::ranges::lower_bound(kControlAndFormat, codePoint, {}, &CodeRange::last);
+    return range != std::end(kControlAndFormat) && range->first <= codePoint;
+}
+
+bool HasControlOrFormat(std::string_view utf8) {
+    while (!utf8.empty()) {
+        if (IsControlOrFormat(PopCodePoint(utf8))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MayHaveBeenMalformed(std::string_view utf8) {
+    std::string replacement;
+    AppendUtf8(replacement, kReplacementCharacter);
+    return utf8.find(replacement) != utf8.npos;
 }
 
 }  // namespace ff

@@ -22,4 +22,12 @@ size_t Utf16Length(std::string_view utf8);
 // The longest start of the text that fits, without splitting a character.
 std::string_view TruncateToUtf16Length(std::string_view utf8, size_t maxUnits);
 
+// A control character, or a format character such as a zero-width space or a change of writing direction: invisible,
+// or changing how what follows is shown, so that a name holding one can pass for another.
+bool IsControlOrFormat(char32_t codePoint);
+bool HasControlOrFormat(std::string_view utf8);
+// The text holds U+FFFD, which is what every malformed sequence became, so that two different malformed texts may
+// read the same.
+bool MayHaveBeenMalformed(std::string_view utf8);
+
 }  // namespace ff

@@ -13,6 +13,8 @@ public:
     // `beyond`, the number of level-limit raises, decides the model's aura. A missing model leaves the stand empty.
     void Show(RowPtr<Hero> hero, const PowerParts& power, int beyond);
     void Clear();
+    // For a page that names the classes in words of its own.
+    void SetClassName(const std::string& name) { Label_HeroType->SetText(name); }
 
     CALLBACK(OnSkill1_Press);
     CALLBACK(OnSkill2_Press);

@@ -75,6 +75,10 @@ void LobbyUI::OnGrowthSupportBoxClick() {
     Service<LobbySignals>().openGrowthSupportBox.Emit();
 }
 
+void LobbyUI::OnSpecialEditionClick() {
+    Service<LobbySignals>().openSpecialEdition.Emit();
+}
+
 void LobbyUI::OnGoogleLeaderBoard() {
     SocialManager::Instance->ShowLearderboard();
 }

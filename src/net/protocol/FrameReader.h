@@ -15,6 +15,8 @@ public:
     // The next header declares less than a header, so nothing after it can be trusted.
     bool IsBroken() const;
     bool HasMessage() const;
+    // Part of a message has arrived, and not all of it.
+    bool HasPart() const { return !_bytes.empty() && !HasMessage(); }
     // Removes the next message, if all of it has arrived.
     std::optional<CPacket> Next();
 

@@ -27,17 +27,27 @@ int RestoredStart(int savedStart, int count, RestoreRule rule) {
 }
 
 void RecycledHeroList::Rebuild(Source source, int start) {
-    _listTable->Owner().DestroyChildren();
-    _slotList.clear();
     _source = std::move(source);
-    _listSize = _source.count();
-    _curStartSlot = start;
-    Append(kWindowRows * _slotLineCount);
-
+    Fill(start);
     _draggableCamera->Stop();
     if (start == 0) {
         _draggableCamera->ScrollTo(0.0f);
     }
+}
+
+void RecycledHeroList::Refill() {
+    const int lastRowStart = std::max(0, _source.count() - 1) / _slotLineCount * _slotLineCount;
+    Fill(std::min(_curStartSlot, lastRowStart));
+    // The camera has not moved, so the rows may stand at their places at once.
+    _listTable->Reposition();
+}
+
+void RecycledHeroList::Fill(int start) {
+    _listTable->Owner().DestroyChildren();
+    _slotList.clear();
+    _listSize = _source.count();
+    _curStartSlot = start;
+    Append(_windowRows * _slotLineCount);
     isReposition = true;
 }
 

@@ -1,5 +1,6 @@
-// A list of any length seen through four rows of slot objects. When the camera passes a threshold, a row leaves at
-// one end, another comes at the other, and the camera moves back by a row so that the view stands still.
+// A list of any length seen through a few rows of slot objects (four unless the layout says more). When the camera
+// passes a threshold, a row leaves at one end, another comes at the other, and the camera moves back by a row so that
+// the view stands still. A list taller than about two rows needs a window of as many rows as it shows, plus three.
 //
 //     <Include layout="RecycledHeroList" name="_list" columns="4" start="5340 -251"/>
 #pragma once
@@ -36,6 +37,8 @@ public:
 
     // Makes the window anew. From any start but 0 the camera stays where it is.
     void Rebuild(Source source, int start = 0);
+    // Binds the window anew where it stands, after entries have come or gone; the camera stays.
+    void Refill();
 
     // The same for a vector that outlives the list; `bind` takes the slot's component and the entry.
     template <class Slot, class Entry, class Bind>
@@ -56,6 +59,7 @@ private:
     void FollowCamera();
     void StepDown();
     void StepUp();
+    void Fill(int start);
     void Append(int most);
     Object& MakeSlot(int index);
     void MoveCamera(float distance);
@@ -66,6 +70,7 @@ private:
     PROPERTY(std::string, Res_HeroListSlot);
     PROPERTY(int, _slotLineCount, 5);
     PROPERTY(float, _slotHeight, 244.0f);
+    PROPERTY(int, _windowRows, kWindowRows);
 
     Source _source;
     std::deque<Handle<Object>> _slotList;

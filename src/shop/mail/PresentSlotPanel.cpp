@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/Table.h"
 #include "core/dialogs/ResultText.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/Templates.h"
@@ -11,8 +12,6 @@
 
 namespace ff {
 namespace {
-
-constexpr float kRowHeight = 105.0f;
 
 constexpr ResultText kTakeRefusals[] = {
     {eGetPresent_Expier, "eGetPresent_Expier"},
@@ -26,18 +25,11 @@ constexpr ResultText kTakeRefusals[] = {
 REGISTER_COMPONENT(PresentSlotPanel);
 
 void PresentSlotPanel::GetPresentList(const S2C_GetPresentList& reply) {
-    _rows->DestroyChildren();
-    _presentSlotList.clear();
-    for (const PresentInfo& mail : reply.presentList) {
-        if (auto* row = InstantiateAs<PresentSlot>(Res_PresentSlot, _rows)) {
-            row->SetInfo(mail);
-            _presentSlotList.emplace_back(row);
-        }
-    }
-    Reposition();
-    ScrollToTop();
+    _mails = reply.presentList;
+    _list->Rebuild<PresentSlot>(_mails, [](PresentSlot& row, const PresentInfo& mail) { row.SetInfo(mail); });
+    _emptyNote->SetActive(_mails.empty());
 
-    if (_presentSlotList.empty()) {
+    if (_mails.empty()) {
         UserInfoUI::Instance->HideMailBoxNewSign();
     } else {
         UserInfoUI::Instance->ShowMailBoxNewSign();
@@ -49,32 +41,43 @@ void PresentSlotPanel::GetPresent(const S2C_GetPresent& reply) {
         ShowResultText(kTakeRefusals, reply.result);
         return;
     }
-    PresentSlot* row = GetPresentInfo(reply.presentUID);
-    if (!row) {
+    const auto mail = std::ranges::find(_mails, reply.presentUID, &PresentInfo::presentUID);
+    if (mail == _mails.end()) {
         return;
     }
-    const std::string received = row->Data() ? ReceivedText(*row->Data(), row->Info().count) : "";
+    const RowPtr<PresentItemData> data = Table<PresentItemData>::GetProperty(mail->presentItemID);
+    const std::string received = data ? ReceivedText(*data, mail->count) : "";
     if (!received.empty()) {
         ShowMessage(received);
         SoundManager::Instance->PlaySound("Coin");
     }
-    row->Owner().Destroy();
-    std::erase_if(_presentSlotList, [](const Handle<PresentSlot>& kept) { return !kept; });
+    _mails.erase(mail);
     Reposition();
 }
 
+std::vector<PresentSlot*> PresentSlotPanel::Rows() const {
+    std::vector<PresentSlot*> rows;
+    for (const Handle<Object>& slot : _list->Slots()) {
+        if (PresentSlot* row = slot ? slot->Get<PresentSlot>() : nullptr) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
 PresentSlot* PresentSlotPanel::GetPresentInfo(int64_t uid) const {
-    const auto row = std::ranges::find(_presentSlotList, uid, [](const auto& row) { return row->Info().presentUID; });
-    return row == _presentSlotList.end() ? nullptr : row->Get();
+    const std::vector<PresentSlot*> rows = Rows();
+    const auto row = std::ranges::find(rows, uid, [](const PresentSlot* row) { return row->Info().presentUID; });
+    return row == rows.end() ? nullptr : *row;
 }
 
 void PresentSlotPanel::Reposition() {
-    float y = 0.0f;
-    for (const Handle<PresentSlot>& row : _presentSlotList) {
-        row->Owner().SetLocalPosition({0.0f, y, 0.0f});
-        y -= kRowHeight;
-    }
-    _emptyNote->SetActive(_presentSlotList.empty());
+    _list->Refill();
+    _emptyNote->SetActive(_mails.empty());
+}
+
+void PresentSlotPanel::ScrollToTop() {
+    _list->GetCamera()->ScrollTo(0.0f);
 }
 
 }  // namespace ff

@@ -1,7 +1,8 @@
-// The mailbox's rows, in the server's order. Every list rebuilds them, whether the page is open or not.
+// The mailbox's list, in the server's order. Every list replaces it, whether the page is open or not. Only the rows in
+// view have objects, so a long list costs no more than a short one.
 #pragma once
 
-#include "engine/ui/DragCamera.h"
+#include "screens/lists/RecycledHeroList.h"
 #include "shop/mail/PresentSlot.h"
 
 namespace ff {
@@ -15,18 +16,18 @@ public:
     // The answer to the take button of one row.
     void GetPresent(const S2C_GetPresent& reply);
 
-    const std::vector<Handle<PresentSlot>>& Rows() const { return _presentSlotList; }
-    // Null when no row has that mail.
+    const std::vector<PresentInfo>& Mails() const { return _mails; }
+    // The rows that have objects, in list order.
+    std::vector<PresentSlot*> Rows() const;
+    // Null when no row in view has that mail.
     PresentSlot* GetPresentInfo(int64_t uid) const;
     void Reposition();
-    void ScrollToTop() { _draggableCamera->ScrollTo(0.0f); }
+    void ScrollToTop();
 
 private:
-    FIELD(DragCamera, _draggableCamera);
-    FIELD(Object, _rows);
+    FIELD(RecycledHeroList, _list);
     FIELD(Object, _emptyNote);
-    PROPERTY(std::string, Res_PresentSlot, "PresentSlot");
-    std::vector<Handle<PresentSlot>> _presentSlotList;
+    std::vector<PresentInfo> _mails;
 };
 
 }  // namespace ff

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/Table.h"
 #include "core/dialogs/Indicators.h"
 #include "engine/scene/Time.h"
 #include "lobby/LobbyUI.h"
@@ -58,12 +59,13 @@ void PresentUI::AllRecvButton() {
     }
     _askedFor.clear();
     _dicRecvItems.clear();
-    for (const Handle<PresentSlot>& row : _pregentPanel->Rows()) {
-        if (row->Data() && IsTakenByReceiveAll(row->Data()->Type)) {
+    for (const PresentInfo& mail : _pregentPanel->Mails()) {
+        const RowPtr<PresentItemData> data = Table<PresentItemData>::GetProperty(mail.presentItemID);
+        if (data && IsTakenByReceiveAll(data->Type)) {
             ++_autoRecvCount;
-            _askedFor[row->Info().presentUID] = {row->Data(), row->Info().count};
+            _askedFor[mail.presentUID] = {data, mail.count};
             WaitUI::SetShown(true);
-            SendQueued<C2S_GetPresent>(row->Info().presentUID);
+            SendQueued<C2S_GetPresent>(mail.presentUID);
         }
     }
 }

@@ -34,6 +34,9 @@ std::optional<NicknameProblem> FindNicknameProblem(std::string_view name, std::s
     if (Contains(name, " ")) {
         return NicknameProblem{"NicknameEmptySpace"};
     }
+    if (HasControlOrFormat(name)) {
+        return NicknameProblem{"NicknameInvisibleCharacter"};
+    }
     return std::nullopt;
 }
 

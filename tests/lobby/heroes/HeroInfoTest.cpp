@@ -52,7 +52,7 @@ TEST_F(HeroInfoTest, ButtonsFollowTheHeroAlsoWhenThePageIsOnlyResumed) {
         "Unlocked, Add to Team, Enhance, Ultimate, Equipment, Farewell",
     };
     OpenDetails(3);
-    for (int16_t slot = 0; slot < std::ssize(expected); ++slot) {
+    for (int16_t slot = 0; slot < static_cast<int16_t>(std::ssize(expected)); ++slot) {
         details.Hide();
         details.SetInfo(CardInven::Instance->GetCardInfo(slot));
         details.ShowActive();

@@ -1,0 +1,44 @@
+#include "lobby/visit/VisitRules.h"
+
+#include <algorithm>
+
+#include "core/data/Table.h"
+#include "core/inventory/CardInven.h"
+#include "core/tables/HeroRows.h"
+
+namespace ff {
+namespace {
+
+constexpr int kPartyDecks = CardInven::kArenaDeck;
+
+// Heroes without a row rank below every grade.
+int GradeOf(const CardInfo& hero) {
+    const RowPtr<Hero> row = Table<Hero>::GetProperty(hero._baseUID);
+    return row ? row->Grade : -1;
+}
+
+}  // namespace
+
+DeckStandList DeckStands(int selectDeck, const CardDeckInfo& decks, const std::vector<CardInfoPtr>& heroes) {
+    DeckStandList stands{};
+    if (selectDeck < 0 || selectDeck >= kPartyDecks) {
+        return stands;
+    }
+    for (size_t position = 0; position < stands.size(); ++position) {
+        const int16_t slot = decks._card[selectDeck * stands.size() + position];
+        if (slot == CardInven::kEmptyPosition) {
+            continue;
+        }
+        const auto hero = std::ranges::find(heroes, slot, [](const CardInfoPtr& listed) { return listed->_slot; });
+        if (hero != heroes.end()) {
+            stands[position] = *hero;
+        }
+    }
+    return stands;
+}
+
+bool CardGradeUpSort(const CardInfo& src, const CardInfo& dest) {
+    return GradeOf(src) > GradeOf(dest);
+}
+
+}  // namespace ff

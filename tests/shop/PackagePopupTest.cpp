@@ -1,0 +1,96 @@
+#include "core/data/Table.h"
+#include "net/protocol/messages/Shop.h"
+#include "shop/packages/PackagePopupUI.h"
+#include "tests/lobby/LobbyFixture.h"
+
+namespace ff {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kMonthlyPack = 5001;
+constexpr int kGrowthPack = 5002;
+constexpr int kFirstLanternPack = 5020;
+
+class PackagePopupTest : public LobbyFixture {
+protected:
+    static RowPtr<ShopItemData> Row(int id) { return Table<ShopItemData>::GetProperty(id); }
+
+    bool Shown(std::string_view name) const {
+        const Object* object = popup.Owner().Find(name);
+        return object && object->IsActiveInHierarchy();
+    }
+
+    // Per place: whether its claim button shows, and whether its taken mark does.
+    std::string Places() const {
+        std::string marks;
+        for (int i = 0; i < 11; ++i) {
+            Object& slot = *popup.Owner().Find("_growthPackageSlots" + std::to_string(i));
+            const bool button = slot.Find("Obj_GetButton")->IsActiveSelf();
+            const bool taken = slot.Find("Obj_GetComplete")->IsActiveSelf();
+            marks += button ? 'b' : (taken ? 't' : '-');
+        }
+        return marks;
+    }
+
+    PackagePopupUI& popup = Open<PackagePopupUI>("PackagePopupUI");
+};
+
+TEST_F(PackagePopupTest, AGrowthPackageShowsWhatHasBeenTakenAndWhatMayBe) {
+    popup.Show(Row(kGrowthPack));
+    EXPECT_EQ(Sent<C2S_GrowthPackageInfo>().size(), 1u);
+    EXPECT_EQ(Places(), "-----------") << "not owned: neither buttons nor marks";
+    Push(S2C_GrowthPackageInfo{3});
+    EXPECT_EQ(Places(), "tttbbbbbbbb");
+    EXPECT_TRUE(Shown("Obj_GrowthBuyComplete"));
+
+    Push(S2C_GetGrowthPackageReward{kGetGrowthPackageRewardResult_PrevLevelRewardGet, 3});
+    EXPECT_THAT(BoxText(), HasSubstr("earlier levels"));
+    EXPECT_EQ(Places(), "tttbbbbbbbb") << "a refusal leaves the places";
+    Push(S2C_GetGrowthPackageReward{kGetGrowthPackageRewardResult_Success, 4});
+    EXPECT_EQ(Places(), "ttttbbbbbbb");
+}
+
+TEST_F(PackagePopupTest, AGroupFillsOnlyThePlacesThereAre) {
+    // Group 0 stands for every row without a group: far more than three.
+    auto ungrouped = std::make_shared<ShopItemData>(*Row(kFirstLanternPack));
+    ungrouped->PackageGroup = 0;
+    popup.Show(ungrouped);
+    ASSERT_EQ(popup.ItemList().size(), 3u);
+    for (const auto& row : popup.ItemList()) {
+        Reply(S2C_CheckPackageBuy{kCheckPackageBuyResult_Success, row->ID});
+    }
+    EXPECT_EQ(Sent<C2S_CheckPackageBuy>().size(), 3u) << "one after another, and no more";
+
+    ForgetSent();
+    popup.Show(Row(kFirstLanternPack + 1));
+    ASSERT_EQ(popup.ItemList().size(), 3u);
+    EXPECT_EQ(popup.ItemList()[0]->ID, kFirstLanternPack) << "in table order, not the opening row first";
+    Push(S2C_CheckPackageBuy{kCheckPackageBuyResult_AlreadyPurchasedGoods, kFirstLanternPack + 2});
+    EXPECT_FALSE(Shown("Obj_TripleBuyComplete0"));
+    EXPECT_TRUE(Shown("Obj_TripleBuyComplete2"));
+}
+
+TEST_F(PackagePopupTest, RepliesWithNothingShownCloseTheWindowInsteadOfReadingPastTheList) {
+    auto pictureOnly = std::make_shared<ShopItemData>(*Row(kMonthlyPack));
+    pictureOnly->Popup = 0;
+    popup.Show(pictureOnly);
+    EXPECT_TRUE(Sent<C2S_MonthlyPackageInfo>().empty()) << "a picture alone asks nothing";
+    ASSERT_TRUE(popup.ItemList().empty());
+    Push(S2C_GrowthPackageInfo{2});
+    EXPECT_FALSE(popup.IsShown());
+    popup.Show(pictureOnly);
+    Push(S2C_GetGrowthPackageReward{kGetGrowthPackageRewardResult_Success, 3});
+    EXPECT_FALSE(popup.IsShown());
+}
+
+TEST_F(PackagePopupTest, TheMonthlyPackShowsWhetherItIsOwned) {
+    popup.Show(Row(kMonthlyPack));
+    EXPECT_EQ(Sent<C2S_MonthlyPackageInfo>().size(), 1u);
+    EXPECT_EQ(popup.Owner().Find("Label_SiglePrice")->Get<Label>()->Text(), "$4.99");
+    Push(S2C_MonthlyPackageInfo{1, 600});
+    EXPECT_TRUE(Shown("Obj_SigleBuyComplete"));
+}
+
+}  // namespace
+}  // namespace ff
