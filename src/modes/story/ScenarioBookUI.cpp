@@ -77,37 +77,28 @@ void ScenarioBookUI::UIFadeOut() {
 
 void ScenarioBookUI::OnNextButtonClick() {
     if (_curPage < _curLastPage && !NextPageAnimation->IsPlaying(kNextPage)) {
-        StartRoutine("NextPageAni", NextPageAni());
+        StartRoutine("NextPageAni", TurnPage(NextPageAnimation.Get(), std::string(kNextPage), 1));
     }
 }
 
 void ScenarioBookUI::OnPrevButtonClick() {
     if (_curPage > 1 && !PrevPageAnimation->IsPlaying(kPrevPage)) {
-        StartRoutine("PrevPageAni", PrevPageAni());
+        StartRoutine("PrevPageAni", TurnPage(PrevPageAnimation.Get(), std::string(kPrevPage), -1));
     }
 }
 
-Routine ScenarioBookUI::NextPageAni() {
+// The text and the picture change only once the leaf has come down.
+Routine ScenarioBookUI::TurnPage(Handle<ClipPlayer> leaf, std::string clip, int step) {
     UIFadeOut();
-    NextPageAnimation->Owner().SetActive(true);
-    NextPageAnimation->Play(kNextPage);
-    while (NextPageAnimation->IsPlaying(kNextPage)) {
+    leaf->Owner().SetActive(true);
+    leaf->Play(clip);
+    while (leaf && leaf->IsPlaying(clip)) {
         co_await EndOfFrame();
     }
-    NextPageAnimation->Owner().SetActive(false);
-    ++_curPage;
-    SetPage(_curPage);
-}
-
-Routine ScenarioBookUI::PrevPageAni() {
-    UIFadeOut();
-    PrevPageAnimation->Owner().SetActive(true);
-    PrevPageAnimation->Play(kPrevPage);
-    while (PrevPageAnimation->IsPlaying(kPrevPage)) {
-        co_await EndOfFrame();
+    if (leaf) {
+        leaf->Owner().SetActive(false);
     }
-    PrevPageAnimation->Owner().SetActive(false);
-    --_curPage;
+    _curPage += step;
     SetPage(_curPage);
 }
 

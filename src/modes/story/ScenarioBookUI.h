@@ -28,8 +28,8 @@ private:
     void OnCreated() override;
 
     Routine ShowPlay();
-    Routine NextPageAni();
-    Routine PrevPageAni();
+    // NextPageAni and PrevPageAni: a leaf turns, then the page moves by `step`.
+    Routine TurnPage(Handle<ClipPlayer> leaf, std::string clip, int step);
     // A turn that is under way ends at once, and its page goes with it.
     void StopTurning();
     void SetPage(int page);
