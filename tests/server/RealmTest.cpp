@@ -60,8 +60,14 @@ std::vector<int> RealmTest::AnswerTypes() const {
     return types;
 }
 
+void RealmTest::Tick(int64_t at) {
+    answer = realm->Tick(session.uid.value(), at);
+    std::ranges::for_each(answer, ExpectWhole);
+}
+
 void RealmTest::Edit(const std::function<void(Request&)>& edit) {
     answer = realm->Edit(session.uid.value(), now, edit);
+    std::ranges::for_each(answer, ExpectWhole);
 }
 
 Account RealmTest::Current() {

@@ -47,6 +47,8 @@ protected:
     std::vector<int> AnswerTypes() const;
 
     void Edit(const std::function<void(Request&)>& edit);
+    // What the server pushes by itself at that moment.
+    void Tick(int64_t at);
     Account Current();
 
     static constexpr uint16_t kGamePort = 40000;

@@ -140,9 +140,10 @@ TEST_F(RequestTest, StaminaAndKeysRecharge) {
         request.account.energy.towerKeys.count = 0;
     });
     EXPECT_EQ(Received<S2C_UserInfo>().userInfo._chargePPTime, start + 300);
-    EXPECT_THAT(realm->Tick(*session.uid, start + 299), IsEmpty());
+    Tick(start + 299);
+    EXPECT_THAT(answer, IsEmpty());
 
-    answer = realm->Tick(*session.uid, start + 650);
+    Tick(start + 650);
     EXPECT_EQ(Received<S2C_UserInfo>().userInfo._pp, 19);
     EXPECT_EQ(Received<S2C_UserInfo>().userInfo._chargePPTime, start + 900);
 

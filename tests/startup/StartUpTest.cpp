@@ -133,6 +133,14 @@ TEST_F(StartUpTest, EachRefusalHasItsMessage) {
     }
 }
 
+TEST_F(StartUpTest, AStorePageThatNoBrowserOpensIsReportedBeforeTheLobby) {
+    Play("login veteran\n relaunch\n server refuse C2S_Connect_LoginServer 1");
+    TouchTitle();
+    AwaitBox("new version");
+    TapOk();
+    AwaitBox("The page could not be opened in a web browser.");
+}
+
 TEST_F(StartUpTest, AnAutomaticGuestLoginCancelsTheWithdrawalOfItsOwnId) {
     Play("login veteran\n relaunch\n server refuse C2S_Connect_LoginServer 4");
     std::vector<C2S_UnregistCancel> cancellations;

@@ -1,5 +1,6 @@
 #include "core/platform/PlatformHelper.h"
 
+#include "core/dialogs/MessageBoxUI.h"
 #include "core/dialogs/ToastMessageUI.h"
 #include "core/platform/BuildConfig.h"
 #include "core/platform/LoadCDNConfigJSON.h"
@@ -96,10 +97,13 @@ void PlatformHelper::OpenForum() {
     }
 }
 
-// Otherwise the button would seem to do nothing at all.
+// Otherwise the button would seem to do nothing at all. Before the lobby there is no toast, but a message box.
 void PlatformHelper::TellPageNotOpened() {
+    const std::string text = GameText("PageNotOpenedToastMessage");
     if (ToastMessageUI::Instance) {
-        ToastMessageUI::Instance->ShowNotice(GameText("PageNotOpenedToastMessage"));
+        ToastMessageUI::Instance->ShowNotice(text);
+    } else if (MessageBoxUI::Instance) {
+        MessageBoxUI::Instance->PushMessageBox(text);
     }
 }
 
