@@ -99,7 +99,8 @@ void PlatformHelper::OpenForum() {
 
 // Otherwise the button would seem to do nothing at all. Before the lobby there is no toast, but a message box.
 void PlatformHelper::TellPageNotOpened() {
-    const std::string text = GameText("PageNotOpenedToastMessage");
+    // The page may fail before anything is downloaded, so its words are packaged.
+    const std::string text = SystemText("PageNotOpenedToastMessage");
     if (ToastMessageUI::Instance) {
         ToastMessageUI::Instance->ShowNotice(text);
     } else if (MessageBoxUI::Instance) {
