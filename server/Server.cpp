@@ -11,7 +11,6 @@
 #include "server/account/DatabaseLock.h"
 #include "server/game/Realm.h"
 #include "server/game/Tables.h"
-#include "server/handlers/AdvertHandlers.h"
 #include "server/transport/ContentServer.h"
 #include "server/transport/Listener.h"
 
@@ -197,9 +196,6 @@ Server::~Server() = default;
 void Server::Poll() {
     _parts->Accept(_parts->login, Session::kLogin);
     _parts->Accept(_parts->game, Session::kGame);
-    for (const int64_t uid : _parts->content.TakeAdvertViewers()) {
-        _parts->Edit(uid, PayForAdvert);
-    }
     for (Client& client : _parts->clients) {
         _parts->Serve(client);
     }

@@ -33,6 +33,7 @@ constexpr uint8_t Weekday(int64_t now) {
     return static_cast<uint8_t>((now / kSecondsPerDay + 4) % 7);
 }
 
+// Saved accounts still carry it; the server no longer sets it, since a video pays when it starts.
 enum class Advert { kNone, kForKeys, kForRubies };
 
 // Takes the price from a balance if it covers it.

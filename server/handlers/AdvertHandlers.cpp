@@ -1,5 +1,4 @@
-#include "server/handlers/AdvertHandlers.h"
-
+// Rewarded videos, the two buffs and the store review.
 #include "net/protocol/messages/Advert.h"
 #include "net/protocol/messages/Reward.h"
 #include "server/game/Battles.h"
@@ -13,14 +12,16 @@ constexpr int64_t kRubyAdvertIntervalSeconds = 60 * 60;
 constexpr int64_t kBuffSeconds = 60 * 60;
 constexpr int32_t kReviewRubies = 30;
 
-bool StartAdvert(Request& request, Advert advert, int64_t readyAt) {
-    const bool ready = readyAt <= request.now;
-    request.account.perks.advertPlaying = ready ? advert : Advert::kNone;
-    return ready;
-}
-
-void Pay(Request& request, PresentItemType type, std::string_view amountConstant) {
+// The player never reports a video as watched to its end, so asking to start one earns its reward, and the cool-down
+// begins at once. Both reach the player in the account push that follows.
+bool PayForAdvert(Request& request, int64_t& readyAt, int64_t interval, PresentItemType type,
+                  std::string_view amountConstant) {
+    if (readyAt > request.now) {
+        return false;
+    }
+    readyAt = request.now + interval;
     Grant(request, RewardOf(request.tables, type, request.tables.Constant(amountConstant)));
+    return true;
 }
 
 // The shop's events always run here: rubies come twice over, and the festival ends in three days at midnight.
@@ -32,18 +33,6 @@ int32_t FestivalSecondsLeft(int64_t now) {
 }
 
 }  // namespace
-
-void PayForAdvert(Request& request) {
-    Perks& perks = request.account.perks;
-    const Advert watched = std::exchange(perks.advertPlaying, Advert::kNone);
-    if (watched == Advert::kForKeys) {
-        perks.keyAdvertReadyAt = request.now + kKeyAdvertIntervalSeconds;
-        Pay(request, PresentItemType::ePresent_PP, "VideoAdKeyCount");
-    } else if (watched == Advert::kForRubies) {
-        perks.rubyAdvertReadyAt = request.now + kRubyAdvertIntervalSeconds;
-        Pay(request, PresentItemType::ePresent_Ruby, "VideoAdRubyCount");
-    }
-}
 
 HANDLER(C2S_CheckVideoAdInterval) {
     const bool ready = request.account.perks.keyAdvertReadyAt <= request.now;
@@ -57,12 +46,14 @@ HANDLER(C2S_CheckVideoAdRubyInterval) {
 }
 
 HANDLER(C2S_ShowVideoAd) {
-    const bool started = StartAdvert(request, Advert::kForKeys, request.account.perks.keyAdvertReadyAt);
+    const bool started = PayForAdvert(request, request.account.perks.keyAdvertReadyAt, kKeyAdvertIntervalSeconds,
+                                      PresentItemType::ePresent_PP, "VideoAdKeyCount");
     request.Reply(S2C_ShowVideoAd{started ? kShowVideoAd_Success : kShowVideoAd_WaitInterval});
 }
 
 HANDLER(C2S_ShowVideoAdRuby) {
-    const bool started = StartAdvert(request, Advert::kForRubies, request.account.perks.rubyAdvertReadyAt);
+    const bool started = PayForAdvert(request, request.account.perks.rubyAdvertReadyAt, kRubyAdvertIntervalSeconds,
+                                      PresentItemType::ePresent_Ruby, "VideoAdRubyCount");
     request.Reply(S2C_ShowVideoAdRuby{started ? kShowVideoAdRuby_Success : kShowVideoAdRuby_WaitInterval});
 }
 

@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::string_view kSchemes[] = {"http://", "https://"};
 constexpr std::string_view kConfigPaths[] = {"/CDN/Real/AndroidConfig.json", "/CDN/Dev/AndroidConfig.json"};
-constexpr std::string_view kAdvertRewardPath = "/advert/reward";
 // Each slow client holds a thread until it has been waited for long enough, so there must be more than a handful.
 constexpr int kThreadCount = 16;
 constexpr time_t kSlowClientSeconds = 2;
@@ -95,11 +94,6 @@ std::string ContentServer::Address() const {
     return fmt::format("http://{}:{}", kHost, _port);
 }
 
-std::vector<int64_t> ContentServer::TakeAdvertViewers() {
-    const std::lock_guard lock(_mutex);
-    return std::exchange(_advertViewers, {});
-}
-
 void ContentServer::FailDownloads(std::string pathPart, int times) {
     const std::lock_guard lock(_mutex);
     _failures[std::move(pathPart)] = times;
@@ -122,11 +116,6 @@ bool ContentServer::Intercept(const httplib::Request& request, httplib::Response
             response.status = kServiceUnavailable;
             return true;
         }
-    }
-    if (request.path == kAdvertRewardPath) {
-        _advertViewers.push_back(ParseNumber<int64_t>(request.get_param_value("user")).value_or(-1));
-        response.set_content("ok", "text/plain");
-        return true;
     }
     for (const std::string_view path : kConfigPaths) {
         const auto document = request.path == path ? ReadFile(_folder / path.substr(1)) : std::nullopt;

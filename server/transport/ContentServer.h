@@ -28,9 +28,6 @@ public:
     uint16_t Port() const { return _port; }
     std::string Address() const;
 
-    // The users for whom the advert service has reported a watched video since the last call.
-    std::vector<int64_t> TakeAdvertViewers();
-
     void FailDownloads(std::string pathPart, int times);
     void SetConfigValue(std::string key, std::string value);
 
@@ -45,7 +42,6 @@ private:
     std::thread _thread;
 
     std::mutex _mutex;
-    std::vector<int64_t> _advertViewers;
     std::map<std::string, int> _failures;
     std::map<std::string, std::string> _configValues;
 };

@@ -38,7 +38,6 @@ DesktopOptions DesktopOptionsOf(const AppOptions& options) {
         .gameServiceUser = config.services.gameServiceUser,
         .socialNetworkUser = config.services.socialNetworkUser,
         .forumPage = config.pages.forum,
-        .videoRewardAddress = config.configurationHost + config.services.videoRewardPath,
         .showPlaceholder = &PlaceholderUI::Open,
         .openBrowser = options.openBrowser,
     };

@@ -25,6 +25,7 @@ struct LobbySignals {
     Signal<int> openDayReward;                      // DayRewardUI::Show, with the day count
     Signal<> openGrowthSupportBox;                  // GrowthSupportBoxUI::Show
     Signal<RowPtr<ShopItemData>> openPackagePopup;  // PackagePopupUI::Show
+    Signal<> openConnectionReward;                  // ConnectionRewardUI::Show
     Signal<> openSpecialEdition;                    // SpecialEditionUI::Show
 };
 

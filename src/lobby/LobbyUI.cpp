@@ -182,13 +182,20 @@ void LobbyUI::Recv_S2C_GetFeverTimeInfo(const S2C_GetFeverTimeInfo& reply) {
     _miningDungeonRatio = reply._miningDungeonEvent;
     _isGoldenEggEvent = reply._onGoldenEgg;
     _specilEditionEndTimeSec = reply._specialEditionEndTimeSec;
-    Obj_SpecialEditionButton->SetActive(_specilEditionEndTimeSec > 0);
+    Obj_FeverTime->SetActive(false);
 
+    // The lobby's boosts show the tickets as the buffs restart.
     user.UpdateAdvBuff();
+    Obj_ShopEvent->SetActive(_shopRubyBonus > 1);
+    Obj_BattleLobbyButtonEvent->SetActive(_miningDungeonRatio > 1);
+    Obj_MiningDungeonEvent->SetActive(_miningDungeonRatio > 1);
+    Obj_ConnectionEventButton->SetEventOn(user._isConnectionEvent);
     if (user._isConnectionEvent) {
         user.UpdateConnectionEventStart();
     }
     UpdateFriendNewSign();
+    Obj_GodenEggButton->SetActive(_isGoldenEggEvent);
+    Obj_SpecialEditionButton->SetActive(_specilEditionEndTimeSec > 0);
     user.UpdateLuminsBless();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Members.h"
 #include "lobby/adventure/AdvButton.h"
 #include "lobby/home/LobbyBuyItemButton.h"
+#include "lobby/home/LobbyConnectionEvent.h"
 #include "screens/rewards/FirstClearItemUI.h"
 
 namespace ff {
@@ -182,6 +183,13 @@ private:
     FIELD(Label, Label_ServerTime);
     FIELD(LobbyBuyItemButton, BuyItem_MonthlyPack);
     FIELD(LobbyBuyItemButton, BuyItem_GrowthPack);
+    // What the server's events light up.
+    FIELD(Object, Obj_FeverTime);
+    FIELD(Object, Obj_ShopEvent);
+    FIELD(Object, Obj_BattleLobbyButtonEvent);
+    FIELD(Object, Obj_MiningDungeonEvent);
+    FIELD(Object, Obj_GodenEggButton);
+    FIELD(LobbyConnectionEvent, Obj_ConnectionEventButton);
 
     FIELD(Object, _prevButton);
     FIELD(Object, _nextButton);

@@ -7,7 +7,6 @@
 #include "net/protocol/messages/Reward.h"
 #include "server/account/AccountJson.h"
 #include "server/game/Rewards.h"
-#include "server/handlers/AdvertHandlers.h"
 #include "tests/server/RealmTest.h"
 
 namespace ff::server {
@@ -167,20 +166,24 @@ TEST_F(RequestTest, AttendanceIsPaidOnceADayAndMailExpires) {
     EXPECT_EQ(Ask<S2C_GetDayReward>(C2S_GetDayReward{}).dayRewardCount, 2);
 }
 
-TEST_F(RequestTest, AnAdvertPaysOnceAndOnlyWhenItWasAllowed) {
+TEST_F(RequestTest, AnAdvertPaysWhenItStartsAndThenCoolsDown) {
     Enter();
-    Edit(PayForAdvert);
-    EXPECT_THAT(answer, IsEmpty());
-
+    const int64_t start = now;
     EXPECT_EQ(Ask<S2C_ShowVideoAdRuby>(C2S_ShowVideoAdRuby{}).result, 0);
-    Edit(PayForAdvert);
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 364)) << "the reward and the cool-down travel in the account";
     EXPECT_EQ(Received<S2C_UserInfo>().userInfo._ruby, 30 + tables->Constant("VideoAdRubyCount"));
     EXPECT_EQ(Received<S2C_UserInfo>().userInfo._adRubyTime, 3600);
 
+    now = start + 3599;
+    EXPECT_EQ(Ask<S2C_CheckVideoAdRubyInterval>(C2S_CheckVideoAdRubyInterval{}).result, 1);
     EXPECT_EQ(Ask<S2C_ShowVideoAdRuby>(C2S_ShowVideoAdRuby{}).result, 1);
-    Edit(PayForAdvert);
-    EXPECT_THAT(answer, IsEmpty());
+    EXPECT_THAT(AnswerTypes(), ElementsAre(364)) << "too soon pays nothing";
     EXPECT_EQ(Ask<S2C_CheckVideoAdInterval>(C2S_CheckVideoAdInterval{}).result, 0) << "the two cool down apart";
+    EXPECT_EQ(Ask<S2C_ShowVideoAd>(C2S_ShowVideoAd{}).result, 0);
+    EXPECT_EQ(Received<S2C_UserInfo>().userInfo._dayRubyTime, 1800);
+
+    now = start + 3600;
+    EXPECT_EQ(Ask<S2C_CheckVideoAdRubyInterval>(C2S_CheckVideoAdRubyInterval{}).result, 0);
 }
 
 TEST_F(RequestTest, RewardsNameRowsOrGradesAndRespectFullBoxes) {

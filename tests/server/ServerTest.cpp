@@ -213,11 +213,9 @@ TEST_F(ServerTest, PushesRechargedStaminaAndAdvertRewards) {
     EXPECT_THAT(game->Receive(), ElementsAre(31));
     EXPECT_EQ(Decode<S2C_UserInfo>(game->last).userInfo._pp, 1);
 
-    game->Send(C2S_ShowVideoAd{}, 4);
-    http.Get("/advert/reward?user=999");
-    EXPECT_THAT(game->Receive(), IsEmpty());
-    http.Get("/advert/reward?user=1");
-    EXPECT_THAT(game->Receive(), ElementsAre(31));
+    EXPECT_THAT(game->Send(C2S_ShowVideoAd{}, 4), ElementsAre(31, 347)) << "a video pays as it starts";
+    EXPECT_EQ(game->last.GetSequenceNumber(), 4);
+    EXPECT_EQ(http.Get("/advert/reward?user=1")->status, 404) << "the content host is a plain file server";
 }
 
 TEST_F(ServerTest, ClosesAReplacedOrGarbledConnection) {

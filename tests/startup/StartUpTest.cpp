@@ -303,16 +303,18 @@ TEST_F(StartUpTest, OnlyClearedMissionsWithAKeyAreReportedAsAchievements) {
     EXPECT_EQ(games->views, 2);
 }
 
-TEST_F(StartUpTest, OnlyAVideoWatchedToItsEndIsRewarded) {
+TEST_F(StartUpTest, AVideoPaysWhenTheServerAllowsItAndNotAgainDuringItsCoolDown) {
     Play("login veteran\n wait 2");
     const int64_t rubies = UserInfo::Instance->_ruby;
     Play(
         "call UserInfo C2S_ShowVideoADRuby\n until shown PlaceholderUI\n wait 1\n tap PlaceholderUI/Button_Close\n "
-        "wait 6");
-    EXPECT_EQ(UserInfo::Instance->_ruby, rubies);
-    Play(
-        "call UserInfo C2S_ShowVideoADRuby\n until shown PlaceholderUI\n until hidden PlaceholderUI within 6\n wait 1");
-    EXPECT_GT(UserInfo::Instance->_ruby, rubies);
+        "wait 1");
+    EXPECT_GT(UserInfo::Instance->_ruby, rubies) << "nobody reports how far the video was watched";
+    EXPECT_GT(UserInfo::Instance->_adRubyTime, 0);
+
+    const int64_t paid = UserInfo::Instance->_ruby;
+    Play("call UserInfo C2S_ShowVideoADRuby\n until shown MessageBoxUI\n expect hidden PlaceholderUI\n wait 1");
+    EXPECT_EQ(UserInfo::Instance->_ruby, paid);
 }
 
 TEST_F(StartUpTest, APictureIsFetchedOnceAndAFailureKeepsIt) {

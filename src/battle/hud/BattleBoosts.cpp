@@ -6,31 +6,13 @@
 #include "core/data/Table.h"
 #include "core/tables/Rows.h"
 #include "core/text/Texts.h"
-#include "core/util/SystemUtil.h"
 #include "engine/anim/Tween.h"
+#include "screens/boosts/BoostTexts.h"
 
 namespace ff {
 namespace {
 
 constexpr float kBoxMargin = 10.0f;
-constexpr Color kBlessedTint{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kUnblessedTint{0.8f, 0.8f, 0.8f, 1.0f};
-
-std::string TimerText(int64_t seconds) {
-    return seconds > 0 ? SystemUtil::TimeString(seconds) : "Off";
-}
-
-std::string BlessingText(int64_t seconds) {
-    const std::string title = GameText("LuminesBless");
-    const std::string effect = GameText("LuminesBless_Effect");
-    const std::string tip = GameText("LuminesBless_BuyTip");
-    if (seconds > 0) {
-        return Format("[00ff00]{0}[-]\n[ffff00]{1} : {2}\n\n[ffffff]{3}\n\n[ffff00]{4}", title,
-                      GameText("LuminesBless_TimeRemaining"), SystemUtil::GetSecondsToString(seconds), effect, tip);
-    }
-    return Format("[00ff00]{0}[-]\n[999999]{1}\n\n{2}\n\n[ffff00]{3}[-]", title, GameText("LuminesBless_End"), effect,
-                  tip);
-}
 
 std::string TeamBuffText(int appliedLevel) {
     std::string text = GameText("TeamLevelBuffText") + "\n";
@@ -56,18 +38,18 @@ void BattleUI::ShowBoosts() {
 }
 
 void BattleUI::UpdateLabelGoldBuffEndTime() {
-    Label_GoldBuffTime->SetText(TimerText(UserInfo::Instance->_goldBuffEndTime));
+    Label_GoldBuffTime->SetText(BuffTimeText(UserInfo::Instance->_goldBuffEndTime));
 }
 
 void BattleUI::UpdateLabelExpBuffEndTime() {
-    Label_ExpBuffTime->SetText(TimerText(UserInfo::Instance->_expBuffEndTime));
+    Label_ExpBuffTime->SetText(BuffTimeText(UserInfo::Instance->_expBuffEndTime));
 }
 
 void BattleUI::UpdateLuminsBlessText() {
     const int64_t seconds = UserInfo::Instance->_luminsBlessTime;
     Sprite_LuminsBless->SetColor(seconds > 0 ? kBlessedTint : kUnblessedTint);
     Sprite_LuminsBless->Owner().GetOrAdd<ColorTween>().SetEnabled(seconds <= 0);
-    SetBuffInfo(BlessingText(seconds));
+    SetBuffInfo(BlessingTipText(seconds));
 }
 
 void BattleUI::SetBuffInfo(std::string_view text) {

@@ -118,7 +118,6 @@ SettingTable SettingsOf(BuildConfig& config) {
         {"serverType", Slot(config.serverType)},
         {"services.arenaLeaderboard", Text(config.services.arenaLeaderboard)},
         {"services.videoGameId", Text(config.services.videoGameId)},
-        {"services.videoRewardPath", Text(config.services.videoRewardPath)},
         {"services.gameServiceUser", Text(config.services.gameServiceUser)},
         {"services.socialNetworkUser", Text(config.services.socialNetworkUser)},
     };

@@ -52,7 +52,6 @@ struct BuildConfig {
     struct Services {
         std::string arenaLeaderboard;
         std::string videoGameId;
-        std::string videoRewardPath;
         std::string gameServiceUser;
         std::string socialNetworkUser;
     } services;

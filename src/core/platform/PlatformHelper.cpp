@@ -97,14 +97,13 @@ void PlatformHelper::OpenForum() {
     }
 }
 
-// Otherwise the button would seem to do nothing at all. Before the lobby there is no toast, but a message box.
+// Otherwise the button would seem to do nothing at all. Before the lobby there is no toast, but a message box, and
+// perhaps nothing downloaded yet, so its text is a packaged one.
 void PlatformHelper::TellPageNotOpened() {
-    // The page may fail before anything is downloaded, so its words are packaged.
-    const std::string text = SystemText("PageNotOpenedToastMessage");
     if (ToastMessageUI::Instance) {
-        ToastMessageUI::Instance->ShowNotice(text);
+        ToastMessageUI::Instance->ShowNotice(GameText("PageNotOpenedToastMessage"));
     } else if (MessageBoxUI::Instance) {
-        MessageBoxUI::Instance->PushMessageBox(text);
+        MessageBoxUI::Instance->PushMessageBox(SystemText("PageNotOpened"));
     }
 }
 

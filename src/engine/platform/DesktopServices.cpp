@@ -109,7 +109,7 @@ public:
     void Register(TextReceiver onKey) override { Answer(onKey, std::string()); }
 };
 
-class DesktopVideoAdverts final : public VideoAdvertService, public std::enable_shared_from_this<DesktopVideoAdverts> {
+class DesktopVideoAdverts final : public VideoAdvertService {
 public:
     explicit DesktopVideoAdverts(DesktopOptions options) : _options(std::move(options)) {}
 
@@ -117,22 +117,19 @@ public:
     bool IsStarted() const override { return _isStarted; }
     void Start(const std::string&, bool) override { _isStarted = IsSupported(); }
 
-    void Show(const std::string&, const std::string& playerId, std::function<void(Result)> done) override {
+    // The game server pays for a video when it allows it, so nobody needs to hear how far the player watched.
+    void Show(const std::string&, const std::string&, std::function<void(Result)> done) override {
         if (!_isStarted) {
             Answer(done, Result::kFailed);
             return;
         }
-        _options.showPlaceholder(Placeholder::kVideoAdvert, [self = shared_from_this(), playerId, done](bool watched) {
-            if (watched && !self->_options.videoRewardAddress.empty()) {
-                self->_rewardNotice = std::make_unique<HttpRequest>(self->_options.videoRewardAddress + playerId);
-            }
+        _options.showPlaceholder(Placeholder::kVideoAdvert, [done](bool watched) {
             Answer(done, watched ? Result::kFinished : Result::kSkipped);
         });
     }
 
 private:
     DesktopOptions _options;
-    std::unique_ptr<HttpRequest> _rewardNotice;
     bool _isStarted = false;
 };
 

@@ -13,8 +13,6 @@ struct DesktopOptions {
     std::string gameServiceUser;
     std::string socialNetworkUser;
     std::string forumPage;
-    // Fetched, with the player's id appended, after a video was watched to its end.
-    std::string videoRewardAddress;
 
     // Shows a panel and reports whether the player stayed to its end. Without it those screens fail.
     std::function<void(Placeholder, Completion)> showPlaceholder;

@@ -31,6 +31,19 @@ void LobbyEventBox::Send_C2S_HalloweenBoxOpen() {
     SendQueued(C2S_HalloweenBoxOpen{.isGoldOpen = false});
 }
 
+void LobbyEventBox::OnHalloweenButtonClick() {
+    MessageBoxUI::Instance->PushMessageBox("할로윈 호박 상자 1개를 사용하여\n\n아이템을 소환하시겠습니까?", &Owner(),
+                                           "Send_C2S_HalloweenBoxOpen", "소환");
+}
+
+void LobbyEventBox::OnHalloweenInfoButtonClick() {
+    OnChristmasSocksInfoButtonClick();
+}
+
+void LobbyEventBox::Send_C2S_HalloweenBoxOpen_Gold() {
+    SendQueued(C2S_HalloweenBoxOpen{.isGoldOpen = true});
+}
+
 void LobbyEventBox::Recv_S2C_HalloweenBoxInfo(const S2C_HalloweenBoxInfo& reply) {
     Label_HalloweenBoxLabel->SetText(Format("x{0}", reply.count));
 }

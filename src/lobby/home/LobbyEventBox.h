@@ -15,6 +15,10 @@ private:
     CALLBACK(OnChristmasSocksButtonClick);
     CALLBACK(OnChristmasSocksInfoButtonClick);
     CALLBACK(Send_C2S_HalloweenBoxOpen);
+    // The pumpkin season's look of the same box. The gold opening has no question of its own; a scene may offer it.
+    CALLBACK(OnHalloweenButtonClick);
+    CALLBACK(OnHalloweenInfoButtonClick);
+    CALLBACK(Send_C2S_HalloweenBoxOpen_Gold);
     void Recv_S2C_HalloweenBoxInfo(const S2C_HalloweenBoxInfo& reply);
     void Recv_S2C_HalloweenBoxOpen(const S2C_HalloweenBoxOpen& reply);
 
