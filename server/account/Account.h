@@ -83,6 +83,7 @@ struct Progress {
         (int64_t, tutorial),
         (int16_t, clearedStage),
         (int16_t, clearedFloor),
+        (bool, towerResetToday),
         (int32_t, guildBossDamage),  // Today's.
         (int64_t, today, -1),  // The day, counted from 1970, that the daily values belong to.
         (bool, attendedToday),

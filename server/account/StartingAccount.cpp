@@ -174,6 +174,11 @@ void FurnishVeteran(Request& request) {
     SendMail(request, ePresent_Event, {kRandomFiveStarHero, 1});
     SendMail(request, ePresent_TowerReward, {kRandomFiveStarItem, 1});
     FurnishVeteranGrowthItems(request);
+    // Two stages of its own: one with five hours of gold, one just emptied.
+    for (const auto& [stage, hoursAgo] : {std::pair{4, 5}, {12, 0}}) {
+        request.shared.Put(kOwnedStages, kNoScope, stage,
+                           OwnedStage{.holderUid = account.uid, .collectedAt = request.now - hoursAgo * 3600});
+    }
 }
 
 }  // namespace

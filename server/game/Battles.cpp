@@ -35,4 +35,9 @@ Reward Award(Request& request, PresentType sender, Reward reward) {
     return reward;
 }
 
+uint8_t MiningEventRatio(int64_t now) {
+    const uint8_t day = Weekday(now);
+    return day == 0 || day == 6 ? 2 : 1;
+}
+
 }  // namespace ff::server

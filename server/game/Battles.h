@@ -34,4 +34,7 @@ void ClearTowerFloor(Request& request);
 void ClearDailyDungeon(Request& request);
 void FellGuildBoss(Request& request);
 
+// How many times its stones the mine pays: the stand-in server doubles them at weekends.
+uint8_t MiningEventRatio(int64_t now);
+
 }  // namespace ff::server

@@ -1,6 +1,7 @@
 // Rewarded videos, the two buffs and the store review.
 #include "net/protocol/messages/Advert.h"
 #include "net/protocol/messages/Reward.h"
+#include "server/game/Battles.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {
@@ -78,6 +79,7 @@ HANDLER(C2S_GetFeverTimeInfo) {
                                        ._expBuff_Ticket = perks.expBuff.tickets,
                                        ._expBuff_Ratio = kBuffRatio,
                                        ._shopRubyBonus = kShopRubyBonus,
+                                       ._miningDungeonEvent = MiningEventRatio(request.now),
                                        ._specialEditionEndTimeSec = FestivalSecondsLeft(request.now),
                                        ._luminsBlessTime = request.SecondsUntil(perks.blessingEndsAt)});
 }

@@ -10,7 +10,6 @@ namespace {
 constexpr int kTowerMileage = 2;
 constexpr int kDailyMileage = 10;
 constexpr int kMiningMileage = 2;
-constexpr uint8_t kNoEventRatio = 1;
 
 Tower_BattleStartResult StartTower(Request& request, int32_t floor) {
     Account& account = request.account;
@@ -60,6 +59,18 @@ HANDLER(C2S_Tower_BattleStart) {
     request.Reply(S2C_Tower_BattleStart{StartTower(request, message.tableID)});
 }
 
+// The climb starts again from the first floor, once a day.
+HANDLER(C2S_TowerReset) {
+    Progress& progress = request.account.progress;
+    if (progress.towerResetToday) {
+        request.Reply(S2C_TowerReset{kTowerResetResult_AlredyReset});
+        return;
+    }
+    progress.towerResetToday = true;
+    progress.clearedFloor = 0;
+    request.Reply(S2C_TowerReset{kTowerResetResult_Success});
+}
+
 // A floor gives its present the first time and gold ever after.
 void ClearTowerFloor(Request& request) {
     const TowerData& floor = Require(request.tables.Find<TowerData>(CloseBattle(request, eBattle_Tower).rowID));
@@ -105,9 +116,10 @@ HANDLER(C2S_MiningDungeonStart) {
 HANDLER(C2S_MiningDungeonEnd) {
     const OpenBattle battle = CloseBattle(request, eBattle_MiningDungeon, message.key);
     const MiningDungeonData& mine = Require(request.tables.Find<MiningDungeonData>(battle.rowID));
-    request.account.wallet.awakeStones += mine.ItemAwakeStoneCount;
+    const uint8_t ratio = MiningEventRatio(request.now);
+    request.account.wallet.awakeStones += mine.ItemAwakeStoneCount * ratio;
     request.account.wallet.mileage += kMiningMileage;
-    request.Reply(S2C_MiningDungeonEnd{mine.ID, kNoEventRatio});
+    request.Reply(S2C_MiningDungeonEnd{mine.ID, ratio});
 }
 
 }  // namespace ff::server

@@ -1,4 +1,6 @@
 // The queries for an account's state: the player's own at start-up, the keys of the modes, and other players' lobbies.
+#include <algorithm>
+
 #include "net/protocol/messages/Account.h"
 #include "net/protocol/messages/Advert.h"
 #include "net/protocol/messages/Battle.h"
@@ -34,6 +36,17 @@ S2C_OtherUserInfo LobbyOf(Request& request, const std::optional<Profile>& profil
             .guildName = guildName};
 }
 
+// The client's countdown of a key ends a moment before the server's: a key that is almost due is granted at once, so
+// that the client never hears of a wait of 0 while keys are missing.
+constexpr int64_t kKeyGraceSeconds = 2;
+
+const Pool& GrantNearlyDueKey(Pool& keys, int64_t now) {
+    if (keys.count < keys.max && keys.nextChargeAt != 0 && keys.SecondsToNext(now) < kKeyGraceSeconds) {
+        keys.Recharge(std::max(now, keys.nextChargeAt));
+    }
+    return keys;
+}
+
 }  // namespace
 
 // An answer would hide a busy indicator that some screen is showing.
@@ -63,12 +76,12 @@ HANDLER(C2S_ItemInvenInfo) {
 }
 
 HANDLER(C2S_TowerkeyInfo) {
-    const Pool& keys = request.account.energy.towerKeys;
+    const Pool& keys = GrantNearlyDueKey(request.account.energy.towerKeys, request.now);
     request.Reply(S2C_TowerKeyInfo{keys.count, keys.SecondsToNext(request.now)});
 }
 
 HANDLER(C2S_MiningKeyInfo) {
-    const Pool& keys = request.account.energy.miningKeys;
+    const Pool& keys = GrantNearlyDueKey(request.account.energy.miningKeys, request.now);
     request.Reply(S2C_MiningKeyInfo{keys.count, keys.SecondsToNext(request.now)});
 }
 

@@ -22,4 +22,17 @@ Profile ProfileOf(const Account& account) {
     return profile;
 }
 
+namespace {
+
+constexpr int64_t kGoldPerHour = 120;
+constexpr int64_t kHoursStored = 24;
+constexpr int64_t kSecondsPerHour = 60 * 60;
+
+}  // namespace
+
+int64_t StoredGold(const OwnedStage& stage, int64_t now) {
+    const int64_t hours = std::clamp<int64_t>((now - stage.collectedAt) / kSecondsPerHour, 0, kHoursStored);
+    return hours * kGoldPerHour;
+}
+
 }  // namespace ff::server

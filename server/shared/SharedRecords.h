@@ -82,6 +82,14 @@ struct RankingRow {
         (int64_t, points))
 };
 
+// Kept under the stage's place along the adventure, from 1. Its gold piles up from `collectedAt` on.
+struct OwnedStage {
+    STORED(OwnedStage,
+        (int64_t, holderUid),
+        (int64_t, collectedAt),
+        (std::vector<int64_t>, guards))  // The heroes that the holder left there.
+};
+
 // clang-format on
 
 // A channel, or a guild's chat, keeps only its newest lines.
@@ -91,6 +99,9 @@ enum RankingBoard : int64_t {
     kArenaBoard = 1,
     kWorldBossBoard = 2,
 };
+
+// What a stage has stored for its holder by `now`: a little each hour, up to a day's worth.
+int64_t StoredGold(const OwnedStage& stage, int64_t now);
 
 // The profile that an account shows from now on. Its last login is the account's own.
 Profile ProfileOf(const Account& account);

@@ -34,6 +34,7 @@ inline constexpr Shelf<Relation> kFriendRequests{"friendRequests"};        // Th
 inline constexpr Shelf<ChatLine> kChat{"chat"};                            // A channel; the lines' numbers.
 inline constexpr Shelf<ChatLine> kGuildChat{"guildChat"};                  // A guild's uid; the lines' numbers.
 inline constexpr Shelf<RankingRow> kRankings{"rankings"};                  // A RankingBoard; players' or guilds' uids.
+inline constexpr Shelf<OwnedStage> kOwnedStages{"ownedStages"};            // No scope; stages, from 1.
 
 template <class T>
 struct Entry {

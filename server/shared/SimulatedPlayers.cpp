@@ -51,6 +51,17 @@ struct SeededGuild {
     std::vector<Said> chat;
 };
 
+// Who holds which stage, and how many hours ago the gold was last taken. Vantry holds three and Quillon two.
+struct Holding {
+    int player;
+    int32_t stage;
+    int hoursAgo;
+};
+
+constexpr Holding kHoldings[] = {
+    {9, 1, 3}, {9, 2, 30}, {9, 10, 1}, {2, 5, 6}, {2, 9, 12}, {0, 3, 2}, {6, 14, 8},
+};
+
 // The master comes first. Hobbin, Sorrel and Elmira belong to no guild.
 const SeededGuild kSeededGuilds[] = {
     {{.name = "Emberguard",
@@ -208,6 +219,10 @@ void SeedSimulatedPlayers(SharedStore& shared, const TableSet& tables, int64_t n
         SeedGuild(shared, guild, now);
     }
     SeedChat(shared, kChat, kSeededChatChannel, kChannelChat, now);
+    for (const Holding& holding : kHoldings) {
+        const OwnedStage stage{.holderUid = UidOf(holding.player), .collectedAt = now - holding.hoursAgo * 3600};
+        shared.Put(kOwnedStages, kNoScope, holding.stage, stage);
+    }
 }
 
 }  // namespace ff::server

@@ -1,6 +1,7 @@
 #include "net/protocol/messages/Battle.h"
 #include "net/protocol/messages/Connection.h"
 #include "net/protocol/messages/Guild.h"
+#include "net/protocol/messages/Reward.h"
 #include "net/protocol/messages/Season.h"
 #include "tests/server/RealmTest.h"
 
@@ -164,6 +165,54 @@ TEST_F(BattleFlowTest, TheTowerAndTheDungeonsPayFromTheirRows) {
     const int64_t key = Ask<S2C_MiningDungeonStart>(C2S_MiningDungeonStart{2}).key;
     EXPECT_EQ(Ask<S2C_MiningDungeonEnd>(C2S_MiningDungeonEnd{key, 4}).tableID, 2);
     EXPECT_EQ(Current().wallet.awakeStones, 12);
+}
+
+TEST_F(BattleFlowTest, TheTowerStartsOverOnceADay) {
+    Enter(StartingAccount::kVeteran);
+    EXPECT_EQ(Current().progress.clearedFloor, 10);
+    EXPECT_EQ(Ask<S2C_TowerReset>(C2S_TowerReset{}).result, kTowerResetResult_Success);
+    EXPECT_EQ(Current().progress.clearedFloor, 0);
+    ExpectTurnedDown(Encode(C2S_Tower_BattleStart{2}));
+    EXPECT_EQ(Ask<S2C_TowerReset>(C2S_TowerReset{}).result, kTowerResetResult_AlredyReset);
+
+    now += kSecondsPerDay;
+    EXPECT_EQ(Ask<S2C_TowerReset>(C2S_TowerReset{}).result, kTowerResetResult_Success);
+}
+
+TEST_F(BattleFlowTest, AKeyThatIsAlmostDueIsGrantedWhenAskedFor) {
+    Enter();
+    const int64_t key = Ask<S2C_MiningDungeonStart>(C2S_MiningDungeonStart{1}).key;
+    ASSERT_NE(key, 0);
+    Send(Encode(C2S_Tower_BattleStart{1}));
+    // Thirty minutes a key; the countdowns of the client end a little early.
+    const struct {
+        int64_t later;
+        int32_t keys;
+        int64_t wait;
+    } cases[] = {{1797, 4, 3}, {1, 4, 2}, {1, 5, 0}};
+    for (const auto& c : cases) {
+        now += c.later;
+        const auto tower = Ask<S2C_TowerKeyInfo>(C2S_TowerkeyInfo{});
+        const auto mine = Ask<S2C_MiningKeyInfo>(C2S_MiningKeyInfo{});
+        EXPECT_EQ(tower.towerKeyCount, c.keys);
+        EXPECT_EQ(tower.nextChargeTime, c.wait);
+        EXPECT_EQ(mine.count, c.keys);
+        EXPECT_EQ(mine.nextChargeTime, c.wait);
+    }
+}
+
+TEST_F(BattleFlowTest, TheMinePaysDoubleAtTheWeekendAndSaysSo) {
+    Enter();
+    // The clock starts on a Monday.
+    for (const auto& [day, ratio] : {std::pair{0, 1}, {5, 2}, {6, 2}, {7, 1}}) {
+        SCOPED_TRACE(day);
+        now = 1767614400 + day * kSecondsPerDay;
+        EXPECT_EQ(Ask<S2C_GetFeverTimeInfo>(C2S_GetFeverTimeInfo{})._miningDungeonEvent, ratio);
+        const int64_t stones = Current().wallet.awakeStones;
+        const int64_t key = Ask<S2C_MiningDungeonStart>(C2S_MiningDungeonStart{1}).key;
+        EXPECT_EQ(Ask<S2C_MiningDungeonEnd>(C2S_MiningDungeonEnd{key, 1}).eventRatio, ratio);
+        EXPECT_EQ(Current().wallet.awakeStones, stones + 5 * ratio);
+    }
 }
 
 TEST_F(BattleFlowTest, TheWorldBossPaysForDamageUpToALimit) {

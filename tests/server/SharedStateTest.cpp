@@ -167,8 +167,9 @@ TEST_F(SharedStateTest, SeedingIsTheSameForEveryNewDatabaseAndHappensOnce) {
     realm = std::make_unique<Realm>(tables, second, 2, kGamePort, now);
     realm.reset();
     const std::vector<Database::Row> seeded = Dump(first);
-    // Profiles, guilds, their members and bosses, lines in a channel and in guilds, the arena and the world boss.
-    EXPECT_EQ(seeded.size(), 12u + 2 + 9 + 2 + 4 + 3 + 12 + 8);
+    // Profiles, guilds, their members and bosses, lines in a channel and in guilds, the arena, the world boss and the
+    // stages that others hold.
+    EXPECT_EQ(seeded.size(), 12u + 2 + 9 + 2 + 4 + 3 + 12 + 8 + 7);
     EXPECT_TRUE(Dump(second) == seeded);
 
     realm = std::make_unique<Realm>(tables, first, 3, kGamePort, now + kSecondsPerDay);

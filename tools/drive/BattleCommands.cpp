@@ -3,6 +3,7 @@
 #include "core/data/Table.h"
 #include "core/loading/LoadingUI.h"
 #include "lobby/LobbyUI.h"
+#include "modes/tower/TowerUI.h"
 #include "net/Network.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Battle.h"
@@ -45,17 +46,17 @@ void StartThroughManager(Player& player, Words& words) {
 
 void StartTower(Player& player, Words& words) {
     const int floor = words.TakeNumber<int>();
-    Service<StageSelection>().SelectedTableID = floor;
+    // The tower's page takes the reply and starts the battle on the floor that it has chosen.
+    TowerUI::Instance->OnSlected(floor);
     AskToStart<S2C_Tower_BattleStart>(player, C2S_Tower_BattleStart{floor});
-    BattleManager::Instance->TowerBattleStart();
     AwaitScene(player);
 }
 
 void StartDailyDungeon(Player& player, Words& words) {
     const int row = words.TakeNumber<int>();
     Service<StageSelection>().SelectDailyDungeonData = Table<DailyDungeonData>::GetProperty(row);
+    // The daily dungeon's page takes the reply and starts the battle on the chosen row.
     AskToStart<S2C_DailyDungeonBattleStart>(player, C2S_DailyDungeonBattleStart{row});
-    BattleManager::Instance->DailyDungeonBattleStart();
     AwaitScene(player);
 }
 
