@@ -8,7 +8,6 @@
 #include "core/inventory/CardInven.h"
 #include "core/tables/HeroRows.h"
 #include "core/tables/RewardRows.h"
-#include "lobby/UserInfoUI.h"
 #include "modes/ModeSignals.h"
 #include "modes/Toggles.h"
 #include "modes/ready/WaveSlots.h"
@@ -186,7 +185,7 @@ void DailyDungeonUI::Recv_S2C_DailyDungeonBattleStart(const S2C_DailyDungeonBatt
 
 // The page has no other way out than the top bar's, which also takes the bar back to the battle lobby.
 void DailyDungeonUI::OnCloseButtonClick() {
-    UserInfoUI::Instance->OnBackButtonClick();
+    GoBack();
 }
 
 }  // namespace ff

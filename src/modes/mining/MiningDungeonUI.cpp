@@ -5,7 +5,6 @@
 #include "core/data/Table.h"
 #include "core/text/Texts.h"
 #include "lobby/LobbyUI.h"
-#include "lobby/UserInfoUI.h"
 #include "modes/BattleReadyUI.h"
 #include "modes/ModeSignals.h"
 #include "modes/Toggles.h"
@@ -118,7 +117,7 @@ void MiningDungeonUI::Send_Play() {
 
 // The page has no other way out than the top bar's, which also takes the bar back to the battle lobby.
 void MiningDungeonUI::OnCloseButtonClick() {
-    UserInfoUI::Instance->OnBackButtonClick();
+    GoBack();
 }
 
 }  // namespace ff

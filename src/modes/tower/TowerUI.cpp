@@ -7,7 +7,6 @@
 #include "core/dialogs/MessageBoxUI.h"
 #include "core/dialogs/ResultText.h"
 #include "engine/scene/Templates.h"
-#include "lobby/UserInfoUI.h"
 #include "modes/BattleReadyUI.h"
 #include "modes/ModeSignals.h"
 #include "modes/keys/KeyDisplay.h"
@@ -207,8 +206,8 @@ void TowerUI::Recv_S2C_Tower_BattleStart(const S2C_Tower_BattleStart& reply) {
     Service<AutoRepeat>().IsTowerDungeonAutoRestart = false;
     BattleManager::Instance->SetBattleType(eBattle_None);
     SlotDataReset();
-    if (UserInfoUI::Instance->CurrentStaet() == LobbyPage::kTowerBattleReady) {
-        UserInfoUI::Instance->OnBackButtonClick();
+    if (CurrentPage() == LobbyPage::kTowerBattleReady) {
+        GoBack();
     }
 }
 
@@ -233,7 +232,7 @@ void TowerUI::Recv_S2C_TowerReset(const S2C_TowerReset& reply) {
 
 // The page has no other way out than the top bar's, which also takes the bar back to the battle lobby.
 void TowerUI::OnCloseButtonClick() {
-    UserInfoUI::Instance->OnBackButtonClick();
+    GoBack();
 }
 
 }  // namespace ff
