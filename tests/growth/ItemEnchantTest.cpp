@@ -146,8 +146,8 @@ class ItemEnchantSequenceTest : public ItemEnchantTest {
 protected:
     void Start(int materials) {
         Enter(kSword + 2, 3, std::vector<int32_t>(materials, kSword + 2));
-        for (int16_t slot = 1; slot <= materials; ++slot) {
-            Choose(slot);
+        for (int slot = 1; slot <= materials; ++slot) {
+            Choose(static_cast<int16_t>(slot));
         }
         page.OnEnchantButtonClick();
     }

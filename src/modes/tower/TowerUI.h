@@ -54,7 +54,7 @@ private:
     void LayOutSlots();
     void MoveCamera(float y);
 
-    FIELD(Object, _UIObject);
+    FIELD(Object, _UIObject);  // NOLINT(bugprone-reserved-identifier): the name its layout gives
     FIELD(Label, _label_FloorClearReward);
     FIELD(PresentItemSlotUI, _rewardSlot);
     FIELDS(Sprite, _sprite_Keys);

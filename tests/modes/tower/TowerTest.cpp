@@ -10,7 +10,6 @@ namespace ff {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 TEST(TowerWindowTest, OpensOnTheNextFloorAndStopsAtBothEnds) {
     const struct {
