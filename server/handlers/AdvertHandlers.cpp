@@ -1,4 +1,6 @@
 // Rewarded videos, the two buffs and the store review.
+#include <algorithm>
+
 #include "net/protocol/messages/Advert.h"
 #include "net/protocol/messages/Reward.h"
 #include "server/game/Battles.h"
@@ -30,6 +32,12 @@ constexpr int64_t kFestivalDaysLeft = 3;
 
 int32_t FestivalSecondsLeft(int64_t now) {
     return static_cast<int32_t>(kFestivalDaysLeft * kSecondsPerDay - now % kSecondsPerDay);
+}
+
+// So does the connection-time event. Its reward board is still to come, so nothing has been claimed from it yet.
+int32_t SecondsConnectedToday(const Account& account, int64_t now) {
+    const int64_t since = std::max(account.membership.lastLoginAt, now - now % kSecondsPerDay);
+    return static_cast<int32_t>(std::clamp<int64_t>(now - since, 0, kSecondsPerDay));
 }
 
 }  // namespace
@@ -80,6 +88,9 @@ HANDLER(C2S_GetFeverTimeInfo) {
                                        ._expBuff_Ratio = kBuffRatio,
                                        ._shopRubyBonus = kShopRubyBonus,
                                        ._miningDungeonEvent = MiningEventRatio(request.now),
+                                       ._connectionEvent = true,
+                                       ._connectionRewardCount = 0,
+                                       ._connectionSec = SecondsConnectedToday(request.account, request.now),
                                        ._specialEditionEndTimeSec = FestivalSecondsLeft(request.now),
                                        ._luminsBlessTime = request.SecondsUntil(perks.blessingEndsAt)});
 }

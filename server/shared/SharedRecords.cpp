@@ -11,12 +11,11 @@ Profile ProfileOf(const Account& account) {
                     .lastLoginAt = account.membership.lastLoginAt,
                     .selectedDeck = account.selectedDeck,
                     .decks = account.decks,
+                    .heroes = account.heroes,
                     .commander = account.commander};
-    std::ranges::copy_if(account.heroes, std::back_inserter(profile.heroes),
-                         [&account](const CardInfo& hero) { return account.IsInAnyDeck(hero._slot); });
-    std::ranges::copy_if(account.items, std::back_inserter(profile.items), [&account](const ItemInfo& item) {
-        return item.equipHeroUID != kNotWorn && account.IsInAnyDeck(static_cast<int>(item.equipHeroUID));
-    });
+    // A visitor sees the whole collection and what each hero wears; what lies in the bag stays private.
+    std::ranges::copy_if(account.items, std::back_inserter(profile.items),
+                         [](const ItemInfo& item) { return item.equipHeroUID != kNotWorn; });
     const std::vector<CardInfo> team = account.Team(account.selectedDeck);
     profile.profileHeroTID = team.empty() ? -1 : team.front()._baseUID;
     return profile;

@@ -23,8 +23,8 @@ struct Profile {
         (bool, simulated),
         (int16_t, selectedDeck),
         (CardDeckInfo, decks),
-        (std::vector<CardInfo>, heroes),  // Only those in a deck.
-        (std::vector<ItemInfo>, items),  // Only those that these heroes wear.
+        (std::vector<CardInfo>, heroes),  // Every one the player owns.
+        (std::vector<ItemInfo>, items),  // Only those that a hero wears.
         (ManagerInfo, commander))
 };
 

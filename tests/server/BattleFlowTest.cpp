@@ -215,6 +215,22 @@ TEST_F(BattleFlowTest, TheMinePaysDoubleAtTheWeekendAndSaysSo) {
     }
 }
 
+TEST_F(BattleFlowTest, TheConnectionEventCountsTheTimeConnectedToday) {
+    // Logged in at 23:59 on the Monday (the clock starts at its noon): the count starts at the login and again at
+    // midnight.
+    const int64_t midnight = 1767614400 + kSecondsPerDay / 2;
+    now = midnight - 60;
+    Enter();
+    for (const auto& [later, seconds] : {std::pair{0, 0}, {45, 45}, {60, 0}, {150, 90}}) {
+        SCOPED_TRACE(later);
+        now = midnight - 60 + later;
+        const auto info = Ask<S2C_GetFeverTimeInfo>(C2S_GetFeverTimeInfo{});
+        EXPECT_TRUE(info._connectionEvent);
+        EXPECT_EQ(info._connectionRewardCount, 0);
+        EXPECT_EQ(info._connectionSec, seconds);
+    }
+}
+
 TEST_F(BattleFlowTest, TheWorldBossPaysForDamageUpToALimit) {
     Enter();
     EXPECT_EQ(Ask<S2C_WorldBossHeroID>(C2S_WorldBossHeroID{}).bossHeroID, 90001);

@@ -89,8 +89,8 @@ TEST_F(SharedStateTest, ProfilesShowTheTeamsAndNamesOfRealAndSimulatedPlayers) {
     const Profile veteran = Shared([](SharedStore& shared) { return shared.FindProfileByNickname("veteran"); }).value();
     EXPECT_EQ(veteran.uid, *session.uid);
     EXPECT_EQ(veteran.profileHeroTID, 1006);
-    EXPECT_THAT(veteran.heroes, SizeIs(15)) << "three parties of five, the arena deck being the first";
-    EXPECT_THAT(veteran.items, SizeIs(30)) << "a weapon and an armour each";
+    EXPECT_EQ(veteran.heroes.size(), 112u) << "the whole collection, not only the three parties";
+    EXPECT_GE(veteran.items.size(), 30u) << "at least a weapon and an armour for each hero in a party";
     EXPECT_FALSE(veteran.simulated);
 
     const std::vector<Profile> simulated = Shared([](SharedStore& shared) { return shared.SimulatedProfiles(); });
@@ -114,6 +114,40 @@ TEST_F(SharedStateTest, ProfilesShowTheTeamsAndNamesOfRealAndSimulatedPlayers) {
     // A name that a simulated player goes by is taken, whatever its case.
     Enter(StartingAccount::kNewPlayer, "newcomer");
     EXPECT_EQ(Ask<S2C_MakeNickName>(C2S_MakeNickName{"tANSY"}).result, eAlreadyMakeNickName);
+}
+
+TEST_F(SharedStateTest, AProfileKeepsEveryHeroAndWhatEachWearsButNotTheBag) {
+    Enter(StartingAccount::kVeteran);
+    // Thirty heroes outside every deck, each wearing one item, and one more item in the bag.
+    size_t heroes = 0;
+    size_t worn = 0;
+    realm->Edit(*session.uid, now, [&](Request& request) {
+        Account& account = request.account;
+        const CardInfo model = account.heroes.front();
+        const int32_t itemTable = account.items.front().tableID;
+        int64_t itemUid = 900000;
+        for (int16_t slot = 500; slot < 530; ++slot) {
+            CardInfo hero = model;
+            hero._slot = slot;
+            account.heroes.push_back(hero);
+            account.items.push_back({.uid = ++itemUid, .tableID = itemTable, .equipHeroUID = slot});
+        }
+        account.items.push_back({.uid = ++itemUid, .tableID = itemTable, .equipHeroUID = kNotWorn});
+        heroes = account.heroes.size();
+        worn = static_cast<size_t>(
+            std::ranges::count_if(account.items, [](const ItemInfo& item) { return item.equipHeroUID != kNotWorn; }));
+    });
+    const Profile veteran = Shared([](SharedStore& shared) { return shared.FindProfileByNickname("veteran"); }).value();
+    EXPECT_EQ(veteran.heroes.size(), heroes);
+    EXPECT_EQ(veteran.items.size(), worn);
+    EXPECT_TRUE(
+        std::ranges::none_of(veteran.items, [](const ItemInfo& item) { return item.equipHeroUID == kNotWorn; }));
+    EXPECT_TRUE(std::ranges::any_of(veteran.heroes, [](const CardInfo& hero) { return hero._slot == 529; }));
+    EXPECT_EQ(veteran.profileHeroTID, 1006) << "still the leader of the selected deck";
+
+    const S2C_OtherUserInfo visit = Ask<S2C_OtherUserInfo>(C2S_OtherUserInfoFromNickname{"veteran"});
+    EXPECT_EQ(visit.heroInfoes.size(), heroes);
+    EXPECT_EQ(visit.ItemInfoes.size(), worn);
 }
 
 TEST_F(SharedStateTest, ALonePlayerMeetsGuildsChatAndRankings) {

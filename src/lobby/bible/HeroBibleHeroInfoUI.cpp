@@ -35,7 +35,9 @@ void HeroBibleHeroInfoUI::SetInfo(RowPtr<Hero> baseInfo) {
         ShowChain();
         return;
     }
+    _sheet->SetCoolTimeKey("HeroBibleHeroInfoUI_CoolTime");
     _sheet->Show(_info, {.own = BiblePower(*_info)}, 0);
+    _sheet->SetClassName(PageClassName("HeroBibleHeroInfoUI", _info->Type));
     _label_Level->SetText(FormatNumber(kBibleLevel));
     _label_Enchant->SetText(Format("+{0}", kBibleEnchant));
     _evolutionList = EvolutionChain(*_info);

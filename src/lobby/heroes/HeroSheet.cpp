@@ -1,5 +1,7 @@
 #include "lobby/heroes/HeroSheet.h"
 
+#include <algorithm>
+
 #include "core/display/TranscendenceMark.h"
 #include "core/display/UICharacter.h"
 #include "core/tables/SkillRows.h"
@@ -28,6 +30,12 @@ std::string ClassName(CardType type) {
     }
     return "";
 }
+
+constexpr std::pair<CardType, std::string_view> kPageClassNames[] = {
+    {CardType::eCT_Tanker, "DeffenceType"},     {CardType::eCT_Attack, "AttackType"},
+    {CardType::eCT_Magic, "AttackType"},        {CardType::eCT_Support, "SuportType"},
+    {CardType::eCT_Versatile, "AllaroundType"},
+};
 
 }  // namespace
 
@@ -89,7 +97,12 @@ void HeroSheet::ShowSkillTip(int index, std::string Hero::*name, std::string Her
     const Hero& hero = *_hero;
     Obj_SkillToolTip->SetActive(true);
     Label_SkillName->SetText(hero.*name);
-    Label_SkillToolTip->SetText(GameText("HeroInfoUI_CoolTime", hero.*tip, hero._skill[index]->CoolTime));
+    Label_SkillToolTip->SetText(GameText(_coolTimeKey, hero.*tip, hero._skill[index]->CoolTime));
+}
+
+std::string PageClassName(std::string_view page, CardType type) {
+    const auto found = std::ranges::find(kPageClassNames, type, &std::pair<CardType, std::string_view>::first);
+    return found == std::end(kPageClassNames) ? "" : GameText(std::string(page) + "_" + std::string(found->second));
 }
 
 }  // namespace ff

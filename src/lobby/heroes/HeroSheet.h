@@ -15,6 +15,8 @@ public:
     void Clear();
     // For a page that names the classes in words of its own.
     void SetClassName(const std::string& name) { Label_HeroType->SetText(name); }
+    // For a page with its own skill tip text: {0} is the tip, {1} the cool-down.
+    void SetCoolTimeKey(std::string key) { _coolTimeKey = std::move(key); }
 
     CALLBACK(OnSkill1_Press);
     CALLBACK(OnSkill2_Press);
@@ -38,6 +40,11 @@ private:
     FIELD(Label, Label_SkillName);
     FIELD(Label, Label_SkillToolTip);
     RowPtr<Hero> _hero;
+    std::string _coolTimeKey = "HeroInfoUI_CoolTime";
 };
+
+// A class named in the words of the page whose texts start with `page`, such as "OtherUserLobbyUI_AttackType".
+// Those pages have no word for a mage, and name it an attacker.
+std::string PageClassName(std::string_view page, CardType type);
 
 }  // namespace ff

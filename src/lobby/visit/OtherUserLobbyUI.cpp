@@ -20,18 +20,6 @@ namespace {
 constexpr float kStandEffectScale = 252.0f;
 constexpr float kAddDamagePerAttack = 5.0f / 1000.0f;
 
-// A mage is named as an attacker here, with the mark that every other page gives it.
-constexpr std::pair<CardType, std::string_view> kClassNames[] = {
-    {CardType::eCT_Tanker, "OtherUserLobbyUI_DeffenceType"},     {CardType::eCT_Attack, "OtherUserLobbyUI_AttackType"},
-    {CardType::eCT_Magic, "OtherUserLobbyUI_AttackType"},        {CardType::eCT_Support, "OtherUserLobbyUI_SuportType"},
-    {CardType::eCT_Versatile, "OtherUserLobbyUI_AllaroundType"},
-};
-
-std::string ClassName(CardType type) {
-    const auto found = std::ranges::find(kClassNames, type, &std::pair<CardType, std::string_view>::first);
-    return found == std::end(kClassNames) ? "" : GameText(found->second);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(OtherUserLobbyUI);
@@ -180,15 +168,17 @@ void OtherUserLobbyUI::ShowDetails(const CardInfo& hero, const RowPtr<Hero>& row
                            .commander = CommanderPart(_managerInfo),
                            .levelBonus = LevelBonusPart(*row, hero._level)};
     _sheet->Show(row, power, 0);
-    _sheet->SetClassName(ClassName(row->Type));
+    _sheet->SetClassName(PageClassName("OtherUserLobbyUI", row->Type));
     _label_Level->SetText(FormatNumber(hero._level));
     _label_Enchant->SetText(Format("+{0}", hero._enchant));
     const float exp = ExpFraction(hero);
     _label_Exp->SetText(Format("{0}%", Truncate(exp * 100.0f)));
     _filledSprite_Exp->SetFill(exp);
 
-    const int attack = power.own.attack + power.equipment.attack + power.commander->attack +
-                       (power.levelBonus ? power.levelBonus->attack : 0);
+    // Each part may already stand at the top of an int, so they are added in 64 bits before saturating.
+    const int attack =
+        Truncate(static_cast<double>(int64_t{power.own.attack} + power.equipment.attack + power.commander->attack +
+                                     (power.levelBonus ? power.levelBonus->attack : 0)));
     Label_AddDamage->SetText(Thousands(Truncate(static_cast<float>(attack) * kAddDamagePerAttack)));
 
     const auto equipment = EquipmentOf(hero);

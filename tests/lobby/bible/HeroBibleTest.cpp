@@ -1,6 +1,7 @@
 // The encyclopedia: its tabs and list, a hero's page, its chain, and the way to a practice fight and back.
 #include "core/data/Table.h"
 #include "core/loading/LoadingUI.h"
+#include "core/text/Texts.h"
 #include "lobby/bible/BibleRules.h"
 #include "lobby/bible/HeroBibleHeroInfoUI.h"
 #include "lobby/bible/HeroBibleSlotUI.h"
@@ -145,8 +146,21 @@ TEST_F(HeroBibleTest, AHeroPageShowsTheChainAndATappedMember) {
 
     Tap("_evolutionSlots6");
     EXPECT_EQ(page.Info()->ID, 1006);
+    EXPECT_EQ(TextOf("Label_HeroType"), GameText("HeroBibleHeroInfoUI_DeffenceType"));
     EXPECT_TRUE(IsShown("_evolutionSlots6/Sprite_Select"));
     EXPECT_EQ(CurrentPage(), LobbyPage::kHeroBibleHeroInfo);
+}
+
+TEST_F(HeroBibleTest, TheHeroPageNamesAMageAndItsCoolDownsInItsOwnWords) {
+    const RowPtr<Hero> mage = Table<Hero>::GetProperty(1021);
+    ASSERT_TRUE(mage && mage->_skill[0]);
+    page.SetInfo(mage);
+    page.Show();
+    Step();
+    EXPECT_EQ(TextOf("Label_HeroType"), GameText("HeroBibleHeroInfoUI_AttackType"));
+    page.Owner().GetInChildren<HeroSheet>()->OnSkill1_Press();
+    EXPECT_EQ(TextOf("Label_SkillToolTip"),
+              GameText("HeroBibleHeroInfoUI_CoolTime", mage->Skill1_Tip, mage->_skill[0]->CoolTime));
 }
 
 TEST_F(HeroBibleTest, AHeroAloneInItsGroupHasOneMarkedCellWithoutArrow) {

@@ -129,5 +129,18 @@ TEST_F(OtherUserLobbyTest, DetailsCountThatPlayersItemsAndCommander) {
     EXPECT_EQ(visit.GetItemInfoFromUID(52), nullptr);
 }
 
+TEST_F(OtherUserLobbyTest, ExtraDamageStopsAtTheTopOfTheRange) {
+    // At this level the hero's own attack already stands at the largest int; the commander carries the sum past it.
+    S2C_OtherUserInfo reply = Reply(1);
+    reply.heroInfoes[0]._level = 255;
+    reply.heroInfoes[0]._enchant = 255;
+    reply.mgrInfo = {.level = 4, .attackPoint = 3};
+    VisitWith(reply);
+    visit.OnHeroInvenButtonClick();
+    Step();
+    // The label belongs to a tip that opens on a tap, so it is read while hidden.
+    EXPECT_EQ(Ui()->Find("Label_AddDamage")->Get<Label>()->Text(), "10,737,418");
+}
+
 }  // namespace
 }  // namespace ff
