@@ -73,6 +73,7 @@ void ItemIconUI::SetEmpty() {
 }
 
 void ItemIconUI::SetEnchantSrcInfo(ItemInfoPtr info) {
+    _enchantPoint = 0;
     if (!Draw(std::move(info))) {
         return;
     }
