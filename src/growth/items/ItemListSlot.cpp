@@ -17,15 +17,6 @@
 #include "screens/navigation/Navigation.h"
 
 namespace ff {
-namespace {
-
-void ShowIfGiven(Object* control, std::optional<bool> shown) {
-    if (shown) {
-        control->SetActive(*shown);
-    }
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(ItemListSlot);
 
