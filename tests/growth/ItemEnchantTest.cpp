@@ -1,5 +1,6 @@
 #include "core/tables/EnchantRules.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Label.h"
 #include "growth/items/ItemEnchantResultUI.h"
 #include "growth/items/ItemEnchantUI.h"
 #include "growth/items/ItemInvenUI.h"
@@ -139,6 +140,22 @@ TEST_F(ItemEnchantTest, RefusesToStartWithoutMaterialGoldOrRoom) {
     EXPECT_EQ(BoxText(), "This item is already enchanted as far as it can go.");
     TapOk();
     EXPECT_TRUE(Sent<C2S_ItemEnchant>().empty());
+}
+
+TEST_F(ItemEnchantTest, AnItemWithoutARowLeavesItsRowAndCellEmpty) {
+    Enter(kSword + 4, 0, {kSword + 3});
+    Choose(1);
+    Object& row = *page.Owner().Find("ItemListSelectSlot_0");
+    ItemIconUI& cell = *page.Materials().front();
+    ASSERT_TRUE(cell.Owner().Find("_face")->IsActiveInHierarchy());
+    row.Get<ItemListSelectSlot>()->SetInfo(Item(7, 9999, 0));
+    EXPECT_FALSE(row.Get<ItemListSelectSlot>()->_toggle->Value());
+    EXPECT_EQ(row.Find("_label_ItemName")->Get<Label>()->Text(), "");
+    EXPECT_FALSE(row.Find("_face")->IsActiveSelf());
+    // Nobody owns this id.
+    cell.SetInfoFromUID(999);
+    EXPECT_EQ(cell.Info, nullptr);
+    EXPECT_FALSE(cell.Owner().Find("_face")->IsActiveSelf());
 }
 
 // The account model's record is replaced by each answer, as the server's item list does.

@@ -27,7 +27,12 @@ void ItemListSlot::SetInfo(ItemInfoPtr info) {
     if (_itemData) {
         ShowOptions();
         ShowControls();
+        return;
     }
+    _label_ItemName->SetText("");
+    _options->Clear();
+    _iconSlot->SetEmpty();
+    Obj_EquipHero->SetActive(false);
 }
 
 void ItemListSlot::ShowOptions() {
