@@ -219,5 +219,19 @@ TEST_F(ItemEnchantSequenceTest, ATargetThatIsGoneEndsTheSequenceWithASummaryThat
     EXPECT_FALSE(sequence.IsShown());
 }
 
+TEST_F(ItemEnchantSequenceTest, ASentMaterialCountsAsTriedEvenWhenTheTargetIsGone) {
+    Start(2);
+    CardInven::Instance->_itemList.clear();
+    Reply(S2C_ItemEnchant{eItemEnchantSuccess});
+    RunFor(ItemEnchantResultUI::kPlayAnimationTime + 0.1f);
+    ASSERT_TRUE(SummaryShown());
+    ASSERT_EQ(sequence.Attempts().size(), 2u);
+    EXPECT_TRUE(sequence.Attempts()[0]._isEnchantTry);
+    EXPECT_TRUE(sequence.Attempts()[0]._isSuccess);
+    EXPECT_FALSE(sequence.Attempts()[1]._isEnchantTry);
+    // Grade 2 at +3 costs 500 x 5.
+    EXPECT_EQ(TextOf("_label_TotalUseGold"), "2,500 gold");
+}
+
 }  // namespace
 }  // namespace ff
