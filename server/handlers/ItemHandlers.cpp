@@ -273,8 +273,11 @@ HANDLER(C2S_ItemSynthesize) {
 HANDLER(C2S_SellItem) {
     Account& account = request.account;
     for (const int16_t slot : message.slots) {
-        if (const ItemInfo* item = account.FindItem(slot)) {
-            account.wallet.gold += Require(request.tables.Find<ItemData>(item->tableID)).SellGold;
+        // An item without a row has no price: it stays, and the rest are sold.
+        const ItemInfo* item = account.FindItem(slot);
+        const RowPtr<ItemData> row = item ? request.tables.Find<ItemData>(item->tableID) : nullptr;
+        if (row) {
+            account.wallet.gold += row->SellGold;
             Consume(account, slot);
         }
     }

@@ -1,5 +1,6 @@
 #include "core/tables/EnchantRules.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Label.h"
 #include "growth/items/ItemEnchantResultUI.h"
 #include "growth/items/ItemEnchantUI.h"
 #include "growth/items/ItemInvenUI.h"
@@ -141,6 +142,22 @@ TEST_F(ItemEnchantTest, RefusesToStartWithoutMaterialGoldOrRoom) {
     EXPECT_TRUE(Sent<C2S_ItemEnchant>().empty());
 }
 
+TEST_F(ItemEnchantTest, AnItemWithoutARowLeavesItsRowAndCellEmpty) {
+    Enter(kSword + 4, 0, {kSword + 3});
+    Choose(1);
+    Object& row = *page.Owner().Find("ItemListSelectSlot_0");
+    ItemIconUI& cell = *page.Materials().front();
+    ASSERT_TRUE(cell.Owner().Find("_face")->IsActiveInHierarchy());
+    row.Get<ItemListSelectSlot>()->SetInfo(Item(7, 9999, 0));
+    EXPECT_FALSE(row.Get<ItemListSelectSlot>()->_toggle->Value());
+    EXPECT_EQ(row.Find("_label_ItemName")->Get<Label>()->Text(), "");
+    EXPECT_FALSE(row.Find("_face")->IsActiveSelf());
+    // Nobody owns this id.
+    cell.SetInfoFromUID(999);
+    EXPECT_EQ(cell.Info, nullptr);
+    EXPECT_FALSE(cell.Owner().Find("_face")->IsActiveSelf());
+}
+
 // The account model's record is replaced by each answer, as the server's item list does.
 class ItemEnchantSequenceTest : public ItemEnchantTest {
 protected:
@@ -200,6 +217,20 @@ TEST_F(ItemEnchantSequenceTest, ATargetThatIsGoneEndsTheSequenceWithASummaryThat
     EXPECT_TRUE(SummaryShown());
     sequence.OnClose();
     EXPECT_FALSE(sequence.IsShown());
+}
+
+TEST_F(ItemEnchantSequenceTest, ASentMaterialCountsAsTriedEvenWhenTheTargetIsGone) {
+    Start(2);
+    CardInven::Instance->_itemList.clear();
+    Reply(S2C_ItemEnchant{eItemEnchantSuccess});
+    RunFor(ItemEnchantResultUI::kPlayAnimationTime + 0.1f);
+    ASSERT_TRUE(SummaryShown());
+    ASSERT_EQ(sequence.Attempts().size(), 2u);
+    EXPECT_TRUE(sequence.Attempts()[0]._isEnchantTry);
+    EXPECT_TRUE(sequence.Attempts()[0]._isSuccess);
+    EXPECT_FALSE(sequence.Attempts()[1]._isEnchantTry);
+    // Grade 2 at +3 costs 500 x 5.
+    EXPECT_EQ(TextOf("_label_TotalUseGold"), "2,500 gold");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(ItemCellTest, APositionIsFilledEmptyOrClosed) {
         int64_t uid;
         bool face;
         bool locked;
-    } steps[] = {{-2, false, true}, {9, true, false}, {404, true, false}, {-1, false, false}};
+    } steps[] = {{-2, false, true}, {9, true, false}, {404, false, false}, {-1, false, false}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.uid);
         icon.SetInfo(step.uid);

@@ -276,6 +276,19 @@ TEST_F(ItemFlowTest, SellingPaysEachItemOnceAndTakesItOffItsHero) {
     EXPECT_EQ(Worn(0, eItemEquipSlot_Armor), -1);
 }
 
+TEST_F(ItemFlowTest, AnItemWithoutARowStaysUnsoldWhileTheRestAreSold) {
+    Edit([](Request& request) { request.account.AddItem(ItemInfo{.tableID = 9999}); });
+    const int16_t rowless = Current().items.back().slot;
+    const size_t count = Current().items.size();
+    const int64_t gold = Current().wallet.gold;
+    // Slot 2 is the grade 4 item, worth 1550.
+    Ask<S2C_SellItem>(C2S_SellItem{{rowless, 2}});
+    EXPECT_EQ(Current().wallet.gold, gold + 1550);
+    EXPECT_EQ(Current().items.size(), count - 1);
+    EXPECT_NE(Current().FindItem(rowless), nullptr);
+    EXPECT_EQ(Current().FindItem(2), nullptr);
+}
+
 TEST_F(ItemFlowTest, AwakeningRaisesOneContentOfATopItemForStonesUpToItsCeiling) {
     Edit([](Request& request) {
         request.account.wallet.awakeStones = 10;

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "core/data/Table.h"
+#include "engine/scene/Object.h"
 #include "net/protocol/AccountRecords.h"
 #include "screens/items/ItemRules.h"
 
@@ -75,6 +76,12 @@ ItemControls DetailsControls(const ItemData& row, const ItemInfo& item) {
         return {std::nullopt, item.enchant < kMaxAccessoryEnchant, false};
     }
     return {};
+}
+
+void ShowIfGiven(Object* control, std::optional<bool> shown) {
+    if (shown) {
+        control->SetActive(*shown);
+    }
 }
 
 }  // namespace ff

@@ -11,6 +11,8 @@
 
 namespace ff {
 
+class Object;
+
 // Items that nobody wears first, then by higher grade, then by higher enchant level. An item without a row goes last.
 bool ItemSort(const ItemInfoPtr& left, const ItemInfoPtr& right);
 
@@ -28,5 +30,7 @@ struct ItemControls {
 ItemControls RowControls(const ItemData& row, const ItemInfo& item);
 // The controls below the details of a worn item. They offer no synthesis.
 ItemControls DetailsControls(const ItemData& row, const ItemInfo& item);
+// Shows or hides the control as the choice says; without a value it stays as it is.
+void ShowIfGiven(Object* control, std::optional<bool> shown);
 
 }  // namespace ff

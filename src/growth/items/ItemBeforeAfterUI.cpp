@@ -14,6 +14,14 @@ REGISTER_COMPONENT(ItemBeforeAfterUI);
 void ItemBeforeAfterSide::Show(int tableID, int mainOption, int subOption) {
     const RowPtr<ItemData> row = Table<ItemData>::GetProperty(tableID);
     if (!row) {
+        // Nothing of the last pop-up's item stays on this side.
+        Label_Name->SetText("");
+        Table_Grade->Show(0);
+        Sprite_GradeBG->SetSpriteName("");
+        Sprite_Icon->SetSpriteName("");
+        Obj_MainOption->SetActive(false);
+        Obj_SubOption->SetActive(false);
+        Table_OptionLabel->Reposition();
         return;
     }
     Label_Name->SetText(row->Name);

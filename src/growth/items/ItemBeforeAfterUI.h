@@ -11,7 +11,7 @@ namespace ff {
 // One side of the pop-up (layout ItemBeforeAfterSide).
 class ItemBeforeAfterSide : public Component {
 public:
-    // Without a row for the item the side keeps its look.
+    // Without a row for the item the side is left empty.
     void Show(int tableID, int mainOption, int subOption);
 
 private:

@@ -188,9 +188,14 @@ void ItemEnchantResultUI::Recv_S2C_ItemEnchant_Recv(const S2C_ItemEnchant& reply
     _awaitingReply = false;
     Obj_EnchantFail->SetActive(reply.result == eItemEnchantFail);
     Obj_EnchantSuccess->SetActive(reply.result == eItemEnchantSuccess);
+    // The material was sent and is spent either way; with the target gone its last known level and points stand in.
+    ItemEnchantResultInfo& attempt = _enchantInfoList[_enchantSendIdx];
+    const bool success = reply.result == eItemEnchantSuccess;
     if (const ItemInfoPtr target = Target()) {
-        _enchantInfoList[_enchantSendIdx].SetSuccess(reply.result == eItemEnchantSuccess, target->enchantPoint,
-                                                     target->enchant);
+        attempt.SetSuccess(success, target->enchantPoint, target->enchant);
+    } else {
+        const int level = attempt._enchantStart + (success ? 1 : 0);
+        attempt.SetSuccess(success, static_cast<uint8_t>(_showEnchantPoint), static_cast<uint8_t>(level));
     }
     _isPlayAnimation = true;
     _playAnimationTime = 0.0f;

@@ -59,12 +59,6 @@ bool IsOnTab(int tab, ItemType type) {
     return std::ranges::find(kTabKinds[std::clamp(tab, 0, 1)], type) != std::end(kTabKinds[std::clamp(tab, 0, 1)]);
 }
 
-void ShowIfGiven(Object* control, std::optional<bool> shown) {
-    if (shown) {
-        control->SetActive(*shown);
-    }
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ItemInvenUI);

@@ -17,15 +17,6 @@
 #include "screens/navigation/Navigation.h"
 
 namespace ff {
-namespace {
-
-void ShowIfGiven(Object* control, std::optional<bool> shown) {
-    if (shown) {
-        control->SetActive(*shown);
-    }
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(ItemListSlot);
 
@@ -36,7 +27,12 @@ void ItemListSlot::SetInfo(ItemInfoPtr info) {
     if (_itemData) {
         ShowOptions();
         ShowControls();
+        return;
     }
+    _label_ItemName->SetText("");
+    _options->Clear();
+    _iconSlot->SetEmpty();
+    Obj_EquipHero->SetActive(false);
 }
 
 void ItemListSlot::ShowOptions() {

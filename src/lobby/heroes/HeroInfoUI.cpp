@@ -43,9 +43,13 @@ void HeroInfoUI::Show(CardInfoPtr info) {
     SetInfo(std::move(info));
 }
 
+// Records are replaced rather than changed, so the hero is read again from its slot; one no longer there stays as
+// shown.
 void HeroInfoUI::ShowActive() {
     Screen::Show();
-    SetInfo(_info);
+    const CardInven& inven = *CardInven::Instance;
+    const int index = _info ? inven.GetCardSlot(_info->_slot) : -1;
+    SetInfo(index >= 0 ? inven._list[index] : _info);
 }
 
 void HeroInfoUI::Hide() {

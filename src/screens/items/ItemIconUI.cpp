@@ -46,10 +46,7 @@ void ItemIconUI::SetOtherUserInfo(int64_t uid) {
 }
 
 void ItemIconUI::SetInfoFromUID(int64_t uid) {
-    Info = CardInven::Instance->GetItemInfoFromUID(uid);
-    if (Info) {
-        SetInfo(Info);
-    }
+    SetInfo(CardInven::Instance->GetItemInfoFromUID(uid));
 }
 
 void ItemIconUI::SetLock() {
@@ -73,6 +70,7 @@ void ItemIconUI::SetEmpty() {
 }
 
 void ItemIconUI::SetEnchantSrcInfo(ItemInfoPtr info) {
+    _enchantPoint = 0;
     if (!Draw(std::move(info))) {
         return;
     }
@@ -100,11 +98,16 @@ void ItemIconUI::SetEnchantRate(float rate) {
     ShowRate(FormatNumber(rate, "F2"));
 }
 
-// Keeps the record. False, with nothing drawn, when it has no row.
+// Keeps the record. False, with the place left empty, when it has no row.
 bool ItemIconUI::Draw(ItemInfoPtr info) {
     Info = std::move(info);
     _itemData = Info ? Table<ItemData>::GetProperty(Info->tableID) : nullptr;
     if (!_itemData) {
+        _face->SetActive(false);
+        if (_lockIcon) {
+            _lockIcon->SetActive(false);
+        }
+        isLock = false;
         return false;
     }
     _face->SetActive(true);

@@ -15,7 +15,7 @@ public:
     static constexpr int64_t kEmptyUID = -1;
     static constexpr int64_t kClosedUID = -2;
 
-    // An item that the table lacks, or an id that nobody owns, leaves the look as it is.
+    // An item that the table lacks, or an id that nobody owns, leaves the place empty.
     void SetInfo(ItemInfoPtr info);
     void SetInfo(int64_t uid);
     void SetOtherUserInfo(int64_t uid);

@@ -24,16 +24,19 @@ REGISTER_COMPONENT(ItemListSelectSlot);
 void ItemListSelectSlot::SetInfo(ItemInfoPtr info) {
     Info = std::move(info);
     _itemData = Info ? Table<ItemData>::GetProperty(Info->tableID) : nullptr;
+    if (_toggle) {
+        _toggle->SetValue(false);
+    }
+    // A pooled row whose item has no row shows nothing of the item it showed before.
     if (!_itemData) {
+        _label_ItemName->SetText("");
+        _options->Clear();
+        _iconSlot->SetEmpty();
         return;
     }
     _label_ItemName->SetText(_itemData->Name);
     _options->Show(*_itemData, *Info, Format("{0}", Info->point));
-
     _iconSlot->SetInfo(Info);
-    if (_toggle) {
-        _toggle->SetValue(false);
-    }
 }
 
 void ItemListSelectSlot::OnSelectClick() {

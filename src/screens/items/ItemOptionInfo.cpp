@@ -20,4 +20,14 @@ void ItemOptionInfo::Show(const ItemData& row, const ItemInfo& item, const std::
     Table_OptionInfo->Reposition();
 }
 
+void ItemOptionInfo::Clear() {
+    for (Label* label : {_staticLabel_MainOption.Get(), _label_MainOptionPoint.Get(), _staticLabel_SubOption.Get(),
+                         _label_SubOptionPoint.Get()}) {
+        label->SetText("");
+    }
+    _mainOption->SetActive(false);
+    _subOption->SetActive(false);
+    Table_OptionInfo->Reposition();
+}
+
 }  // namespace ff

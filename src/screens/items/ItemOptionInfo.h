@@ -14,6 +14,8 @@ public:
     // Each list writes the main value in a form of its own, and may give a number picture for a plain sub option.
     void Show(const ItemData& row, const ItemInfo& item, const std::string& mainValue,
               std::string_view subPattern = {});
+    // No option lines, for a place whose item has no row.
+    void Clear();
 
 private:
     FIELD(LayoutTable, Table_OptionInfo);

@@ -61,6 +61,25 @@ TEST_F(HeroInfoTest, ButtonsFollowTheHeroAlsoWhenThePageIsOnlyResumed) {
     }
 }
 
+TEST_F(HeroInfoTest, AResumedPageShowsTheHerosNewestRecord) {
+    GiveHeroes({MakeHero(0, 1002), MakeHero(1, 1046, 29, 5)});
+    OpenDetails(1);
+    auto& heroes = CardInven::Instance->_list;
+    CardInfoPtr& record = heroes[CardInven::Instance->GetCardSlot(1)];
+    details.Hide();
+    record = std::make_shared<CardInfo>(Changed(*record, [](CardInfo& hero) { hero._isLock = true; }));
+    details.ShowActive();
+    Step();
+    const char* const lockedButtons = "Locked, Add to Team, Enhance, Ultimate, Equipment, Farewell";
+    EXPECT_EQ(ShownButtons(), lockedButtons);
+    // A hero whose record has gone stays as it was shown, not another hero.
+    details.Hide();
+    std::erase_if(heroes, [](const CardInfoPtr& hero) { return hero->_slot == 1; });
+    details.ShowActive();
+    Step();
+    EXPECT_EQ(ShownButtons(), lockedButtons);
+}
+
 TEST_F(HeroInfoTest, GrowthButtonsOpenTheirPageOrSayWhyNot) {
     const CardInfo trained = MakeHero(0, 1005, 30, 5);
     const CardInfo locked = Changed(trained, [](CardInfo& hero) { hero._isLock = true; });
