@@ -1,26 +1,11 @@
-// The boards that the lobby asks about as it opens: attendance, missions, event boxes and growth support.
+// The boards that the lobby asks about as it opens: attendance, event boxes and growth support.
 #include <algorithm>
 
 #include "core/tables/RewardRows.h"
-#include "net/protocol/messages/Mission.h"
 #include "net/protocol/messages/Reward.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {
-namespace {
-
-// One entry for every row of the table.
-template <class Row>
-std::vector<MissionData> ListMissions(const TableSet& tables, const std::vector<MissionData>& begun) {
-    std::vector<MissionData> missions;
-    for (const RowPtr<Row>& row : tables.Rows<Row>()) {
-        const auto found = std::ranges::find(begun, row->ID, &MissionData::uid);
-        missions.push_back(found == begun.end() ? MissionData{.uid = static_cast<int16_t>(row->ID)} : *found);
-    }
-    return missions;
-}
-
-}  // namespace
 
 HANDLER(C2S_GetDayReward) {
     Progress& progress = request.account.progress;
@@ -34,16 +19,6 @@ HANDLER(C2S_GetDayReward) {
         }
     }
     request.Reply(S2C_GetDayReward{progress.attendanceDays, isFirstToday});
-}
-
-HANDLER(C2S_DailyMissionList) {
-    const auto& begun = request.account.progress.dailyMissions;
-    request.Reply(S2C_DailyMissionList{ListMissions<DailyMissionData>(request.tables, begun)});
-}
-
-HANDLER(C2S_NormalMissionList) {
-    const auto& begun = request.account.progress.normalMissions;
-    request.Reply(S2C_NormalMissionList{ListMissions<NormalMissionData>(request.tables, begun)});
 }
 
 HANDLER(C2S_HalloweenBoxInfo) {

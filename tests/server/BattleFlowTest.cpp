@@ -139,7 +139,7 @@ TEST_F(BattleFlowTest, TheArenaSendsARivalAndPaysForWinAndLoss) {
 
     key = Start(eBattle_Arena);
     Report(eBattle_Arena, key, -1, {});
-    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 69));
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 171, 172, 172, 172, 172, 69)) << "a lost battle counts for the missions";
     EXPECT_EQ(Current().wallet.topaz, 2018);
 }
 
