@@ -6,6 +6,21 @@
 #include "server/game/Rewards.h"
 
 namespace ff::server {
+namespace {
+
+// The festival's board gives one gift a day for as many days as it has, and then is over.
+void AttendFestival(Request& request) {
+    Progress& progress = request.account.progress;
+    const auto row = request.tables.Find<SpecialDailyRewardTableData>(progress.specialAttendanceDays + 1);
+    if (!row) {
+        return;
+    }
+    ++progress.specialAttendanceDays;
+    SendMail(request, ePresent_Event, {row->PresentItemID, row->PresentItemCount});
+    request.Push(S2C_SpecialDailyReward{progress.specialAttendanceDays});
+}
+
+}  // namespace
 
 HANDLER(C2S_GetDayReward) {
     Progress& progress = request.account.progress;
@@ -17,6 +32,7 @@ HANDLER(C2S_GetDayReward) {
         if (const auto row = request.tables.Find<DailyRewardTableData>(progress.attendanceDays)) {
             SendMail(request, ePresent_DayReward, {row->PresentItemID, row->PresentItemCount});
         }
+        AttendFestival(request);
     }
     request.Reply(S2C_GetDayReward{progress.attendanceDays, isFirstToday});
 }
