@@ -1,8 +1,9 @@
-// The boards that the lobby asks about as it opens: attendance, event boxes and growth support.
+// The boards that the lobby asks about as it opens: attendance, connection time, event boxes and growth support.
 #include <algorithm>
 
 #include "core/tables/RewardRows.h"
 #include "net/protocol/messages/Reward.h"
+#include "server/game/ConnectionEvent.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {
@@ -18,6 +19,28 @@ void AttendFestival(Request& request) {
     ++progress.specialAttendanceDays;
     SendMail(request, ePresent_Event, {row->PresentItemID, row->PresentItemCount});
     request.Push(S2C_SpecialDailyReward{progress.specialAttendanceDays});
+}
+
+S2C_ConnectionEventInfo ConnectionEventOf(const Request& request) {
+    return {true, request.account.progress.connectionRewardsTaken, SecondsConnectedToday(request.account, request.now)};
+}
+
+// Every reward whose time has come is mailed at once.
+GetConnectionEventRewardResult ClaimConnectionRewards(Request& request) {
+    uint8_t& taken = request.account.progress.connectionRewardsTaken;
+    const int32_t seconds = SecondsConnectedToday(request.account, request.now);
+    const auto& rows = request.tables.Rows<ConnectionRewardData>();
+    bool paid = false;
+    for (auto row = request.tables.Find<ConnectionRewardData>(taken + 1); row && row->RewardSeconds <= seconds;
+         row = request.tables.Find<ConnectionRewardData>(taken + 1)) {
+        SendMail(request, ePresent_ConnectionEventReward, {row->PresentItemID, row->PresentItemCount});
+        ++taken;
+        paid = true;
+    }
+    if (paid) {
+        return kGetConnectionEventReward_Success;
+    }
+    return taken >= rows.size() ? kGetConnectionEventReward_AllRecv : kGetConnectionEventReward_LossTime;
 }
 
 }  // namespace
@@ -57,6 +80,16 @@ HANDLER(C2S_HalloweenBoxOpen) {
 
 HANDLER(C2S_GrowthSupportInfo) {
     request.Reply(S2C_GrowthSupportInfo{request.account.progress.growthSupportTaken});
+}
+
+HANDLER(C2S_ConnectionEventInfo) {
+    request.Reply(ConnectionEventOf(request));
+}
+
+HANDLER(C2S_GetConnectionEventReward) {
+    const GetConnectionEventRewardResult result = ClaimConnectionRewards(request);
+    request.Push(ConnectionEventOf(request));
+    request.Reply(S2C_GetConnectionEventReward{result});
 }
 
 }  // namespace ff::server

@@ -231,6 +231,30 @@ TEST_F(BattleFlowTest, TheConnectionEventCountsTheTimeConnectedToday) {
     }
 }
 
+TEST_F(BattleFlowTest, TheConnectionRewardsArePaidOnceTheirTimeHasCome) {
+    Enter();
+    const size_t mail = Current().mail.size();
+    const auto claim = [this] { return Ask<S2C_GetConnectionEventReward>(C2S_GetConnectionEventReward{}).result; };
+    EXPECT_EQ(claim(), kGetConnectionEventReward_LossTime);
+
+    now += 11 * 60;
+    EXPECT_EQ(claim(), kGetConnectionEventReward_Success);
+    EXPECT_THAT(AnswerTypes(), ElementsAre(339, 337)) << "the new count comes ahead of the answer";
+    EXPECT_EQ(Received<S2C_ConnectionEventInfo>()._connectionRewardCount, 2) << "both rewards that were due";
+    EXPECT_EQ(Current().mail.size(), mail + 2);
+    EXPECT_EQ(Current().mail.back().sender, ePresent_ConnectionEventReward);
+    EXPECT_EQ(Ask<S2C_GetFeverTimeInfo>(C2S_GetFeverTimeInfo{})._connectionRewardCount, 2);
+    EXPECT_EQ(claim(), kGetConnectionEventReward_LossTime);
+
+    now += 60 * 60;
+    EXPECT_EQ(claim(), kGetConnectionEventReward_Success);
+    EXPECT_EQ(claim(), kGetConnectionEventReward_AllRecv);
+    EXPECT_EQ(Current().mail.size(), mail + 5);
+
+    now += kSecondsPerDay;
+    EXPECT_EQ(Ask<S2C_ConnectionEventInfo>(C2S_ConnectionEventInfo{})._connectionRewardCount, 0) << "a new day";
+}
+
 TEST_F(BattleFlowTest, TheWorldBossPaysForDamageUpToALimit) {
     Enter();
     EXPECT_EQ(Ask<S2C_WorldBossHeroID>(C2S_WorldBossHeroID{}).bossHeroID, 90001);
