@@ -146,9 +146,11 @@ void FurnishVeteranGrowthItems(Request& request) {
 }
 
 // Today's first mission is reached, the second half done; the first chain is one link in, the second may be claimed.
-void FurnishVeteranMissions(Request& request) {
+// Two level gifts are taken and the rest wait.
+void FurnishVeteranProgress(Request& request) {
     Progress& progress = request.account.progress;
     progress.today = request.now / kSecondsPerDay;
+    progress.growthSupportTaken = 2;
     progress.dailyMissions = {{.uid = 1, .curCount = 5, .isClear = true}, {.uid = 2, .curCount = 1}};
     progress.normalMissions = {{.uid = 101, .curCount = 12, .isClear = true, .getItem = true},
                                {.uid = 102, .curCount = 12},
@@ -183,7 +185,7 @@ void FurnishVeteran(Request& request) {
     // Every stage is open, and the last still has its first clear to give.
     account.progress.clearedStage = static_cast<int16_t>(request.tables.Constant(GlobalTableName::kLastAdvIdx) - 1);
     account.progress.clearedFloor = 10;
-    FurnishVeteranMissions(request);
+    FurnishVeteranProgress(request);
     FurnishVeteranBoxes(request);
     SendMail(request, ePresent_ArenaSeasonReward, RewardOf(request.tables, PresentItemType::ePresent_Gold, 100'000));
     SendMail(request, ePresent_Friend, RewardOf(request.tables, PresentItemType::ePresent_PP, 10), kSecondsPerDay);

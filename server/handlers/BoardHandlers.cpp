@@ -82,6 +82,24 @@ HANDLER(C2S_GrowthSupportInfo) {
     request.Reply(S2C_GrowthSupportInfo{request.account.progress.growthSupportTaken});
 }
 
+// The gifts are claimed in order, each once its level is reached. Every answer carries the last one claimed.
+HANDLER(C2S_GetGrowthSupportReward) {
+    uint8_t& taken = request.account.progress.growthSupportTaken;
+    const GrowthSupportBoxData& row = Require(request.tables.Find<GrowthSupportBoxData>(message.id));
+    GetGrowthSupportRewardResult result = kGetGrowthSupportRewardResult_Success;
+    if (message.id <= taken) {
+        result = kGetGrowthSupportRewardResult_AlreadyReceiveReward;
+    } else if (request.account.level < row.Level) {
+        result = kGetGrowthSupportRewardResult_LowLevel;
+    } else if (message.id != taken + 1) {
+        result = kGetGrowthSupportRewardResult_NotLowRewardReceive;
+    } else {
+        taken = message.id;
+        SendMail(request, ePresent_LevelUpReward, {row.PresentItemID, row.PresentItemCount});
+    }
+    request.Reply(S2C_GetGrowthSupportReward{result, taken});
+}
+
 HANDLER(C2S_ConnectionEventInfo) {
     request.Reply(ConnectionEventOf(request));
 }

@@ -255,6 +255,31 @@ TEST_F(BattleFlowTest, TheConnectionRewardsArePaidOnceTheirTimeHasCome) {
     EXPECT_EQ(Ask<S2C_ConnectionEventInfo>(C2S_ConnectionEventInfo{})._connectionRewardCount, 0) << "a new day";
 }
 
+TEST_F(BattleFlowTest, LevelGiftsAreTakenInOrderOnceTheirLevelIsReached) {
+    Enter();
+    Edit([](Request& request) { request.account.level = 6; });
+    const size_t mail = Current().mail.size();
+    const auto claim = [this](uint8_t id) { return Ask<S2C_GetGrowthSupportReward>(C2S_GetGrowthSupportReward{id}); };
+    const struct {
+        uint8_t id;
+        GetGrowthSupportRewardResult result;
+        uint8_t taken;
+    } steps[] = {
+        {2, kGetGrowthSupportRewardResult_NotLowRewardReceive, 0},
+        {1, kGetGrowthSupportRewardResult_Success, 1},
+        {1, kGetGrowthSupportRewardResult_AlreadyReceiveReward, 1},
+        {3, kGetGrowthSupportRewardResult_LowLevel, 1},
+        {2, kGetGrowthSupportRewardResult_Success, 2},
+    };
+    for (const auto& step : steps) {
+        const auto reply = claim(step.id);
+        EXPECT_EQ(reply.result, step.result) << int{step.id};
+        EXPECT_EQ(reply.growthSupportIdx, step.taken) << "the last claimed, on refusals too";
+    }
+    EXPECT_EQ(Current().mail.size(), mail + 2);
+    EXPECT_EQ(Ask<S2C_GrowthSupportInfo>(C2S_GrowthSupportInfo{}).growthSupportIdx, 2);
+}
+
 TEST_F(BattleFlowTest, TheWorldBossPaysForDamageUpToALimit) {
     Enter();
     EXPECT_EQ(Ask<S2C_WorldBossHeroID>(C2S_WorldBossHeroID{}).bossHeroID, 90001);
