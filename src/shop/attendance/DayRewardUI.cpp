@@ -2,7 +2,6 @@
 
 #include "core/account/AccountEvents.h"
 #include "core/account/UserInfo.h"
-#include "core/text/Texts.h"
 #include "lobby/LobbySignals.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Friend.h"
@@ -33,15 +32,6 @@ void StampDays(const std::vector<Handle<DayRewardSlot>>& slots, int count, Fill 
     }
 }
 
-void SetTexts(const std::vector<Handle<Label>>& labels, std::initializer_list<std::string_view> keys) {
-    size_t i = 0;
-    for (const std::string_view key : keys) {
-        if (i < labels.size()) {
-            labels[i++]->SetText(GameText(key));
-        }
-    }
-}
-
 void AskForMail() {
     SendQueued<C2S_GetPresentList>();
 }
@@ -55,11 +45,7 @@ void DayRewardUI::OnCreated() {
     JoinBackKey(BackKeyWindow::kDayReward, *this);
     Service<AccountEvents>().dayRewardGranted.Connect(*this, [this](int count) { Show(count); });
     Service<LobbySignals>().openDayReward.Connect(*this, [this](int count) { Show(count); });
-    Screen::Hide();
-}
-
-void DayRewardUI::OnStarted() {
-    SetTexts(_staticLabels, {"DayRewardUI_Title", "DayRewardUI_Info", "DayRewardUI_Touch"});
+    AttendanceBoard::Hide();
 }
 
 void DayRewardUI::Show(int getDayRewardCount) {
@@ -69,7 +55,7 @@ void DayRewardUI::Show(int getDayRewardCount) {
             isShowTutorial = true;
             overlay->SetActive(false);
         }
-        Screen::Show();
+        AttendanceBoard::Show();
         const int stamped = getDayRewardCount > kDayBoardDays ? kDayBoardLastCount + 1 : getDayRewardCount;
         StampDays(_dayRewardSlots, stamped, [](DayRewardSlot& slot, int day) { slot.SetSlot(day); });
     }
@@ -77,7 +63,7 @@ void DayRewardUI::Show(int getDayRewardCount) {
 }
 
 void DayRewardUI::Hide() {
-    Screen::Hide();
+    AttendanceBoard::Hide();
     if (std::exchange(isShowTutorial, false)) {
         if (const Handle<Object>& overlay = Service<LobbySignals>().tutorialOverlay) {
             overlay->SetActive(true);
@@ -89,11 +75,7 @@ void DayRewardUI::Hide() {
 void SpecialDayRewardUI::OnCreated() {
     JoinBackKey(BackKeyWindow::kSpecialDayReward, *this);
     AddHandler(this, &SpecialDayRewardUI::Recv_S2C_SpecialDailyReward);
-    Screen::Hide();
-}
-
-void SpecialDayRewardUI::OnStarted() {
-    SetTexts(_staticLabels, {"SpecialDayRewardUI_Title", "SpecialDayRewardUI_Info", "DayRewardUI_Touch"});
+    AttendanceBoard::Hide();
 }
 
 void SpecialDayRewardUI::Recv_S2C_SpecialDailyReward(const S2C_SpecialDailyReward& notice) {
@@ -102,14 +84,14 @@ void SpecialDayRewardUI::Recv_S2C_SpecialDailyReward(const S2C_SpecialDailyRewar
 
 void SpecialDayRewardUI::Show(int getDayRewardCount) {
     if (getDayRewardCount >= 1 && getDayRewardCount <= kSpecialBoardDays) {
-        Screen::Show();
+        AttendanceBoard::Show();
         StampDays(_dayRewardSlots, getDayRewardCount, [](DayRewardSlot& slot, int day) { slot.SetSpecialSlot(day); });
     }
     AskForMail();
 }
 
 void SpecialDayRewardUI::Hide() {
-    Screen::Hide();
+    AttendanceBoard::Hide();
 }
 
 }  // namespace ff
