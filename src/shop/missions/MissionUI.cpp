@@ -83,13 +83,15 @@ void MissionUI::OnCreated() {
     Service<DialogEvents>().countOpenDailyMissions.Connect(*this,
                                                            [this](int& count) { count = NotClearDailyMission(); });
     Service<AccountEvents>().dayRewardAnswered.Connect(*this, [] { Send_C2S_DailyMissionList(); });
+    // The achievements report the continuing missions cleared.
     if (SocialManager::Instance) {
         SocialManager::Instance->clearedMissions = [screen = Handle<MissionUI>(this)] {
             std::vector<int32_t> cleared;
-            for (const Handle<MissionListSlot>& row :
-                 screen ? screen->_normalMissionList : decltype(_normalMissionList){}) {
-                if (row && row->HasData() && row->Data().isClear) {
-                    cleared.push_back(row->Data().uid);
+            if (screen) {
+                for (const Handle<MissionListSlot>& row : screen->_normalMissionList) {
+                    if (row && row->HasData() && row->Data().isClear) {
+                        cleared.push_back(row->Data().uid);
+                    }
                 }
             }
             return cleared;
