@@ -114,6 +114,27 @@ TEST_F(MissionTest, ClaimableLinksComeFirstAndTheRestByGroup) {
     EXPECT_FLOAT_EQ(missions.GetNormalMissionSlot(601)->Owner().LocalPosition().y, 115.0f - 82.0f * 5);
 }
 
+TEST_F(MissionTest, RowsFarOutOfSightDrawNoWords) {
+    std::vector<MissionData> chains;
+    for (int16_t group = 1; group <= 6; ++group) {
+        for (int16_t link = 1; link <= 4; ++link) {
+            chains.push_back({.uid = static_cast<int16_t>(group * 100 + link)});
+        }
+    }
+    ShowAll().SetValue(true);
+    OpenJourneys({}, chains);
+    Step();
+    const auto titleShown = [this](int uid) {
+        return missions.GetNormalMissionSlot(uid)->Owner().Find("_label_MissionTitle")->IsActiveSelf();
+    };
+    EXPECT_TRUE(titleShown(101));
+    EXPECT_FALSE(titleShown(604));
+    missions.Owner().Find("_draggableCamera")->Get<DragCamera>()->ScrollTo(82.0f * 20);
+    Step();
+    EXPECT_FALSE(titleShown(101));
+    EXPECT_TRUE(titleShown(604));
+}
+
 TEST_F(MissionTest, ContinuingRowsShowOnlyOnTheirOwnTab) {
     OpenJourneys({{.uid = 1}, {.uid = 2}}, {{.uid = 101}, {.uid = 201}});
     EXPECT_THAT(Shown(missions.NormalRows()), ElementsAre(101, 201));

@@ -24,7 +24,7 @@ constexpr float kFirstRowY = 115.0f;
 constexpr float kRowStep = 82.0f;
 // The middle of the list's view, where the camera starts, and how far from it a row's words are still drawn: a row
 // that far away is well out of sight.
-constexpr float kViewMiddleY = -49.0f;
+constexpr float kViewMiddleY = -103.0f;
 constexpr float kTextReach = 360.0f;
 
 // Both kinds of claim answer with the same numbers; 3 and anything unknown pass in silence.
