@@ -1,6 +1,6 @@
 // The guild boss. Each guild has one, which its members wear down together and which returns each day; the guilds
-// that fell it soonest rank first. Simulated members strike beside the player, and simulated guilds fell theirs at
-// a fixed hour. A player without a guild keeps a boss of their own, as a guild of one.
+// that fell it soonest rank first. Simulated members strike beside the player, and guilds of simulated players fell
+// theirs at a fixed hour. A player without a guild keeps a boss of their own, as a guild of one.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -57,14 +57,18 @@ GuildBoss TodaysBoss(Request& request, int64_t guildUid) {
     return fresh;
 }
 
-bool HasSimulatedMaster(Request& request, const Guild& guild) {
-    const std::optional<Profile> master = request.shared.FindProfile(guild.masterUid);
-    return master && master->simulated;
+// Only a guild of simulated players fells its boss by itself.
+bool IsAllSimulated(Request& request, int64_t guildUid) {
+    return std::ranges::all_of(MembersOf(request, guildUid), [&](const Entry<GuildMember>& member) {
+        const std::optional<Profile> profile = request.shared.FindProfile(member.id);
+        return profile && profile->simulated;
+    });
 }
 
 void SettleSimulatedBosses(Request& request) {
-    for (const auto& [scope, guildUid, guild] : request.shared.List(kGuilds, kNoScope)) {
-        if (!HasSimulatedMaster(request, guild)) {
+    for (const auto& guild : request.shared.List(kGuilds, kNoScope)) {
+        const int64_t guildUid = guild.id;
+        if (!IsAllSimulated(request, guildUid)) {
             continue;
         }
         GuildBoss boss = TodaysBoss(request, guildUid);

@@ -129,6 +129,7 @@ void GuildBossUI::OnGuildBossRewardListPress() {
             slot.SetInfo(*rows[k]);
         }
     }
+    Table_Rewards->Reposition();
 }
 
 void GuildBossUI::OnGuildBossRewardListRelease() {

@@ -74,6 +74,7 @@ private:
     FIELD(Label, Label_Rank);
     FIELD(Object, Obj_GuildBossReward);
     FIELDS(GuildBossRankRewardSlotUI, GuildBossRewardSlots);
+    FIELD(LayoutTable, Table_Rewards);
     FIELD(LayoutTable, Table_RankList);
     FIELD(DragCamera, _rankListDraggableCamera);
     PROPERTY(std::string, Res_GuildBossRankSlot, "GuildBossRankSlot");

@@ -239,6 +239,7 @@ void GuildInfoUI::OnGuildAttendanceRewardListPress() {
             slot.SetInfo(*rows[k]);
         }
     }
+    Table_AttendanceRewards->Reposition();
 }
 
 void GuildInfoUI::OnGuildAttendanceRewardListRelease() {

@@ -95,6 +95,7 @@ private:
     FIELDS(Label, Labels_GuildBuff);
     FIELD(Object, Obj_AttendanceRewardList);
     FIELDS(GuildAttendanceRewardSlotUI, AttendanceRewardSlots);
+    FIELD(LayoutTable, Table_AttendanceRewards);
     FIELD(Label, Label_GuildPointBooster);
 
     std::vector<Handle<GuildMemberSlotUI>> _memberSlots;

@@ -46,8 +46,9 @@ void GuildMemberSlotUI::SetInfo(const GuildMemberInfo& info, DragCamera& draggab
     if (info.isAttendance < std::size(kAttendanceKeys)) {
         Label_Attandence->SetText(GameText(kAttendanceKeys[info.isAttendance]));
     }
-    const auto seconds = static_cast<int32_t>(info.lastLoginTime);
-    Label_LastLogin->SetText(GameText("Text_ConnectBefore", SystemUtil::GetSecondsToString(seconds)));
+    // A member who is here this very second has no time to tell.
+    const std::string away = SystemUtil::GetSecondsToString(static_cast<int32_t>(info.lastLoginTime));
+    Label_LastLogin->SetText(away.empty() ? GameText("Text_ConnectNow") : GameText("Text_ConnectBefore", away));
     if (const auto key = MemberTypeKey(info.memberType)) {
         Label_MemberType->SetText(GameText(*key));
     }
