@@ -113,14 +113,8 @@ void GuildInfoUI::SetInfo(const GuildInfo& info, bool attendance, bool getReward
     _attendance = attendance;
     _getReward = getReward;
     _guildInfo = info;
-    Label_GuildName->SetText(info.name);
-    Label_GuildLevel->SetText(Format("Lv.{0}", info.level));
-    Label_GuildPoint->SetText(GameText("GuildInfoUI_Point", FormatNumber(info.guildPoint, "#,##0")));
-    Label_GuildMasterName->SetText(Format("({0})", info.guildMasterNickname));
+    _summary->SetInfo(info);
     Label_Notice->SetText(info.guildNotice);
-    Label_YesterdayAttendance->SetText(GameText("GuildInfoUI_YesterdayAttendance", info.yesterdayAttendanceCount));
-    Label_TodayAttendance->SetText(GameText("GuildInfoUI_TodayAttendance", info.todayAttendanceCount));
-    Sprite_GuildMark->SetSpriteName(GuildMarkSprite(info.guildmark));
     _isGuildMaster = UserInfo::Instance->_nickName == info.guildMasterNickname;
     Button_GuildWithdrawal->SetActive(!_isGuildMaster);
     _guildPointBoosterTime = info.guildPointBossterTime;

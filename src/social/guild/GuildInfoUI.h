@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "net/protocol/SocialRecords.h"
 #include "social/guild/GuildMemberSlotUI.h"
+#include "social/guild/GuildSummary.h"
 
 namespace ff {
 
@@ -78,15 +79,10 @@ private:
     Routine UpdatePointBoosterTime();
     void UpdatePointBoosterLabel();
 
-    FIELD(Label, Label_GuildName);
-    FIELD(Label, Label_GuildLevel);
-    FIELD(Label, Label_GuildPoint);
-    FIELD(Label, Label_GuildMasterName);
+    FIELD(GuildSummary, _summary);
     FIELD(Label, Label_Notice);
-    FIELD(Label, Label_YesterdayAttendance);
     FIELD(Label, Label_TodayAttendance);
     FIELD(Label, Label_MemberCount);
-    FIELD(Sprite, Sprite_GuildMark);
     FIELD(Object, Button_GuildWithdrawal);
     FIELD(LayoutTable, Table_MemberList);
     FIELD(DragCamera, _draggableCamera);

@@ -44,14 +44,8 @@ void OtherGuildInfoUI::OnCreated() {
 
 void OtherGuildInfoUI::SetInfo(const GuildInfo& info) {
     _guildInfo = info;
-    Label_GuildName->SetText(info.name);
-    Label_GuildLevel->SetText(Format("Lv.{0}", info.level));
-    Label_GuildPoint->SetText(GameText("GuildInfoUI_Point", FormatNumber(info.guildPoint, "#,##0")));
-    Label_GuildMasterName->SetText(Format("({0})", info.guildMasterNickname));
+    _summary->SetInfo(info);
     Label_Notice->SetText(info.guildProfile);
-    Label_YesterdayAttendance->SetText(GameText("GuildInfoUI_YesterdayAttendance", info.yesterdayAttendanceCount));
-    Label_TodayAttendance->SetText(GameText("GuildInfoUI_TodayAttendance", info.todayAttendanceCount));
-    Sprite_GuildMark->SetSpriteName(GuildMarkSprite(info.guildmark));
 }
 
 // The page lies outside the guild window, so coming back from a visit, which hid the window, shows it again here.

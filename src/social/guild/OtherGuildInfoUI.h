@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutTable.h"
 #include "engine/ui/Sprite.h"
 #include "net/protocol/SocialRecords.h"
+#include "social/guild/GuildSummary.h"
 
 namespace ff {
 
@@ -48,15 +49,9 @@ private:
     void Recv_S2S_OtherGuildMemberList(const S2C_OtherGuildMemberList& reply);
 
     FIELD(Object, _uiObj);
-    FIELD(Label, Label_GuildName);
-    FIELD(Label, Label_GuildLevel);
-    FIELD(Label, Label_GuildPoint);
-    FIELD(Label, Label_GuildMasterName);
+    FIELD(GuildSummary, _summary);
     FIELD(Label, Label_Notice);
     FIELD(Label, Label_MemberCount);
-    FIELD(Label, Label_YesterdayAttendance);
-    FIELD(Label, Label_TodayAttendance);
-    FIELD(Sprite, Sprite_GuildMark);
     FIELD(LayoutTable, Table_MemberList);
     FIELD(DragCamera, _draggableCamera);
     PROPERTY(std::string, Res_MemberSlot, "OtherGuildMemberSlotUI");
