@@ -42,16 +42,12 @@ std::string CleanGuildInput(std::string_view typed) {
     return text;
 }
 
-bool IsBannedGuildText(std::string_view text, std::span<const TableInfo> filteredWords) {
-    const bool filtered = std::ranges::any_of(filteredWords, [&](const TableInfo& word) {
-        return !word._text.empty() && text.find(word._text) != std::string_view::npos;
-    });
-    return filtered || ContainsReservedWord(text);
+bool IsBannedGuildText(std::string_view text, const SlangTextTable& filter) {
+    return filter.ContainsSlang(text) || ContainsReservedWord(text);
 }
 
 bool IsBannedGuildText(std::string_view text) {
-    return IsBannedGuildText(
-        text, SlangTextTable::Instance ? SlangTextTable::Instance->Table() : std::span<const TableInfo>{});
+    return SlangTextTable::Instance ? IsBannedGuildText(text, *SlangTextTable::Instance) : ContainsReservedWord(text);
 }
 
 std::optional<uint8_t> MarkOfButton(std::string_view name) {
@@ -67,7 +63,7 @@ std::optional<uint8_t> MarkOfButton(std::string_view name) {
 }
 
 std::string GuildMarkSprite(int mark) {
-    return "guildmark_" + std::to_string(mark);
+    return "guildmark_" + std::to_string(mark >= 0 && mark < kGuildMarkCount ? mark : 0);
 }
 
 std::optional<std::string_view> GuildMakeProblem(std::string_view name, std::string_view profile) {

@@ -16,12 +16,16 @@ namespace ff {
 std::string CleanGuildInput(std::string_view typed);
 
 // Whether the text holds a word of the filter (letter case matters; empty entries match nothing) or a reserved word.
-bool IsBannedGuildText(std::string_view text, std::span<const TableInfo> filteredWords);
+bool IsBannedGuildText(std::string_view text, const SlangTextTable& filter);
 // The same with the game's word filter.
 bool IsBannedGuildText(std::string_view text);
 
+// The marks that a guild may wear, from 0.
+inline constexpr int kGuildMarkCount = 12;
+
 // A mark button is named "<anything>_<number>"; the number's low byte is the mark. None for any other name.
 std::optional<uint8_t> MarkOfButton(std::string_view name);
+// A mark that the game does not know wears the first.
 std::string GuildMarkSprite(int mark);
 
 // The first problem of the creation form, as a text key; none when the form may be sent.

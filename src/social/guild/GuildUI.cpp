@@ -205,8 +205,9 @@ void GuildUI::Recv_S2C_GuildBossInfo(const S2C_GuildBossInfo& reply) {
     }
 }
 
+// Only the window's own lists ask for another guild, so a record that finds the window closed opens nothing.
 void GuildUI::Recv_S2C_OtherGuildInfo(const S2C_OtherGuildInfo& reply) {
-    if (OtherGuildInfoUI::Instance) {
+    if (OtherGuildInfoUI::Instance && IsShown()) {
         OtherGuildInfoUI::Instance->SetInfo(reply.guildInfo);
         OpenPage(LobbyPage::kOtherGuildInfo);
     }

@@ -1,6 +1,9 @@
 // The guild screens' rules that need no scene.
 #include "social/guild/GuildRules.h"
+
+#include "engine/assets/Asset.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/engine/MemorySource.h"
 
 namespace ff {
 namespace {
@@ -22,8 +25,14 @@ TEST_F(GuildRulesTest, TypedTextsLoseBackslashesColoursAndStyleTags) {
     }
 }
 
+// The game's own word filter, read from a sheet with an empty entry among its words.
 TEST_F(GuildRulesTest, AnEmptyFilterWordRefusesNothing) {
-    const TableInfo filter[] = {{1, ""}, {2, "grub"}};
+    const auto package = std::make_shared<MemorySource>();
+    package->files["DataTable/Game/SlangText.txt"] = "UID\tText\r\n1\t\r\n2\tgrub\r\n";
+    SetPackage(package);
+    const SlangTextTable& filter = Object::Create("Filter").Add<SlangTextTable>();
+    ASSERT_EQ(filter.Table().size(), 2u);
+    ASSERT_EQ(filter.Table()[0]._text, "");
     const std::pair<const char*, bool> cases[] = {
         {"Emberguard", false},  {"", false},           {"Mudgrub", true},
         {"GRUB lovers", false},  // The filter keeps letter case.
@@ -33,6 +42,7 @@ TEST_F(GuildRulesTest, AnEmptyFilterWordRefusesNothing) {
     for (const auto& [text, banned] : cases) {
         EXPECT_EQ(IsBannedGuildText(text, filter), banned) << text;
     }
+    EXPECT_EQ(filter.MaskSlang("Mudgrub guild"), "Mud** guild") << "and masking ends";
 }
 
 TEST_F(GuildRulesTest, TheFormCountsUtf16UnitsAndNamesItsFirstProblem) {
@@ -65,6 +75,9 @@ TEST_F(GuildRulesTest, AMarkButtonNeedsExactlyOneUnderscore) {
     for (const auto& [name, mark] : cases) {
         EXPECT_EQ(MarkOfButton(name), mark) << name;
     }
+    EXPECT_EQ(GuildMarkSprite(11), "guildmark_11");
+    EXPECT_EQ(GuildMarkSprite(12), "guildmark_0") << "a mark that the game lacks";
+    EXPECT_EQ(GuildMarkSprite(-3), "guildmark_0");
 }
 
 TEST_F(GuildRulesTest, OnlyTheMasterAndSubMastersManageOthers) {

@@ -314,6 +314,12 @@ TEST_F(GuildWindowTest, TheRankingReusesFiftyRows) {
 }
 
 TEST_F(GuildWindowTest, AnotherGuildsPageReplacesItsRowsAndShowsTheWindowUnderIt) {
+    window.Hide();
+    Push(S2C_OtherGuildInfo{{.uid = 3, .name = "Mossknot"}});
+    Step();
+    EXPECT_FALSE(other.IsShown()) << "only the window's lists ask for another guild";
+    window.Show();
+    Settle();
     Tell(kGuildNormalMember);
     Push(S2C_OtherGuildInfo{{.uid = 3, .name = "Mossknot", .guildProfile = "Slow and kind"}});
     Step();
