@@ -62,8 +62,10 @@ void GuildMemberSlotUI::OnVisitButtonClick() {
 }
 
 void GuildMemberSlotUI::OnSetupButtonClick() {
-    GuildMemberSetupUI::Instance->SetInfo(_info);
-    OpenPage(LobbyPage::kGuildMemberSetup);
+    if (GuildMemberSetupUI::Instance) {
+        GuildMemberSetupUI::Instance->SetInfo(_info);
+        OpenPage(LobbyPage::kGuildMemberSetup);
+    }
 }
 
 }  // namespace ff
