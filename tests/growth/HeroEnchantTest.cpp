@@ -13,7 +13,7 @@ namespace {
 
 // The hero of grade g in family f is 990 + 10 f + g.
 constexpr int Grade(int grade, int family = 1) {
-    return 990 + 10 * family + grade;
+    return GradeHero(grade, family);
 }
 
 TEST(MaterialQuestionTest, AsksTheFirstQuestionThatApplies) {
@@ -66,18 +66,9 @@ protected:
         Step();
     }
 
-    // The card of the hero in that slot, among the cards of the window.
-    HeroListSlotUI* CardOf(int slot) {
-        for (const Handle<Object>& card : page.Owner().GetInChildren<RecycledHeroList>()->Slots()) {
-            HeroListSlotUI& cell = *card->Get<HeroListSlotUI>();
-            if (cell.Info && cell.Info->_slot == slot) {
-                return &cell;
-            }
-        }
-        return nullptr;
-    }
+    HeroListSlotUI* CardOf(int slot) { return HeroPagesFixture::CardOf(page, slot); }
 
-    void Choose(int slot, bool chosen = true) { CardOf(slot)->_toggleButton->SetValue(chosen); }
+    void Choose(int slot, bool chosen = true) { ChooseCard(page, slot, chosen); }
 
     std::vector<int> CellSlots() {
         std::vector<int> slots;

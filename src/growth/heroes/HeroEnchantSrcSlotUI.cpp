@@ -1,5 +1,7 @@
 #include "growth/heroes/HeroEnchantSrcSlotUI.h"
 
+#include <algorithm>
+
 #include "core/data/Table.h"
 #include "core/tables/EnchantRules.h"
 #include "core/text/Texts.h"
@@ -88,6 +90,39 @@ void HeroEnchantSrcSlotUI::ShowResult(bool success, bool points) {
 void HeroEnchantSrcSlotUI::ShowGold(int gold) {
     _label_EnchantGoldResult->SetText(Format("{0} {1}", Thousands(gold), GameText("Gold")));
     _enchantResult->Reposition();
+}
+
+HeroEnchantSrcSlotUI* GetHeroSrcSlot(const HeroCells& cells, const CardInfoPtr& info) {
+    if (!info) {
+        return nullptr;
+    }
+    const auto cell = std::ranges::find_if(cells, [&info](const auto& cell) { return cell->Info() == info; });
+    return cell == cells.end() ? nullptr : cell->Get();
+}
+
+HeroEnchantSrcSlotUI* GetEmptySrcHeroSlot(const HeroCells& cells) {
+    const auto cell = std::ranges::find_if(cells, [](const auto& cell) { return cell->IsEmpty(); });
+    return cell == cells.end() ? nullptr : cell->Get();
+}
+
+int GetSetSlotCount(const HeroCells& cells) {
+    return static_cast<int>(std::ranges::count_if(cells, [](const auto& cell) { return !cell->IsEmpty(); }));
+}
+
+// From cell 1 on: a hero after an empty cell moves into it, and the walk steps back to see whether it can go further.
+void CompactCells(const HeroCells& cells, void (HeroEnchantSrcSlotUI::*bind)(CardInfoPtr)) {
+    size_t index = 1;
+    while (index < cells.size()) {
+        HeroEnchantSrcSlotUI& before = *cells[index - 1];
+        HeroEnchantSrcSlotUI& cell = *cells[index];
+        if (!cell.IsEmpty() && before.IsEmpty()) {
+            (before.*bind)(cell.Info());
+            cell.SetEmptyHero();
+            index = std::max<size_t>(1, index - 1);
+        } else {
+            ++index;
+        }
+    }
 }
 
 }  // namespace ff

@@ -55,4 +55,12 @@ private:
     int _enchantPoint = 0;
 };
 
+// What the pages ask of their row of cells. Each gives null when there is no such cell.
+using HeroCells = FieldList<HeroEnchantSrcSlotUI>;
+HeroEnchantSrcSlotUI* GetHeroSrcSlot(const HeroCells& cells, const CardInfoPtr& info);
+HeroEnchantSrcSlotUI* GetEmptySrcHeroSlot(const HeroCells& cells);
+int GetSetSlotCount(const HeroCells& cells);
+// Moves each hero into the empty cells before it, keeping their order, and binds it there with `bind`.
+void CompactCells(const HeroCells& cells, void (HeroEnchantSrcSlotUI::*bind)(CardInfoPtr));
+
 }  // namespace ff

@@ -118,16 +118,11 @@ bool HeroEnchantUI::IsSrcHeroAllEmpty() const {
 }
 
 HeroEnchantSrcSlotUI* HeroEnchantUI::GetEmptySrcHeroSlot() const {
-    const auto cell = std::ranges::find_if(_slots, [](const auto& cell) { return cell->IsEmpty(); });
-    return cell == _slots.end() ? nullptr : cell->Get();
+    return ff::GetEmptySrcHeroSlot(_slots);
 }
 
 HeroEnchantSrcSlotUI* HeroEnchantUI::GetHeroSrcSlot(const CardInfoPtr& info) const {
-    if (!info) {
-        return nullptr;
-    }
-    const auto cell = std::ranges::find_if(_slots, [&info](const auto& cell) { return cell->Info() == info; });
-    return cell == _slots.end() ? nullptr : cell->Get();
+    return ff::GetHeroSrcSlot(_slots, info);
 }
 
 void HeroEnchantUI::SetSrcHeroSlotClear(HeroEnchantSrcSlotUI& cell) {
@@ -135,27 +130,17 @@ void HeroEnchantUI::SetSrcHeroSlotClear(HeroEnchantSrcSlotUI& cell) {
     ResetSrcHeroSlot();
 }
 
+// A moved hero's points leave and enter the sum again, which stays as it was.
 void HeroEnchantUI::ResetSrcHeroSlot() {
-    size_t index = 1;
-    while (index < _slots.size()) {
-        HeroEnchantSrcSlotUI& before = *_slots[index - 1];
-        HeroEnchantSrcSlotUI& cell = *_slots[index];
-        if (!cell.IsEmpty() && before.IsEmpty()) {
-            before.SetEnchantSrcHeroInfo(cell.Info());
-            cell.SetEmptyHero();
-            index = std::max<size_t>(1, index - 1);
-        } else {
-            ++index;
-        }
-    }
+    CompactCells(_slots, &HeroEnchantSrcSlotUI::SetEnchantSrcHeroInfo);
     UpdateMaxNeedGold();
 }
 
 void HeroEnchantUI::UpdateMaxNeedGold() {
     int64_t total = 0;
     if (Target() && TargetRow()) {
-        const auto firstEmpty = std::ranges::find_if(_slots, [](const auto& cell) { return cell->IsEmpty(); });
-        const int tries = static_cast<int>(firstEmpty - _slots.begin());
+        // The filled cells lead.
+        const int tries = GetSetSlotCount(_slots);
         total = EnchantGoldEstimate(TargetRow()->Grade, Target()->_enchant, tries, CardInfoEnum::eMaxEnchant);
     }
     _label_EnchantGold->SetText(GameText("HeroEnchantNeedGold", Thousands(total)));
