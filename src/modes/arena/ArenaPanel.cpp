@@ -10,7 +10,6 @@
 #include "core/inventory/CardInven.h"
 #include "core/inventory/InventoryEvents.h"
 #include "lobby/LobbyUI.h"
-#include "lobby/visit/OtherUserLobbyUI.h"
 #include "modes/BattleReadyUI.h"
 #include "modes/arena/ArenaRules.h"
 #include "modes/seasons/SeasonRules.h"
@@ -161,17 +160,10 @@ void ArenaPanel::RestartCountdown() {
 }
 
 void ArenaPanel::RecvArenaInfo(const S2C_ArenaInfo& reply) {
+    ReadStanding(reply);
     _arenaPoint = reply.arenaPoint;
-    _curSeasonUserCount = reply.curSeasonUserCount;
-    _curSeasonRank = reply.curSeasonRank;
-    _curSeasonRankAvr = reply.curSeasonRankAvr;
     _winCount = reply.winCount;
     _loseCount = reply.loseCount;
-    _preSeasonRank = reply.preSeasonRank;
-    _preSeasonRankAvr = reply.preSeasonRankAvr;
-    _getPreSeason = reply.getPreSeason;
-    _startTime = reply.startTime;
-    _endTime = reply.endTime;
     UpdateArenaInfo();
     WaitUI::SetShown(false);
 }
@@ -236,23 +228,16 @@ void ArenaPanel::RecvGetArenaReward(const S2C_GetArenaReward& reply) {
     if (!IsShown()) {
         return;
     }
-    if (reply.result == eGetArenaRewardSuccess) {
-        _getPreSeason = 1;
-        _preSeasonRewardButton->SetEnabled(false);
-        ShowGameText("ArenaPanel_GetReward_Message", reply.rewardCount);
-        return;
-    }
-    ShowGameText("ArenaPanel_AlreadyReward_Message");
+    ShowRewardReply(reply.result == eGetArenaRewardSuccess, reply.rewardCount, *_preSeasonRewardButton,
+                    {.paid = "ArenaPanel_GetReward_Message", .refused = "ArenaPanel_AlreadyReward_Message"});
 }
 
 void ArenaPanel::OnHeroManageButtonClick() {
-    Hide();
-    LobbyUI::Instance->OnHeroButtonClick();
+    LeaveForHeroes(Owner());
 }
 
 void ArenaPanel::Recv_S2C_OtherUserInfo(const S2C_OtherUserInfo& reply) {
-    OtherUserLobbyUI::Visit(reply);
-    Hide();
+    LeaveForVisit(Owner(), reply);
 }
 
 void ArenaPanel::SendArenaStart() {

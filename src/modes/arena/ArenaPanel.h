@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "modes/seasons/ArenaRankRewardSlot.h"
+#include "modes/seasons/SeasonPage.h"
 
 namespace ff {
 
@@ -16,7 +17,7 @@ struct S2C_ArenaInfo;
 struct S2C_GetArenaReward;
 struct S2C_OtherUserInfo;
 
-class ArenaPanel final : public Screen<ArenaPanel> {
+class ArenaPanel final : public Screen<ArenaPanel>, public SeasonStanding {
 public:
     static constexpr int kArenaLevel = 5;
 
@@ -41,18 +42,10 @@ public:
     CALLBACK(OnGetSeasonResult);
     CALLBACK(OnHeroManageButtonClick);
 
-    // The record as the last reply gave it; 0 before the first.
+    // The rest of the record as the last reply gave it; 0 before the first.
     int16_t _arenaPoint = 0;
-    int32_t _curSeasonUserCount = 0;
-    int32_t _curSeasonRank = 0;
-    uint8_t _curSeasonRankAvr = 0;
     int16_t _winCount = 0;
     int16_t _loseCount = 0;
-    int32_t _preSeasonRank = 0;
-    uint8_t _preSeasonRankAvr = 0;
-    uint8_t _getPreSeason = 0;
-    int64_t _startTime = 0;
-    int64_t _endTime = 0;
     bool _bSetArenaDeck = false;
 
 private:

@@ -7,7 +7,6 @@
 #include "core/dialogs/ResultText.h"
 #include "core/tables/HeroRows.h"
 #include "lobby/LobbyUI.h"
-#include "lobby/visit/OtherUserLobbyUI.h"
 #include "modes/BattleReadyUI.h"
 #include "modes/seasons/SeasonRules.h"
 #include "net/Requests.h"
@@ -95,16 +94,9 @@ bool BossBattlePanel::MayStart() {
 }
 
 void BossBattlePanel::RecvBossBattleInfo(const S2C_BossBattleInfo& reply) {
+    ReadStanding(reply);
     _point = reply.point;
     _playPoint = reply.playPoint;
-    _curSeasonUserCount = reply.curSeasonUserCount;
-    _curSeasonRank = reply.curSeasonRank;
-    _curSeasonRankAvr = reply.curSeasonRankAvr;
-    _preSeasonRank = reply.preSeasonRank;
-    _preSeasonRankAvr = reply.preSeasonRankAvr;
-    _getPreSeason = reply.getPreSeason;
-    _startTime = reply.startTime;
-    _endTime = reply.endTime;
     if (BattleManager::Instance) {
         BattleManager::Instance->_bossHeroTableID = reply.bossHeroID;
     }
@@ -200,23 +192,17 @@ void BossBattlePanel::RecvGetBossBattleReward(const S2C_GetBossBattleReward& rep
     if (!IsShown()) {
         return;
     }
-    if (reply.result == eGetBossBattleRewardSuccess) {
-        _getPreSeason = 1;
-        _preSeasonRewardButton->SetEnabled(false);
-        ShowGameText("BossBattlePanel_GetReward_Message", reply.rewardCount);
-        return;
-    }
-    ShowGameText("BossBattlePanel_AlreadyGetReward_Message");
+    ShowRewardReply(
+        reply.result == eGetBossBattleRewardSuccess, reply.rewardCount, *_preSeasonRewardButton,
+        {.paid = "BossBattlePanel_GetReward_Message", .refused = "BossBattlePanel_AlreadyGetReward_Message"});
 }
 
 void BossBattlePanel::OnHeroManageButtonClick() {
-    Hide();
-    LobbyUI::Instance->OnHeroButtonClick();
+    LeaveForHeroes(Owner());
 }
 
 void BossBattlePanel::Recv_S2C_OtherUserInfo(const S2C_OtherUserInfo& reply) {
-    OtherUserLobbyUI::Visit(reply);
-    Hide();
+    LeaveForVisit(Owner(), reply);
 }
 
 }  // namespace ff

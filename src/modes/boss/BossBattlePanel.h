@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "modes/seasons/ArenaRankRewardSlot.h"
+#include "modes/seasons/SeasonPage.h"
 
 namespace ff {
 
@@ -16,7 +17,7 @@ struct S2C_BossBattleInfo;
 struct S2C_GetBossBattleReward;
 struct S2C_OtherUserInfo;
 
-class BossBattlePanel final : public Screen<BossBattlePanel> {
+class BossBattlePanel final : public Screen<BossBattlePanel>, public SeasonStanding {
 public:
     static constexpr int kBossLevel = 10;
 
@@ -41,17 +42,9 @@ public:
     CALLBACK(OnGetSeasonResult);
     CALLBACK(OnHeroManageButtonClick);
 
-    // The record as the last reply gave it; 0 before the first.
+    // The rest of the record as the last reply gave it; 0 before the first.
     int64_t _point = 0;
-    int32_t _curSeasonUserCount = 0;
-    int32_t _curSeasonRank = 0;
-    uint8_t _curSeasonRankAvr = 0;
     int16_t _playPoint = 0;
-    int32_t _preSeasonRank = 0;
-    uint8_t _preSeasonRankAvr = 0;
-    uint8_t _getPreSeason = 0;
-    int64_t _startTime = 0;
-    int64_t _endTime = 0;
 
 private:
     void OnCreated() override;

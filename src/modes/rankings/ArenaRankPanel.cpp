@@ -1,7 +1,6 @@
 #include "modes/rankings/ArenaRankPanel.h"
 
 #include "battle/manager/BattleManager.h"
-#include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/tables/HeroRows.h"
 #include "core/text/Texts.h"
@@ -27,19 +26,16 @@ REGISTER_COMPONENT(ArenaRankSlot);
 REGISTER_COMPONENT(ArenaRankPanel);
 
 void ArenaRankSlot::OnStarted() {
-    ForwardDrags(Owner(), *_visitButtonDragCamera,
-                 ArenaRankPanel::Instance ? ArenaRankPanel::Instance->Camera() : nullptr);
-    StaticLabel_Visit->SetText(GameText("StaticLabel_Visit"));
+    StartRow(Owner(), *_visitButtonDragCamera, *StaticLabel_Visit,
+             ArenaRankPanel::Instance ? ArenaRankPanel::Instance->Camera() : nullptr);
 }
 
 void ArenaRankSlot::OnVisitButtonClick() {
-    UserInfo::Instance->Send_C2S_OtherUserInfoFromNickname(
-        [](const S2C_OtherUserInfo& reply) {
-            if (ArenaPanel::Instance) {
-                ArenaPanel::Instance->Recv_S2C_OtherUserInfo(reply);
-            }
-        },
-        _nickNameLabel->Text());
+    AskToVisit(_nickNameLabel->Text(), [](const S2C_OtherUserInfo& reply) {
+        if (ArenaPanel::Instance) {
+            ArenaPanel::Instance->Recv_S2C_OtherUserInfo(reply);
+        }
+    });
 }
 
 void ArenaRankPanel::OnCreated() {

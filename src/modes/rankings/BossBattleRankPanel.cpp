@@ -1,7 +1,6 @@
 #include "modes/rankings/BossBattleRankPanel.h"
 
 #include "battle/manager/BattleManager.h"
-#include "core/account/UserInfo.h"
 #include "core/text/Texts.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/Format.h"
@@ -24,19 +23,16 @@ REGISTER_COMPONENT(BossBattleRankSlot);
 REGISTER_COMPONENT(BossBattleRankPanel);
 
 void BossBattleRankSlot::OnStarted() {
-    ForwardDrags(Owner(), *_visitButtonDragCamera,
-                 BossBattleRankPanel::Instance ? BossBattleRankPanel::Instance->Camera() : nullptr);
-    StaticLabel_Visit->SetText(GameText("StaticLabel_Visit"));
+    StartRow(Owner(), *_visitButtonDragCamera, *StaticLabel_Visit,
+             BossBattleRankPanel::Instance ? BossBattleRankPanel::Instance->Camera() : nullptr);
 }
 
 void BossBattleRankSlot::OnVisitButtonClick() {
-    UserInfo::Instance->Send_C2S_OtherUserInfoFromNickname(
-        [](const S2C_OtherUserInfo& reply) {
-            if (BossBattlePanel::Instance) {
-                BossBattlePanel::Instance->Recv_S2C_OtherUserInfo(reply);
-            }
-        },
-        nickname);
+    AskToVisit(nickname, [](const S2C_OtherUserInfo& reply) {
+        if (BossBattlePanel::Instance) {
+            BossBattlePanel::Instance->Recv_S2C_OtherUserInfo(reply);
+        }
+    });
 }
 
 void BossBattleRankPanel::OnCreated() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/account/UserInfo.h"
 #include "core/text/Texts.h"
 
 namespace ff {
@@ -22,11 +23,16 @@ void ShowPosition(Sprite& trophy, Label& rank, size_t index) {
     }
 }
 
-void ForwardDrags(Object& row, DragForwarder& visitButton, DragCamera* camera) {
+void StartRow(Object& row, DragForwarder& visitButton, Label& visitLabel, DragCamera* camera) {
     if (DragForwarder* own = row.Get<DragForwarder>()) {
         own->SetCamera(camera);
     }
     visitButton.SetCamera(camera);
+    visitLabel.SetText(GameText("StaticLabel_Visit"));
+}
+
+void AskToVisit(const std::string& nickname, void (*land)(const S2C_OtherUserInfo&)) {
+    UserInfo::Instance->Send_C2S_OtherUserInfoFromNickname(land, nickname);
 }
 
 }  // namespace ff
