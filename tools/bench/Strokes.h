@@ -1,0 +1,24 @@
+// Dragging a list with the pointer while timing each frame, for the measurements of scrolling.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include "tools/bench/Samples.h"
+
+namespace ff::drive {
+class Player;
+}
+
+namespace ff::bench {
+
+inline constexpr int kStrokes = 6;
+
+// Where a list is: the first row it shows and its camera's height.
+using ListPlace = std::function<std::pair<int, float>()>;
+
+// One stroke of `distance` points down the list. Throws when the list neither showed other rows nor moved.
+void Stroke(drive::Player& player, std::string_view list, float distance, const ListPlace& place, Samples& frames);
+
+}  // namespace ff::bench
