@@ -40,6 +40,10 @@ void ArenaRankSlot::OnVisitButtonClick() {
 
 void ArenaRankPanel::OnCreated() {
     AddHandler(this, &ArenaRankPanel::Recv_S2C_ArenaRankList);
+}
+
+// The rows are made before the list is first drawn, so that a player who never opens the arena does not keep them.
+void ArenaRankPanel::OnStarted() {
     for (int i = 0; i < kRows; ++i) {
         Object* row = Instantiate(Res_ArenaRankSlot, &Owner());
         if (!row) {
@@ -48,9 +52,6 @@ void ArenaRankPanel::OnCreated() {
         row->SetLocalPosition(Vec3(kRowX, kFirstRowY - kRowStep * static_cast<float>(i), 0.0f));
         _slot.emplace_back(row->Get<ArenaRankSlot>());
     }
-}
-
-void ArenaRankPanel::OnStarted() {
     RankUpdate();
 }
 

@@ -20,7 +20,14 @@ ArenaRankInfo ArenaEntry(int i) {
 
 class RankingTest : public ModesFixture {
 protected:
-    RankingTest() { RunFor(0.1f); }
+    // The arena's rows are made when its page is first shown.
+    RankingTest() {
+        arena.Show();
+        Reply(S2C_ArenaInfo{});
+        RunFor(0.2f);
+        Reply(S2C_ArenaRankList{});
+        RunFor(0.2f);
+    }
 
     // The visible rows, top first.
     std::vector<const ArenaRankSlot*> ShownArenaRows() const {
