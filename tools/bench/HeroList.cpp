@@ -72,9 +72,7 @@ void MeasureList(const Effort& effort, Report& report) {
         Scroll(player, few);
         Scroll(player, many);
     }
-    report.Add(Figure::kList, many.frames.Median() / few.frames.Median(),
-               fmt::format("{:.2f} ms over {:.2f} ms; 99th percentiles {:.1f} and {:.1f} ms", many.frames.Median(),
-                           few.frames.Median(), many.frames.Percentile(99), few.frames.Percentile(99)));
+    ReportScrolling(report, Figure::kList, many.frames, few.frames);
 }
 
 }  // namespace ff::bench

@@ -77,9 +77,7 @@ void MeasureRanking(const Effort& effort, Report& report) {
         Scroll(player, few);
         Scroll(player, full);
     }
-    report.Add(Figure::kRanking, full.frames.Median() / few.frames.Median(),
-               fmt::format("{:.2f} ms over {:.2f} ms; 99th percentiles {:.1f} and {:.1f} ms", full.frames.Median(),
-                           few.frames.Median(), full.frames.Percentile(99), few.frames.Percentile(99)));
+    ReportScrolling(report, Figure::kRanking, full.frames, few.frames);
 }
 
 }  // namespace ff::bench

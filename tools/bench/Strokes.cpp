@@ -1,5 +1,7 @@
 #include "tools/bench/Strokes.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "tools/drive/Player.h"
@@ -27,6 +29,12 @@ void Stroke(drive::Player& player, std::string_view list, float distance, const 
         throw drive::Failure("a stroke did not scroll {}", list);
     }
     player.Release();
+}
+
+void ReportScrolling(Report& report, Figure figure, const Samples& longList, const Samples& shortList) {
+    report.Add(figure, longList.Median() / shortList.Median(),
+               fmt::format("{:.2f} ms over {:.2f} ms; 99th percentiles {:.1f} and {:.1f} ms", longList.Median(),
+                           shortList.Median(), longList.Percentile(99), shortList.Percentile(99)));
 }
 
 }  // namespace ff::bench
