@@ -3,6 +3,7 @@
 #include "net/protocol/messages/Battle.h"
 #include "net/protocol/messages/Season.h"
 #include "server/game/Battles.h"
+#include "server/game/Missions.h"
 #include "server/game/Seasons.h"
 
 namespace ff::server {
@@ -168,6 +169,7 @@ S2C_ArenaBattleInfo MakeArenaRival(Request& request) {
 
 void EndArena(Request& request, const C2S_StepClear& outcome) {
     CloseBattle(request, eBattle_Arena, outcome.key);
+    AdvanceMissions(request, MissionGoal::kArenaBattles);
     Wallet& wallet = request.account.wallet;
     SeasonRecord& record = CatchUpSeason(request, kArenaSeason);
     record.rivalUid = 0;
