@@ -13,14 +13,6 @@
 #include "net/protocol/messages/Season.h"
 
 namespace ff {
-namespace {
-
-constexpr float kRowX = 250.0f;
-constexpr float kFirstRowY = 162.0f;
-constexpr float kRowStep = 85.0f;
-constexpr int32_t kNoHero = -1;
-
-}  // namespace
 
 REGISTER_COMPONENT(ArenaRankSlot);
 REGISTER_COMPONENT(ArenaRankPanel);
@@ -49,7 +41,7 @@ void ArenaRankPanel::OnStarted() {
         if (!row) {
             continue;
         }
-        row->SetLocalPosition(Vec3(kRowX, kFirstRowY - kRowStep * static_cast<float>(i), 0.0f));
+        row->SetLocalPosition(RowPlace(kFirstRowY, kRowStep, static_cast<size_t>(i)));
         _slot.emplace_back(row->Get<ArenaRankSlot>());
     }
     RankUpdate();
@@ -79,7 +71,7 @@ void ArenaRankPanel::RankUpdate() {
             ShowPosition(*slot.Srptie_HighRank, *slot._rankLabel, i);
             // A hero that is missing leaves the picture that the row had.
             for (size_t k = 0; k < slot._cardSprite.size() && k < info.card.size(); ++k) {
-                if (info.card[k] == kNoHero) {
+                if (info.card[k] == kNoHeroRow) {
                     continue;
                 }
                 if (const RowPtr<Hero> row = Table<Hero>::GetProperty(info.card[k])) {

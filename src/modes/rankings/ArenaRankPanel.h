@@ -31,6 +31,10 @@ class ArenaRankPanel final : public Single<ArenaRankPanel> {
 public:
     static constexpr int kRows = 50;
     static constexpr float kCameraY = 13.0f;
+    static constexpr float kFirstRowY = 162.0f;
+    static constexpr float kRowStep = 85.0f;
+    // In an entry's heroes.
+    static constexpr int32_t kNoHeroRow = -1;
 
     void Recv_S2C_ArenaRankList(const S2C_ArenaRankList& reply);
     void RankUpdate();

@@ -11,13 +11,6 @@
 #include "net/protocol/messages/Season.h"
 
 namespace ff {
-namespace {
-
-constexpr float kRowX = 250.0f;
-constexpr float kFirstRowY = 82.0f;
-constexpr float kRowStep = 82.0f;
-
-}  // namespace
 
 REGISTER_COMPONENT(BossBattleRankSlot);
 REGISTER_COMPONENT(BossBattleRankPanel);
@@ -67,7 +60,7 @@ void BossBattleRankPanel::RankUpdate() {
             slot->_nickNameLabel->SetText(Format("Lv.{0} {1}", info.level, info.nickName));
             slot->_arenaPointLabel->SetText(GameText("Rank_Point", FormatNumber(info.point, "#,##0")));
             slot->nickname = info.nickName;
-            slot->Owner().SetLocalPosition(Vec3(kRowX, kFirstRowY - kRowStep * static_cast<float>(i), 0.0f));
+            slot->Owner().SetLocalPosition(RowPlace(kFirstRowY, kRowStep, i));
             ShowPosition(*slot->Sprite_HighRank, *slot->_rankLabel, i);
         }
     }

@@ -32,6 +32,8 @@ private:
 class BossBattleRankPanel final : public Single<BossBattleRankPanel> {
 public:
     static constexpr float kCameraY = 4927.0f;
+    static constexpr float kFirstRowY = 82.0f;
+    static constexpr float kRowStep = 82.0f;
 
     void Recv_S2C_BossBattleRankList(const S2C_BossBattleRankList& reply);
     void RankUpdate();

@@ -39,15 +39,15 @@ protected:
 };
 
 TEST_F(BossBattlePanelTest, TheRecordShowsRanksFromOneAndPointsGrouped) {
-    Open({.point = 1234567,
-          .playPoint = 3,
-          .curSeasonUserCount = 9,
-          .curSeasonRank = 0,
-          .curSeasonRankAvr = 12,
-          .preSeasonRank = -1,
-          .getPreSeason = 1,
-          .endTime = 3725,
-          .bossHeroID = kWorldBoss});
+    S2C_BossBattleInfo info = Running(3);
+    info.point = 1234567;
+    info.curSeasonUserCount = 9;
+    info.curSeasonRank = 0;
+    info.curSeasonRankAvr = 12;
+    info.preSeasonRank = -1;
+    info.getPreSeason = 1;
+    info.endTime = 3725;
+    Open(info);
     EXPECT_EQ(TextOf("_curSeasonRankLabel"), "No. 1 (top 12%)");
     EXPECT_EQ(TextOf("_curSeasonPointLabel"), "1,234,567");
     EXPECT_EQ(TextOf("_playPointLabel"), "3/10");

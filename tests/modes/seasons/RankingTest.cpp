@@ -95,7 +95,8 @@ TEST_F(RankingTest, TheWorldBossListMakesARowForEveryEntryAndDropsThemWithAnEmpt
     EXPECT_FALSE(rows[2]->_rankLabel->Owner().IsActiveSelf());
     EXPECT_EQ(rows[3]->_rankLabel->Text(), "4");
     EXPECT_FALSE(rows[3]->Sprite_HighRank->Owner().IsActiveSelf());
-    EXPECT_EQ(rows[69]->Owner().LocalPosition().y, 82.0f - 82.0f * 69);
+    EXPECT_EQ(rows[69]->Owner().LocalPosition().y,
+              BossBattleRankPanel::kFirstRowY - BossBattleRankPanel::kRowStep * 69);
     EXPECT_EQ(BossBattleRankPanel::Instance->Camera()->LocalPosition().y, BossBattleRankPanel::kCameraY);
 
     const Handle<BossBattleRankSlot> first = rows[0];
