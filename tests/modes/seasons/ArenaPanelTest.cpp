@@ -75,7 +75,7 @@ TEST_F(ArenaPanelTest, RanksAreShownFromOneAndEachRefreshShowsTheSame) {
     EXPECT_EQ(TextOf("_curSeasonRankLabel"), "No. 1 (top 3%)");
 
     Push(S2C_ArenaInfo{.curSeasonRank = -1, .winCount = 4, .preSeasonRank = 6, .preSeasonRankAvr = 20});
-    EXPECT_EQ(TextOf("_curSeasonRankLabel"), "Unranked");
+    EXPECT_EQ(TextOf("_curSeasonRankLabel"), "No rank yet");
     EXPECT_EQ(TextOf("_curSeasonWinAvrLabel"), "0%");
     EXPECT_EQ(TextOf("_preSeasonInfoLabel"), "Last season: No. 7 (top 20%)");
     EXPECT_TRUE(IsRewardEnabled());
