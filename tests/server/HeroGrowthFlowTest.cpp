@@ -40,6 +40,45 @@ private:
     Account _account;
 };
 
+// --- Raising the level limit
+
+TEST_F(HeroGrowthFlowTest, ABeyondTakesOneHeroOfTheSameKindAndTheGoldOfItsCount) {
+    const std::vector<int16_t> slots = Add({1006, 1006, 1007, 1016, 1005});
+    const auto raise = [this, target = slots[0]](int16_t material) {
+        return Ask<S2C_HeroBeyond>(C2S_HeroBeyond{target, material}).result;
+    };
+    Edit([&](Request& request) { request.account.FindHero(slots[0])->_beyond = 4; });
+    SetGold(129'999);
+    EXPECT_EQ(raise(slots[1]), kHeroBeyond_Success);
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 33, 19));
+    EXPECT_EQ(Hero(slots[0])->_beyond, 5);
+    EXPECT_EQ(Hero(slots[1]), nullptr);
+    EXPECT_EQ(Current().wallet.gold, 79'999);
+    // The awakened form goes beyond into its six-star kind, which is not Bram's.
+    const struct {
+        int16_t material;
+        HeroBeyondResult result;
+    } refusals[] = {
+        {slots[4], kHeroBeyond_SrcHeroLowerGrade},
+        {slots[3], kHeroBeyound_SrcHeroNotMatch},
+        {slots[2], kHeroBeyound_SrcHeroNotMatch},
+    };
+    for (const auto& refusal : refusals) {
+        EXPECT_EQ(raise(refusal.material), refusal.result);
+    }
+    const std::vector<int16_t> more = Add({1006});
+    EXPECT_EQ(raise(more[0]), kHeroBeyond_NotEnoughGold);
+    Ask<S2C_HeroLock>(C2S_HeroLock{more[0]});
+    SetGold(1'000'000);
+    EXPECT_EQ(raise(more[0]), kHeroBeyound_SrcHeroInTeam);
+    EXPECT_EQ(Current().wallet.gold, 1'000'000);
+}
+
+TEST_F(HeroGrowthFlowTest, OnlySixStarHeroesGoBeyond) {
+    const std::vector<int16_t> slots = Add({1005, 1005});
+    EXPECT_EQ(Ask<S2C_HeroBeyond>(C2S_HeroBeyond{slots[0], slots[1]}).result, kHeroBeyond_DestHeroLowerGrade);
+}
+
 // --- Equipment slots
 
 TEST_F(HeroGrowthFlowTest, OpensEachClosedSlotOnceForATopGradeMaterialAndGold) {

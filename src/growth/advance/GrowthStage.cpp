@@ -3,6 +3,7 @@
 #include "core/data/Table.h"
 #include "core/display/UICharacter.h"
 #include "core/tables/HeroRows.h"
+#include "lobby/UserInfoUI.h"
 
 namespace ff {
 
@@ -21,6 +22,12 @@ void ReplaceModel(Handle<Object>& model, Object& anchor, int heroID) {
         character->SetParticleScale(kGrowthModelEffectScale);
         character->PlayAnimation("stand");
         model = &character->Owner();
+    }
+}
+
+void ShowTopBar() {
+    if (UserInfoUI::Instance) {
+        UserInfoUI::Instance->Show();
     }
 }
 

@@ -21,6 +21,9 @@ inline constexpr float kGrowthModelEffectScale = 330.0f;
 // stays none when the row or its asset is missing, and the screen goes on without it.
 void ReplaceModel(Handle<Object>& model, Object& anchor, int heroID);
 
+// The result screens cover the top bar; it comes back as they close.
+void ShowTopBar();
+
 // The hero row id of a record, or 0 (which no row has) for none.
 inline int HeroIdOf(const CardInfoPtr& hero) {
     return hero ? hero->_baseUID : 0;

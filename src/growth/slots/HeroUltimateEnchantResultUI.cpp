@@ -1,7 +1,6 @@
 #include "growth/slots/HeroUltimateEnchantResultUI.h"
 
 #include "growth/slots/HeroUltimateEnchantUI.h"
-#include "lobby/UserInfoUI.h"
 #include "screens/navigation/Navigation.h"
 
 namespace ff {
@@ -16,9 +15,7 @@ void HeroUltimateEnchantResultUI::Show() {
 
 void HeroUltimateEnchantResultUI::Hide() {
     Screen::Hide();
-    if (UserInfoUI::Instance) {
-        UserInfoUI::Instance->Show();
-    }
+    ShowTopBar();
 }
 
 void HeroUltimateEnchantResultUI::OnCloseButtonClick() {

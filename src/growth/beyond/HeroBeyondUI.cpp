@@ -1,0 +1,90 @@
+#include "growth/beyond/HeroBeyondUI.h"
+
+#include "core/data/Table.h"
+#include "core/dialogs/MessageBoxUI.h"
+#include "core/inventory/CardInven.h"
+#include "core/tables/BeyondRules.h"
+#include "engine/text/Format.h"
+#include "growth/beyond/BeyondTexts.h"
+#include "growth/beyond/HeroBeyondResultUI.h"
+#include "lobby/UserInfoUI.h"
+#include "lobby/heroes/HeroInfoUI.h"
+#include "net/Requests.h"
+#include "net/protocol/messages/Hero.h"
+
+namespace ff {
+
+REGISTER_COMPONENT(HeroBeyondUI);
+
+void ShowHeroBeyondUI() {
+    HeroBeyondUI::Instance->Show();
+}
+
+void HeroBeyondUI::OnCreated() {
+    JoinPage(LobbyPage::kHeroBeyond, *this, {.show = ShowHeroBeyondUI, .hide = [this] { Hide(); }});
+    ReceiveHeroToggles(LobbyPage::kHeroBeyond, *this);
+}
+
+void HeroBeyondUI::OnStarted() {
+    AddHandler(this, &HeroBeyondUI::Recv_S2C_HeroBeyond);
+}
+
+void HeroBeyondUI::Show() {
+    Screen::Show();
+    _choice->Open(MaterialPage::kBeyond);
+    const CardInfoPtr& target = _choice->Target();
+    DestHeroSlot = target ? target->_slot : int16_t{-1};
+    const int beyond = target ? target->_beyond : 0;
+    _label_HeroBeyondResult->SetText(MaxLevelChange(beyond));
+    _label_HeroBeyondGold->SetText(Thousands(GlobalValue(BeyondGoldName(beyond))));
+}
+
+void HeroBeyondUI::Hide() {
+    Screen::Hide();
+    _choice->Close();
+}
+
+void HeroBeyondUI::OnBeyondButtonClick() {
+    const CardInfoPtr& material = _choice->Material();
+    if (!material) {
+        ShowGameText("StaticLabel_SelectHeroByeondSrcHero");
+        return;
+    }
+    std::string_view question;
+    if (material->_beyond > 0) {
+        question = "HeroBeyondUI_IsBeyondHero_Message";
+    } else if (material->_enchant > 0) {
+        question = "HeroBeyondUI_IsEnchantHero_Message";
+    }
+    if (question.empty()) {
+        SendHeroBeyond();
+    } else {
+        MessageBoxUI::Instance->PushMessageBox(GameText(question), &Owner(), "SendHeroBeyond",
+                                               GameText("HeroBeyondUI_OK_Button"));
+    }
+}
+
+void HeroBeyondUI::SendHeroBeyond() {
+    const CardInfoPtr& target = _choice->Target();
+    const CardInfoPtr& material = _choice->Material();
+    if (target && material) {
+        SendQueued<C2S_HeroBeyond>(target->_slot, material->_slot);
+    }
+}
+
+void HeroBeyondUI::Recv_S2C_HeroBeyond(const S2C_HeroBeyond& reply) {
+    if (reply.result != kHeroBeyond_Success) {
+        ShowResultText(BeyondRefusals(), reply.result);
+        return;
+    }
+    // The answer carries no hero: the new heroes, with the raised count, have come just before it.
+    const CardInfoPtr record = CardInven::Instance->GetCardInfo(DestHeroSlot);
+    if (record) {
+        HeroInfoUI::Instance->SetInfo(record);
+    }
+    UserInfoUI::Instance->Hide();
+    Hide();
+    HeroBeyondResultUI::Instance->Show(record ? record : _choice->Target(), false);
+}
+
+}  // namespace ff
