@@ -79,6 +79,30 @@ TEST_F(HeroGrowthFlowTest, OnlySixStarHeroesGoBeyond) {
     EXPECT_EQ(Ask<S2C_HeroBeyond>(C2S_HeroBeyond{slots[0], slots[1]}).result, kHeroBeyond_DestHeroLowerGrade);
 }
 
+TEST_F(HeroGrowthFlowTest, PastFortyFourARaiseTakesARowOfCopiesAndRuby) {
+    const std::vector<int16_t> slots = Add({1027, 1026, 1027, 1026, 1016});
+    const int16_t target = slots[0];
+    Edit([&](Request& request) {
+        request.account.FindHero(target)->_beyond = 45;
+        request.account.wallet.ruby = 150;
+    });
+    const auto raise = [&](std::vector<int16_t> materials) {
+        return Ask<S2C_HeroBeyond2>(C2S_HeroBeyond2{target, std::move(materials)}).result;
+    };
+    EXPECT_EQ(raise({slots[1], slots[2], slots[4]}), kHeroBeyound_SrcHeroNotMatch);
+    EXPECT_EQ(raise({slots[1], slots[2], slots[3]}), kHeroBeyond_Success);
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 33, 371));
+    EXPECT_EQ(Hero(target)->_beyond, 46);
+    EXPECT_EQ(Current().wallet.ruby, 50);
+    EXPECT_EQ(Current().heroes.size(), 7u);
+
+    const std::vector<int16_t> copies = Add({1026, 1026, 1026});
+    EXPECT_EQ(raise(copies), kHeroBeyond_NotEnoughRuby);
+    Edit([&](Request& request) { request.account.FindHero(target)->_beyond = 50; });
+    EXPECT_EQ(raise(copies), kHeroBeyound_Max);
+    EXPECT_EQ(Current().heroes.size(), 10u);
+}
+
 // --- Equipment slots
 
 TEST_F(HeroGrowthFlowTest, OpensEachClosedSlotOnceForATopGradeMaterialAndGold) {

@@ -6,6 +6,7 @@
 #include "core/tables/BeyondRules.h"
 #include "engine/text/Format.h"
 #include "growth/beyond/BeyondTexts.h"
+#include "growth/beyond/HeroBeyond2UI.h"
 #include "growth/beyond/HeroBeyondResultUI.h"
 #include "lobby/UserInfoUI.h"
 #include "lobby/heroes/HeroInfoUI.h"
@@ -17,11 +18,22 @@ namespace ff {
 REGISTER_COMPONENT(HeroBeyondUI);
 
 void ShowHeroBeyondUI() {
-    HeroBeyondUI::Instance->Show();
+    const CardInfoPtr target = HeroInfoUI::Instance ? HeroInfoUI::Instance->HeroInfo() : nullptr;
+    if (target && target->_beyond >= kSeveralMaterialsBeyond && HeroBeyond2UI::Instance) {
+        HeroBeyond2UI::Instance->Show();
+    } else {
+        HeroBeyondUI::Instance->Show();
+    }
 }
 
 void HeroBeyondUI::OnCreated() {
-    JoinPage(LobbyPage::kHeroBeyond, *this, {.show = ShowHeroBeyondUI, .hide = [this] { Hide(); }});
+    const auto hideBoth = [this] {
+        Hide();
+        if (HeroBeyond2UI::Instance) {
+            HeroBeyond2UI::Instance->Hide();
+        }
+    };
+    JoinPage(LobbyPage::kHeroBeyond, *this, {.show = ShowHeroBeyondUI, .hide = hideBoth});
     ReceiveHeroToggles(LobbyPage::kHeroBeyond, *this);
 }
 
