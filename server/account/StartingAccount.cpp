@@ -148,15 +148,30 @@ void FurnishVeteranGrowthItems(Request& request) {
     }
 }
 
-// Heroes for every kind of hero growth: five six-star Cinders at +5 to awaken another hero with or to transcend past
-// the gold tiers, one of them at its limit after 45 transcendences; and two five-star heroes at level 30 and +5 to
-// combine, one of them a defender with 40 cubes of its grade and class to evolve with. Added after the rest, so that
-// the rest stays as it was.
+// Heroes for the growth pages: pairs at level 30 and +5, which can be combined, and two locked heroes, which no page
+// takes. Added last, like the items above.
 void FurnishVeteranGrowthHeroes(Request& request) {
+    constexpr struct {
+        int32_t id;
+        uint8_t level, enchant;
+        bool locked;
+    } kHeroes[] = {{1033, 30, 5, false}, {1033, 30, 5, false}, {1044, 30, 5, false},
+                   {1044, 30, 5, false}, {1012, 12, 0, true},  {1021, 8, 0, true}};
+    for (const auto& hero : kHeroes) {
+        CardInfo& added = request.account.AddHero(hero.id);
+        added._level = hero.level;
+        added._enchant = hero.enchant;
+        added._isLock = hero.locked;
+    }
+}
+
+// Heroes for raising a hero further: five six-star Cinders at +5 to awaken another hero with or to transcend past the
+// gold tiers, one of them at its limit after 45 transcendences; and a five-star defender at level 30 and +5 with 40
+// cubes of its grade and class to evolve with. Added after the others, so that the rest stays as it was.
+void FurnishVeteranRaisingHeroes(Request& request) {
     constexpr int32_t kSixStarCinder = 1026;
     constexpr uint8_t kTranscendedTimes = 45;
     constexpr int32_t kFiveStarDefender = 1005;
-    constexpr int32_t kFiveStarArcher = 1015;
     constexpr int32_t kFiveStarDefenderCube = 2005;
     constexpr int kCubes = 40;
     const auto add = [&request](int32_t heroID, int level, uint8_t enchant) -> CardInfo& {
@@ -172,9 +187,7 @@ void FurnishVeteranGrowthHeroes(Request& request) {
     for (int copy = 1; copy < 5; ++copy) {
         add(kSixStarCinder, maxLevel, CardInfoEnum::eMaxEnchant);
     }
-    for (const int32_t heroID : {kFiveStarDefender, kFiveStarArcher}) {
-        add(heroID, CardInfoEnum::eCombinationLevel, CardInfoEnum::eMaxEnchant);
-    }
+    add(kFiveStarDefender, CardInfoEnum::eCombinationLevel, CardInfoEnum::eMaxEnchant);
     for (int cube = 0; cube < kCubes; ++cube) {
         request.account.AddHero(kFiveStarDefenderCube);
     }
@@ -210,6 +223,7 @@ void FurnishVeteran(Request& request) {
     SendMail(request, ePresent_TowerReward, {kRandomFiveStarItem, 1});
     FurnishVeteranGrowthItems(request);
     FurnishVeteranGrowthHeroes(request);
+    FurnishVeteranRaisingHeroes(request);
     // Two stages of its own: one with five hours of gold, one just emptied.
     for (const auto& [stage, hoursAgo] : {std::pair{4, 5}, {12, 0}}) {
         request.shared.Put(kOwnedStages, kNoScope, stage,

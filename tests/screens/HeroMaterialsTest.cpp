@@ -88,12 +88,13 @@ TEST_F(HeroMaterialsTest, HeroesInADeckAreOfferedNowhere) {
     }
 }
 
-// Heroes in slots 0 to 6; each order lists them by slot.
+// Heroes in slots 0 to 6, listed by slot before each sort.
 TEST_F(HeroMaterialsTest, OrdersAreStrictAndPutHeroesWithoutARowLast) {
     GiveHeroes({Hero(0, 1003, 1, 2), Hero(1, kUnknownHero), Hero(2, 1001), Hero(3, 1013, 1, 0), Hero(4, 1006),
                 Hero(5, kUnknownHero), Hero(6, 1003, 1, 4)});
     const auto order = [](const std::function<int(const CardInfo&, const CardInfo&)>& compare) {
         std::vector<CardInfoPtr> heroes = CardInven::Instance->_list;
+        std::ranges::sort(heroes, {}, [](const CardInfoPtr& hero) { return hero->_slot; });
         SortMaterials(heroes, compare);
         std::vector<int> slots;
         for (const CardInfoPtr& hero : heroes) {
@@ -102,17 +103,21 @@ TEST_F(HeroMaterialsTest, OrdersAreStrictAndPutHeroesWithoutARowLast) {
         }
         return slots;
     };
-    EXPECT_EQ(order(CardGradeDownSort), (std::vector<int>{2, 3, 0, 6, 4, 1, 5}));
-    EXPECT_EQ(order(CardGradeUpSort), (std::vector<int>{4, 6, 0, 3, 2, 1, 5}));
+    const auto with = [](auto compare, WithinGrade within) {
+        return [compare, within](const CardInfo& src, const CardInfo& dest) { return compare(src, dest, within); };
+    };
+    EXPECT_EQ(order(with(CardGradeDownSort, WithinGrade::kByEnchant)), (std::vector<int>{2, 3, 0, 6, 4, 1, 5}));
+    EXPECT_EQ(order(with(CardGradeUpSort, WithinGrade::kByEnchant)), (std::vector<int>{4, 6, 0, 3, 2, 1, 5}));
+    EXPECT_EQ(order(with(CardGradeUpSort, WithinGrade::kKeepOrder)), (std::vector<int>{4, 0, 3, 6, 2, 1, 5}));
     EXPECT_EQ(order([](const CardInfo& src, const CardInfo& dest) { return SellOrder(src, dest, 6); }),
               (std::vector<int>{6, 2, 0, 3, 4, 1, 5}));
 
     const CardInfo known = Hero(0, 1001);
     const CardInfo unknown = Hero(1, kUnknownHero);
     for (const auto compare : {CardGradeDownSort, CardGradeUpSort}) {
-        EXPECT_EQ(compare(unknown, known), 1);
-        EXPECT_EQ(compare(known, unknown), -1);
-        EXPECT_EQ(compare(unknown, unknown), 0);
+        EXPECT_EQ(compare(unknown, known, WithinGrade::kByEnchant), 1);
+        EXPECT_EQ(compare(known, unknown, WithinGrade::kKeepOrder), -1);
+        EXPECT_EQ(compare(unknown, unknown, WithinGrade::kByEnchant), 0);
     }
     EXPECT_EQ(SellOrder(unknown, known, 5), 1);
     EXPECT_EQ(SellOrder(known, unknown, 5), -1);

@@ -1,5 +1,4 @@
-// Growing a hero through others: every material leaves the box, the target keeps its slot, and each refusal changes
-// nothing.
+// Enhancing a hero with others and selling heroes, on the stand-in server.
 #include "net/protocol/messages/Hero.h"
 #include "tests/server/RealmTest.h"
 
@@ -8,149 +7,133 @@ namespace {
 
 using testing::ElementsAre;
 
-// A new player has heroes 0 to 4, four of them in the first deck; the heroes a test adds take slots 5 onwards.
+// A new player has heroes 0 to 4 of grade 2 (1002, 1012, 1022, 1032, 1041 of grade 1), and the first deck holds 0,
+// nobody, 1, 2, 3. Heroes added here take slots 5 onwards.
 class HeroGrowthFlowTest : public RealmTest {
 protected:
     HeroGrowthFlowTest() { Enter(); }
 
-    // The slots that the heroes took.
-    std::vector<int16_t> Add(std::initializer_list<int32_t> heroIDs, uint8_t level = 1, uint8_t enchant = 0) {
-        std::vector<int16_t> slots;
+    int16_t Add(int32_t heroID, bool locked = false) {
+        int16_t slot = -1;
         Edit([&](Request& request) {
-            for (const int32_t id : heroIDs) {
-                CardInfo& hero = request.account.AddHero(id);
-                hero._level = level;
-                hero._enchant = enchant;
-                slots.push_back(hero._slot);
-            }
+            CardInfo& hero = request.account.AddHero(heroID);
+            hero._isLock = locked;
+            slot = hero._slot;
         });
-        return slots;
+        return slot;
     }
 
-    const CardInfo* Hero(int16_t slot) {
-        _account = Current();
-        return _account.FindHero(slot);
+    EnchantResult Enchant(int16_t target, int16_t material) {
+        return Ask<S2C_EnchantCard>(C2S_EnchantCard{target, material}).enchantResult;
     }
-
-    void SetGold(int64_t gold) {
-        Edit([gold](Request& request) { request.account.wallet.gold = gold; });
-    }
-
-private:
-    Account _account;
 };
 
-// --- Raising the level limit
+TEST_F(HeroGrowthFlowTest, AMaterialOfTheTargetsGradeAlwaysRaisesItAndIsUsedUpWithWhatItWore) {
+    const int16_t target = Add(1003);
+    const int16_t material = Add(1013);
+    Edit([material](Request& request) {
+        request.account.wallet.gold = 5000;
+        request.account.FindHero(material)->_enchant = 3;
+        request.account.FindHero(material)->_beyond = 1;
+        request.account.AddItem(ItemInfo{.tableID = 101}).equipHeroUID = material;
+        request.account.FindHero(material)->_weaponItemUID = request.account.items.back().uid;
+    });
+    EXPECT_EQ(Enchant(target, material), eEnchantSuccess);
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 33, 54, 39));
+    Account after = Current();
+    EXPECT_EQ(after.FindHero(target)->_enchant, 1);
+    EXPECT_EQ(after.FindHero(target)->_enchantPoint, 0);
+    EXPECT_EQ(after.FindHero(material), nullptr);
+    EXPECT_EQ(after.items.back().equipHeroUID, kNotWorn);
+    // Grade 3 at +0 costs 750 x 2.5.
+    EXPECT_EQ(after.wallet.gold, 5000 - 1875);
+}
 
-TEST_F(HeroGrowthFlowTest, ABeyondTakesOneHeroOfTheSameKindAndTheGoldOfItsCount) {
-    const std::vector<int16_t> slots = Add({1006, 1006, 1007, 1016, 1005});
-    const auto raise = [this, target = slots[0]](int16_t material) {
-        return Ask<S2C_HeroBeyond>(C2S_HeroBeyond{target, material}).result;
-    };
-    Edit([&](Request& request) { request.account.FindHero(slots[0])->_beyond = 4; });
-    SetGold(129'999);
-    EXPECT_EQ(raise(slots[1]), kHeroBeyond_Success);
-    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 33, 19));
-    EXPECT_EQ(Hero(slots[0])->_beyond, 5);
-    EXPECT_EQ(Hero(slots[1]), nullptr);
-    EXPECT_EQ(Current().wallet.gold, 79'999);
-    // The awakened form goes beyond into its six-star kind, which is not Bram's.
-    const struct {
-        int16_t material;
-        HeroBeyondResult result;
-    } refusals[] = {
-        {slots[4], kHeroBeyond_SrcHeroLowerGrade},
-        {slots[3], kHeroBeyound_SrcHeroNotMatch},
-        {slots[2], kHeroBeyound_SrcHeroNotMatch},
-    };
-    for (const auto& refusal : refusals) {
-        EXPECT_EQ(raise(refusal.material), refusal.result);
+TEST_F(HeroGrowthFlowTest, AFailedTryKeepsThePointsUntilTheyMakeALevel) {
+    // A grade 1 material lends a grade 5 target one point at a chance of one in a thousand.
+    const int16_t target = Add(1005);
+    for (int tries = 0; tries < 4; ++tries) {
+        const int16_t material = Add(1001);
+        Edit([](Request& request) { request.account.wallet.gold = 1'000'000; });
+        const CardInfo before = *Current().FindHero(target);
+        const EnchantResult result = Enchant(target, material);
+        const CardInfo after = *Current().FindHero(target);
+        if (result == eEnchantSuccess) {
+            EXPECT_EQ(after._enchant, before._enchant + 1);
+        } else {
+            EXPECT_EQ(after._enchantPoint, before._enchantPoint + 1);
+        }
+        EXPECT_EQ(Current().FindHero(material), nullptr);
     }
-    const std::vector<int16_t> more = Add({1006});
-    EXPECT_EQ(raise(more[0]), kHeroBeyond_NotEnoughGold);
-    Ask<S2C_HeroLock>(C2S_HeroLock{more[0]});
-    SetGold(1'000'000);
-    EXPECT_EQ(raise(more[0]), kHeroBeyound_SrcHeroInTeam);
+    Edit([target](Request& request) { request.account.FindHero(target)->_enchantPoint = 99; });
+    EXPECT_EQ(Enchant(target, Add(1001)), eEnchantSuccess);
+}
+
+TEST_F(HeroGrowthFlowTest, ARefusalReadsAsAFailureAndChangesNothing) {
+    const int16_t target = Add(1003);
+    const int16_t material = Add(1003);
+    const int16_t locked = Add(1003, true);
+    Edit([](Request& request) { request.account.wallet.gold = 1874; });
+    const struct {
+        const char* what;
+        int16_t target, material;
+    } refusals[] = {
+        {"too little gold", target, material}, {"the same hero", target, target},
+        {"no such material", target, 99},      {"no such target", 99, material},
+        {"a locked material", target, locked}, {"a material in a deck", target, 1},
+    };
+    const Account before = Current();
+    for (const auto& refusal : refusals) {
+        EXPECT_EQ(Enchant(refusal.target, refusal.material), eEnchantFail) << refusal.what;
+    }
+    EXPECT_EQ(Current(), before);
+    Edit([target](Request& request) {
+        request.account.wallet.gold = 1'000'000;
+        request.account.FindHero(target)->_enchant = 5;
+    });
+    EXPECT_EQ(Enchant(target, material), eEnchantFail) << "a target at +5";
+    EXPECT_EQ(Current().heroes.size(), before.heroes.size());
     EXPECT_EQ(Current().wallet.gold, 1'000'000);
 }
 
-TEST_F(HeroGrowthFlowTest, OnlySixStarHeroesGoBeyond) {
-    const std::vector<int16_t> slots = Add({1005, 1005});
-    EXPECT_EQ(Ask<S2C_HeroBeyond>(C2S_HeroBeyond{slots[0], slots[1]}).result, kHeroBeyond_DestHeroLowerGrade);
-}
-
-TEST_F(HeroGrowthFlowTest, PastFortyFourARaiseTakesARowOfCopiesAndRuby) {
-    const std::vector<int16_t> slots = Add({1027, 1026, 1027, 1026, 1016});
-    const int16_t target = slots[0];
-    Edit([&](Request& request) {
-        request.account.FindHero(target)->_beyond = 45;
-        request.account.wallet.ruby = 150;
-    });
-    const auto raise = [&](std::vector<int16_t> materials) {
-        return Ask<S2C_HeroBeyond2>(C2S_HeroBeyond2{target, std::move(materials)}).result;
-    };
-    EXPECT_EQ(raise({slots[1], slots[2], slots[4]}), kHeroBeyound_SrcHeroNotMatch);
-    EXPECT_EQ(raise({slots[1], slots[2], slots[3]}), kHeroBeyond_Success);
-    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 33, 371));
-    EXPECT_EQ(Hero(target)->_beyond, 46);
-    EXPECT_EQ(Current().wallet.ruby, 50);
-    EXPECT_EQ(Current().heroes.size(), 7u);
-
-    const std::vector<int16_t> copies = Add({1026, 1026, 1026});
-    EXPECT_EQ(raise(copies), kHeroBeyond_NotEnoughRuby);
-    Edit([&](Request& request) { request.account.FindHero(target)->_beyond = 50; });
-    EXPECT_EQ(raise(copies), kHeroBeyound_Max);
-    EXPECT_EQ(Current().heroes.size(), 10u);
-}
-
-// --- Equipment slots
-
-TEST_F(HeroGrowthFlowTest, OpensEachClosedSlotOnceForATopGradeMaterialAndGold) {
-    const std::vector<int16_t> slots = Add({1006, 1016, 1026, 1036, 1046});
-    const int16_t target = slots[0];
-    SetGold(250'000);
-    const auto open = [&](int16_t material, ItemEquipSlot position) {
-        return Ask<S2C_HeroUltimateEnchant>(C2S_HeroUltimateEnchant{target, material, static_cast<uint8_t>(position)})
-            .result;
-    };
-    EXPECT_EQ(open(slots[1], eItemEquipSlot_Weapon2), kHeroUltimateEnchant_Success);
-    // The state comes ahead of the answer.
-    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 33, 21));
-    EXPECT_EQ(Hero(target)->_weapon2ItemUID, kEmptyEquipSlot);
-    EXPECT_EQ(Hero(slots[1]), nullptr);
-    EXPECT_EQ(Current().wallet.gold, 150'000);
-
-    EXPECT_EQ(open(slots[2], eItemEquipSlot_Weapon2), kHeroUltimateEnchan_AlreadyOpenSlot);
-    EXPECT_EQ(open(slots[2], eItemEquipSlot_Accessory), kHeroUltimateEnchant_Success);
-    EXPECT_EQ(open(slots[3], eItemEquipSlot_Armor2), kHeroUltimateEnchant_NotEnoughGold);
-    EXPECT_NE(Hero(slots[3]), nullptr);
-    SetGold(100'000);
-    EXPECT_EQ(open(slots[3], eItemEquipSlot_Armor2), kHeroUltimateEnchant_Success);
-    EXPECT_EQ(open(slots[4], eItemEquipSlot_Armor2), kHeroUltimateEnchan_Max);
-    const CardInfo& opened = *Hero(target);
-    EXPECT_EQ(opened._accessoryUID, kEmptyEquipSlot);
-    EXPECT_EQ(opened._armor2ItemUID, kEmptyEquipSlot);
-}
-
-TEST_F(HeroGrowthFlowTest, OpensNoSlotForALowerGradeOrABusyMaterial) {
-    const std::vector<int16_t> slots = Add({1006, 1015, 1016, 1005});
-    SetGold(1'000'000);
-    Ask<S2C_HeroLock>(C2S_HeroLock{slots[2]});
-    const struct {
-        int16_t target, material;
-        HeroUltimateEnchant_Result result;
-    } cases[] = {
-        {slots[0], slots[1], kHeroUltimateEnchant_LowerGrade},
-        {slots[3], slots[2], kHeroUltimateEnchant_LowerGrade},
-        {slots[0], slots[2], kHeroUltimateEnchan_SrcHeroInTeam},
-    };
-    const Account before = Current();
-    for (const auto& c : cases) {
-        EXPECT_EQ(
-            Ask<S2C_HeroUltimateEnchant>(C2S_HeroUltimateEnchant{c.target, c.material, eItemEquipSlot_Weapon2}).result,
-            c.result);
+TEST_F(HeroGrowthFlowTest, SellsTheNamedHeroesOnceEachAtTheirGradesPrices) {
+    const int16_t gradeOne = Add(1001);
+    const int16_t gradeFive = Add(1005);
+    Edit([](Request& request) { request.account.wallet.gold = 0; });
+    Ask<S2C_SellCard>(C2S_SellCard{{gradeOne, gradeFive, gradeOne, 4}});
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 33, 37));
+    Account after = Current();
+    EXPECT_EQ(after.wallet.gold, 100 + 10000 + 100);
+    for (const int16_t slot : {gradeOne, gradeFive, int16_t{4}}) {
+        EXPECT_EQ(after.FindHero(slot), nullptr) << slot;
     }
-    EXPECT_EQ(Current(), before);
+}
+
+TEST_F(HeroGrowthFlowTest, SellsNothingWhenAnyNamedHeroMayNotGoOrNoneWouldBeLeft) {
+    const int16_t locked = Add(1001, true);
+    const int16_t free = Add(1001);
+    const Account before = Current();
+    const std::vector<std::vector<int16_t>> sales = {{free, locked}, {free, 0}, {free, 99}, {}};
+    for (const std::vector<int16_t>& slots : sales) {
+        Ask<S2C_SellCard>(C2S_SellCard{slots});
+        EXPECT_EQ(Current(), before) << slots.size() << " heroes";
+    }
+
+    Edit([](Request& request) {
+        request.account.decks._card.fill(kNoHero);
+        for (CardInfo& hero : request.account.heroes) {
+            hero._isLock = false;
+        }
+    });
+    std::vector<int16_t> everyone;
+    for (const CardInfo& hero : Current().heroes) {
+        everyone.push_back(hero._slot);
+    }
+    Ask<S2C_SellCard>(C2S_SellCard{everyone});
+    EXPECT_EQ(Current().heroes.size(), everyone.size());
+    everyone.pop_back();
+    Ask<S2C_SellCard>(C2S_SellCard{everyone});
+    EXPECT_EQ(Current().heroes.size(), 1u);
 }
 
 }  // namespace

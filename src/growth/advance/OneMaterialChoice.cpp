@@ -14,7 +14,7 @@ void OneMaterialChoice::Open(MaterialPage page) {
     _srcHeroSlot->SetHeroInfo(nullptr);
     _srcHeroSlot->ButtonToggleDisable();
     _infoList = target ? ListMaterials(page, *target) : std::vector<CardInfoPtr>{};
-    SortMaterials(_infoList, MaterialOrder::kGradeUp);
+    SortMaterials(_infoList, MaterialOrder::kGradeUp, WithinGrade::kKeepOrder);
     const auto chosen = [this](const CardInfoPtr& hero) { return hero == _srcHeroSlot->Info; };
     ShowMaterials(*_list, _infoList, {.chosen = chosen, .group = kOneMaterialGroup});
 }

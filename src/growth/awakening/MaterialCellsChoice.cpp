@@ -16,7 +16,7 @@ void MaterialCellsChoice::Open(MaterialPage page) {
     _destHeroSlot->SetHeroInfo(target);
     _destHeroSlot->ButtonToggleDisable();
     _infoList = target ? ListMaterials(page, *target) : std::vector<CardInfoPtr>{};
-    SortMaterials(_infoList, MaterialOrder::kGradeDown);
+    SortMaterials(_infoList, MaterialOrder::kGradeDown, WithinGrade::kKeepOrder);
     _saveStartSlot = RestoredStart(_saveStartSlot, static_cast<int>(_infoList.size()), kMaterialListRestore);
     const auto chosen = [this](const CardInfoPtr& hero) { return GetHeroSrcSlot(hero) != nullptr; };
     ShowMaterials(*_list, _infoList, {.chosen = chosen}, _saveStartSlot);

@@ -124,7 +124,7 @@ void OtherUserLobbyUI::ShowHeroInven() {
     SetActiveHeroObj(false);
     _sheet->OnSkillButtonRelease();
 
-    SortMaterials(_heroList, MaterialOrder::kGradeUp);
+    SortMaterials(_heroList, MaterialOrder::kGradeUp, WithinGrade::kKeepOrder);
     const auto bind = [this](HeroListSlotUI& slot, const CardInfoPtr& hero) {
         slot.SetHeroInfo(hero, _list->GetCamera());
         slot.SetToggle();

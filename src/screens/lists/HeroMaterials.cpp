@@ -84,12 +84,12 @@ Rows RowsOf(const CardInfo& src, const CardInfo& dest) {
     return rows;
 }
 
-int CompareByGrade(const CardInfo& src, const CardInfo& dest, int direction) {
+int CompareByGrade(const CardInfo& src, const CardInfo& dest, int direction, WithinGrade within) {
     const Rows rows = RowsOf(src, dest);
     if (!rows.src || !rows.dest) {
         return rows.missing;
     }
-    if (const int grade = Compare(rows.src->Grade, rows.dest->Grade)) {
+    if (const int grade = Compare(rows.src->Grade, rows.dest->Grade); grade || within == WithinGrade::kKeepOrder) {
         return grade * direction;
     }
     return Compare(src._enchant, dest._enchant) * direction;
@@ -124,12 +124,12 @@ std::vector<CardInfoPtr> ListMaterials(MaterialPage page, const CardInfo& target
     return heroes;
 }
 
-int CardGradeDownSort(const CardInfo& src, const CardInfo& dest) {
-    return CompareByGrade(src, dest, 1);
+int CardGradeDownSort(const CardInfo& src, const CardInfo& dest, WithinGrade within) {
+    return CompareByGrade(src, dest, 1, within);
 }
 
-int CardGradeUpSort(const CardInfo& src, const CardInfo& dest) {
-    return CompareByGrade(src, dest, -1);
+int CardGradeUpSort(const CardInfo& src, const CardInfo& dest, WithinGrade within) {
+    return CompareByGrade(src, dest, -1, within);
 }
 
 int SellOrder(const CardInfo& src, const CardInfo& dest, int16_t targetSlot) {
@@ -151,8 +151,10 @@ void SortMaterials(std::vector<CardInfoPtr>& heroes,
         heroes, [&order](const CardInfoPtr& src, const CardInfoPtr& dest) { return order(*src, *dest) < 0; });
 }
 
-void SortMaterials(std::vector<CardInfoPtr>& heroes, MaterialOrder order) {
-    SortMaterials(heroes, order == MaterialOrder::kGradeUp ? CardGradeUpSort : CardGradeDownSort);
+void SortMaterials(std::vector<CardInfoPtr>& heroes, MaterialOrder order, WithinGrade within) {
+    const auto compare = order == MaterialOrder::kGradeUp ? CardGradeUpSort : CardGradeDownSort;
+    SortMaterials(heroes,
+                  [compare, within](const CardInfo& src, const CardInfo& dest) { return compare(src, dest, within); });
 }
 
 void ShowMaterials(RecycledHeroList& list, const std::vector<CardInfoPtr>& heroes, MaterialCards cards, int start) {

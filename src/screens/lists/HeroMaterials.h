@@ -3,7 +3,7 @@
 // shows it through its list:
 //
 //     _infoList = ListMaterials(MaterialPage::kEnchant, *target);
-//     SortMaterials(_infoList, MaterialOrder::kGradeDown);
+//     SortMaterials(_infoList, MaterialOrder::kGradeDown, WithinGrade::kByEnchant);
 //     ShowMaterials(*_list, _infoList, {.chosen = [this](const CardInfoPtr& hero) { return GetHeroSrcSlot(hero); }});
 //
 // Its layout gives the list four cards to a row, which makes a window of 16 cards:
@@ -37,9 +37,11 @@ enum class MaterialPage {
     kSell,             // up to grade 5; the target too
 };
 
-// Lower grades first, or higher grades first; within a grade the lower or the higher enchant. Heroes without a
-// row go last either way.
+// Lower grades first, or higher grades first. Heroes without a row go last either way.
 enum class MaterialOrder { kGradeDown, kGradeUp };
+// Within a grade the enhance page also orders by enchant level, the same way round; the other pages leave the order
+// of equal grades as it was.
+enum class WithinGrade { kKeepOrder, kByEnchant };
 
 // Whether the page offers `hero` for `target`. Every page refuses a locked hero, a hero in any deck and, but for the
 // sell page, the target itself. A hero without a row is never offered.
@@ -50,13 +52,13 @@ std::vector<CardInfoPtr> ListMaterials(MaterialPage page, const CardInfo& target
 
 // -1 when `src` goes before `dest`, 1 when after, 0 when either may go first. Strict: a hero compares 0 with itself,
 // and a hero without a row goes after every hero that has one.
-int CardGradeDownSort(const CardInfo& src, const CardInfo& dest);
-int CardGradeUpSort(const CardInfo& src, const CardInfo& dest);
+int CardGradeDownSort(const CardInfo& src, const CardInfo& dest, WithinGrade within = WithinGrade::kByEnchant);
+int CardGradeUpSort(const CardInfo& src, const CardInfo& dest, WithinGrade within = WithinGrade::kByEnchant);
 // The sell page's: the hero of that slot first, then lower grades first.
 int SellOrder(const CardInfo& src, const CardInfo& dest, int16_t targetSlot);
 
 // Keeps heroes that compare 0 in the order they had.
-void SortMaterials(std::vector<CardInfoPtr>& heroes, MaterialOrder order);
+void SortMaterials(std::vector<CardInfoPtr>& heroes, MaterialOrder order, WithinGrade within);
 void SortMaterials(std::vector<CardInfoPtr>& heroes, const std::function<int(const CardInfo&, const CardInfo&)>& order);
 
 // The toggle group of the cards on a page that takes one material: one card on switches the others off.

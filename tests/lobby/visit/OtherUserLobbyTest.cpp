@@ -45,7 +45,7 @@ TEST_F(VisitRulesTest, StandsShowTheSelectedPartyAndLeaveTheRestEmpty) {
 
 TEST_F(VisitRulesTest, SortsByGradeDownWithUnknownHeroesLast) {
     std::vector<CardInfoPtr> heroes = Listed({{0, 777}, {1, 1001}, {2, 1006}, {3, 778}, {4, 1003}});
-    SortMaterials(heroes, MaterialOrder::kGradeUp);
+    SortMaterials(heroes, MaterialOrder::kGradeUp, WithinGrade::kKeepOrder);
     std::vector<int> order;
     for (const CardInfoPtr& hero : heroes) {
         order.push_back(hero->_baseUID);
