@@ -103,6 +103,42 @@ TEST_F(HeroAdvanceFlowTest, PastFortyFourARaiseTakesARowOfCopiesAndRuby) {
     EXPECT_EQ(Current().heroes.size(), 10u);
 }
 
+// --- Awakening
+
+TEST_F(HeroAdvanceFlowTest, FourFreeSixStarsAtFiveAwakenAHeroWhoKeepsItsSlotLevelAndEnchant) {
+    const std::vector<int16_t> target = Add({1006}, 30, 5);
+    const std::vector<int16_t> materials = Add({1016, 1026, 1036, 1046, 1066}, 1, 5);
+    const std::vector<int16_t> weak = Add({1015}, 1, 5);
+    Edit([](Request& request) { request.account.wallet.ruby = 600; });
+    const auto awaken = [&](std::vector<int16_t> slots) {
+        return Ask<S2C_HeroAwake>(C2S_HeroAwake{target[0], std::move(slots)});
+    };
+    EXPECT_EQ(awaken({materials[0], materials[1], materials[2]}).result, kHeroAwakeResult_NotSrcHeroCondition);
+    EXPECT_EQ(awaken({materials[0], materials[1], materials[2], weak[0]}).result, kHeroAwakeResult_NotSrcHeroCondition);
+    const S2C_HeroAwake awakened = awaken({materials[0], materials[1], materials[2], materials[3]});
+    EXPECT_EQ(awakened.result, kHeroAwakeResult_Success);
+    EXPECT_EQ(awakened.baseUID, 1007);
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 33, 333));
+    const CardInfo& hero = *Hero(target[0]);
+    EXPECT_EQ(hero._baseUID, 1007);
+    EXPECT_EQ(hero._level, 30);
+    EXPECT_EQ(hero._enchant, 5);
+    EXPECT_EQ(Current().wallet.ruby, 100);
+    EXPECT_EQ(Hero(materials[0]), nullptr);
+    EXPECT_NE(Hero(materials[4]), nullptr);
+    // The awakened form goes no further.
+    EXPECT_EQ(awaken({materials[4]}).result, kHeroAwakeResult_CantAwakeHero);
+}
+
+TEST_F(HeroAdvanceFlowTest, AnAwakeningWithoutTheRubyTakesNobody) {
+    const std::vector<int16_t> target = Add({1006}, 30, 5);
+    const std::vector<int16_t> materials = Add({1016, 1026, 1036, 1046}, 1, 5);
+    Edit([](Request& request) { request.account.wallet.ruby = 499; });
+    const Account before = Current();
+    EXPECT_EQ(Ask<S2C_HeroAwake>(C2S_HeroAwake{target[0], materials}).result, kHeroAwakeResult_NotEnoughRuby);
+    EXPECT_EQ(Current(), before);
+}
+
 // --- Equipment slots
 
 TEST_F(HeroAdvanceFlowTest, OpensEachClosedSlotOnceForATopGradeMaterialAndGold) {
