@@ -139,6 +139,48 @@ TEST_F(HeroAdvanceFlowTest, AnAwakeningWithoutTheRubyTakesNobody) {
     EXPECT_EQ(Current(), before);
 }
 
+// --- Evolution
+
+TEST_F(HeroAdvanceFlowTest, AnEvolutionTakesAFreeCubeOfTheTargetsGradeAndClassAndGold) {
+    const std::vector<int16_t> targets = Add({1005}, 30, 5);
+    const std::vector<int16_t> young = Add({1015}, 29, 5);
+    const std::vector<int16_t> plain = Add({1015}, 30, 4);
+    const std::vector<int16_t> top = Add({1006}, 30, 5);
+    // Cubes: a five-star defender, a four-star defender, a five-star attacker; then a plain hero.
+    const std::vector<int16_t> cubes = Add({2005, 2004, 2015, 1025, 2015, 2005});
+    Ask<S2C_HeroLock>(C2S_HeroLock{cubes[5]});
+    SetGold(10'000);
+    const struct {
+        int16_t target, cube;
+        HeroEvolutionResult result;
+    } refusals[] = {
+        {top[0], cubes[0], kHeroEvolution_Max},
+        {targets[0], cubes[3], kHeroEvolution_NotEvolutionSrcHero},
+        {targets[0], cubes[1], kHeroEvolution_NotMatchGrade},
+        {targets[0], cubes[2], kHeroEvolution_NotMatchType},
+        {targets[0], cubes[5], kHeroEvolution_SrcHeroInTeam},
+        {young[0], cubes[4], kHeroEvolution_LowwerLevel},
+        {plain[0], cubes[4], kHeroEvolution_LowwerEnchant},
+    };
+    const Account before = Current();
+    for (const auto& refusal : refusals) {
+        EXPECT_EQ(Ask<S2C_HeroEvolution>(C2S_HeroEvolution{refusal.target, refusal.cube}).result, refusal.result);
+    }
+    EXPECT_EQ(Current(), before);
+    EXPECT_EQ(Ask<S2C_HeroEvolution>(C2S_HeroEvolution{targets[0], cubes[0]}).result, kHeroEvolution_Success);
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 33, 23));
+    const CardInfo& evolved = *Hero(targets[0]);
+    EXPECT_EQ(evolved._baseUID, 1006);
+    EXPECT_EQ(evolved._level, 30);
+    EXPECT_EQ(evolved._enchant, 0);
+    EXPECT_EQ(Hero(cubes[0]), nullptr);
+    EXPECT_EQ(Current().wallet.gold, 0);
+    const std::vector<int16_t> more = Add({1005}, 30, 5);
+    EXPECT_EQ(Ask<S2C_HeroEvolution>(C2S_HeroEvolution{more[0], cubes[4]}).result, kHeroEvolution_NotMatchType);
+    const std::vector<int16_t> cube = Add({2005});
+    EXPECT_EQ(Ask<S2C_HeroEvolution>(C2S_HeroEvolution{more[0], cube[0]}).result, kHeroEvolution_NotEnoughGold);
+}
+
 // --- Equipment slots
 
 TEST_F(HeroAdvanceFlowTest, OpensEachClosedSlotOnceForATopGradeMaterialAndGold) {
