@@ -166,12 +166,14 @@ void FurnishVeteranGrowthHeroes(Request& request) {
 }
 
 // Heroes for raising a hero further: five six-star Cinders at +5 to awaken another hero with or to transcend past the
-// gold tiers, one of them at its limit after 45 transcendences; and a five-star defender at level 30 and +5 with 40
-// cubes of its grade and class to evolve with. Added after the others, so that the rest stays as it was.
+// gold tiers, one of them at its limit after 45 transcendences; and two five-star heroes at level 30 and +5 to combine,
+// one of them a defender with 40 cubes of its grade and class to evolve with. Added after the others, so that the
+// rest stays as it was.
 void FurnishVeteranRaisingHeroes(Request& request) {
     constexpr int32_t kSixStarCinder = 1026;
     constexpr uint8_t kTranscendedTimes = 45;
     constexpr int32_t kFiveStarDefender = 1005;
+    constexpr int32_t kFiveStarArcher = 1015;
     constexpr int32_t kFiveStarDefenderCube = 2005;
     constexpr int kCubes = 40;
     const auto add = [&request](int32_t heroID, int level, uint8_t enchant) -> CardInfo& {
@@ -187,7 +189,9 @@ void FurnishVeteranRaisingHeroes(Request& request) {
     for (int copy = 1; copy < 5; ++copy) {
         add(kSixStarCinder, maxLevel, CardInfoEnum::eMaxEnchant);
     }
-    add(kFiveStarDefender, CardInfoEnum::eCombinationLevel, CardInfoEnum::eMaxEnchant);
+    for (const int32_t heroID : {kFiveStarDefender, kFiveStarArcher}) {
+        add(heroID, CardInfoEnum::eCombinationLevel, CardInfoEnum::eMaxEnchant);
+    }
     for (int cube = 0; cube < kCubes; ++cube) {
         request.account.AddHero(kFiveStarDefenderCube);
     }

@@ -241,7 +241,8 @@ HANDLER(C2S_HeroUltimateEnchant) {
     request.Reply(S2C_HeroUltimateEnchant{OpenSlot(request, message)});
 }
 
-// Sent without a number, and answered only by the new hero: a pair that may not be combined gets no answer at all.
+// Sent without a number, and answered only by the new hero: a pair that may not be combined, such as one that has
+// gone into a deck since the page opened, gets no answer at all, and the page lets the player go after a while.
 HANDLER(C2S_CombinationCard) {
     const auto [first, second] = FindPair(request, message.slot1, message.slot2);
     const Hero& row = RowOf(request, first);
@@ -251,7 +252,7 @@ HANDLER(C2S_CombinationCard) {
     };
     if (row.Grade >= CardInfoEnum::eMaxGrade || RowOf(request, second).Grade != row.Grade || !trained(first) ||
         !trained(second)) {
-        throw BadRequest("these two heroes cannot be combined");
+        return;
     }
     const Hero& made = RandomHero(request, row.Grade + 1);
     RemoveHeroes(request.account, {message.slot1, message.slot2});

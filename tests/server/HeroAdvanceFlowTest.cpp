@@ -1,5 +1,6 @@
 // Growing a hero through others: every material leaves the box, the target keeps its slot, and each refusal changes
 // nothing.
+#include "core/tables/HeroRows.h"
 #include "net/protocol/messages/Hero.h"
 #include "tests/server/RealmTest.h"
 
@@ -31,6 +32,9 @@ protected:
         _account = Current();
         return _account.FindHero(slot);
     }
+
+    // As the client sends a combination: with no number, so that nothing but the new hero answers it.
+    void SendUnnumbered(const C2S_CombinationCard& message) { answer = realm->Handle(session, Encode(message), now); }
 
     void SetGold(int64_t gold) {
         Edit([gold](Request& request) { request.account.wallet.gold = gold; });
@@ -179,6 +183,31 @@ TEST_F(HeroAdvanceFlowTest, AnEvolutionTakesAFreeCubeOfTheTargetsGradeAndClassAn
     EXPECT_EQ(Ask<S2C_HeroEvolution>(C2S_HeroEvolution{more[0], cubes[4]}).result, kHeroEvolution_NotMatchType);
     const std::vector<int16_t> cube = Add({2005});
     EXPECT_EQ(Ask<S2C_HeroEvolution>(C2S_HeroEvolution{more[0], cube[0]}).result, kHeroEvolution_NotEnoughGold);
+}
+
+// --- Combination
+
+TEST_F(HeroAdvanceFlowTest, TwoTrainedHeroesOfAGradeBecomeOneOfTheNextAndAnythingElseGetsNoAnswer) {
+    const std::vector<int16_t> pair = Add({1004, 1034}, 30, 5);
+    const std::vector<int16_t> young = Add({1014}, 29, 5);
+    const std::vector<int16_t> other = Add({1025}, 30, 5);
+    const std::vector<int16_t> top = Add({1006, 1016}, 30, 5);
+    const Account before = Current();
+    for (const auto& [first, second] : {std::pair{pair[0], young[0]}, {pair[0], other[0]}, {top[0], top[1]}}) {
+        SendUnnumbered(C2S_CombinationCard{first, second});
+        EXPECT_THAT(AnswerTypes(), testing::IsEmpty());
+    }
+    EXPECT_EQ(Current(), before);
+
+    SendUnnumbered(C2S_CombinationCard{pair[0], pair[1]});
+    EXPECT_THAT(AnswerTypes(), ElementsAre(33, 41));
+    const int32_t made = Received<S2C_GetCard>().cardBaseUID;
+    const RowPtr<::ff::Hero> row = tables->Find<::ff::Hero>(made);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Grade, 5);
+    const Account after = Current();
+    EXPECT_EQ(after.heroes.size(), before.heroes.size() - 1);
+    EXPECT_TRUE(std::ranges::any_of(after.heroes, [made](const CardInfo& hero) { return hero._baseUID == made; }));
 }
 
 // --- Equipment slots
