@@ -1,6 +1,7 @@
 // Enhancing a hero with others, and selling heroes. A material or a sold hero leaves the box, the decks and whatever it
 // wore; its items go back to the bag.
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "core/tables/EnchantRules.h"
@@ -8,6 +9,7 @@
 #include "core/tables/HeroRows.h"
 #include "net/protocol/messages/Hero.h"
 #include "server/game/Enchanting.h"
+#include "server/game/Missions.h"
 #include "server/game/Request.h"
 
 namespace ff::server {
@@ -18,33 +20,39 @@ bool MayGo(const Account& account, const CardInfo& hero) {
     return !hero._isLock && !account.IsInAnyDeck(hero._slot);
 }
 
-// The answer has no code for a refusal: it reads as a failed try, and nothing changes.
-EnchantResult Enchant(Request& request, int16_t targetSlot, int16_t materialSlot) {
+// Whether the try succeeded; none for a refusal, which changes nothing.
+std::optional<bool> Enchant(Request& request, int16_t targetSlot, int16_t materialSlot) {
     Account& account = request.account;
     CardInfo* target = account.FindHero(targetSlot);
     const CardInfo* material = account.FindHero(materialSlot);
     if (!target || !material || targetSlot == materialSlot || !MayGo(account, *material)) {
-        return eEnchantFail;
+        return std::nullopt;
     }
     const RowPtr<Hero> targetRow = request.tables.Find<Hero>(target->_baseUID);
     const RowPtr<Hero> materialRow = request.tables.Find<Hero>(material->_baseUID);
     if (!targetRow || !materialRow || target->_enchant >= CardInfoEnum::eMaxEnchant) {
-        return eEnchantFail;
+        return std::nullopt;
     }
     if (!Spend(account.wallet.gold, EnchantGold(targetRow->Grade, target->_enchant))) {
-        return eEnchantFail;
+        return std::nullopt;
     }
     const EnchantWorth worth = MaterialWorth(targetRow->Grade, materialRow->Grade);
     const bool success = EnchantWithPoints(request, worth, target->_enchant, target->_enchantPoint);
     // The target's pointer goes stale once the material leaves the list.
     account.RemoveHero(materialSlot);
-    return success ? eEnchantSuccess : eEnchantFail;
+    return success;
 }
 
 }  // namespace
 
+// The answer has no code for a refusal, which reads as a failed try. A failed try used its material all the same, so
+// it counts for the missions.
 HANDLER(C2S_EnchantCard) {
-    request.Reply(S2C_EnchantCard{Enchant(request, message.destSlot, message.srcSlot)});
+    const std::optional<bool> success = Enchant(request, message.destSlot, message.srcSlot);
+    if (success) {
+        AdvanceMissions(request, MissionGoal::kHeroEnchants);
+    }
+    request.Reply(S2C_EnchantCard{success.value_or(false) ? eEnchantSuccess : eEnchantFail});
 }
 
 // All or nothing: a slot named twice is sold once, and a sale that would empty the box, or that names a hero that

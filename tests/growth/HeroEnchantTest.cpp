@@ -335,6 +335,26 @@ TEST_F(HeroEnchantSequenceTest, AnAnswerThatNoTryWaitsForIsIgnored) {
     EXPECT_EQ(Sent<C2S_EnchantCard>().size(), 2u);
 }
 
+TEST_F(HeroEnchantSequenceTest, ThePageOpensAgainWhereTheListStoodUntilItIsLeft) {
+    Enter(Grade(2), 0, std::vector<int>(30, Grade(1)));
+    RecycledHeroList& list = *page.Owner().GetInChildren<RecycledHeroList>();
+    list.GetCamera()->SetLocalPosition({5340, -740, 0});
+    Step();
+    ASSERT_EQ(list.StartSlot(), 4);
+    Choose(list.Slots()[0]->Get<HeroListSlotUI>()->Info->_slot);
+    page.OnEnchantButtonClick();
+    Answer(eEnchantSuccess, 1, 0);
+    RunFor(HeroEnchantResultUI::kPlayAnimationTime + 0.1f);
+    sequence.OnClose();
+    EXPECT_EQ(list.StartSlot(), 4);
+    EXPECT_EQ(list.Slots().size(), 16u);
+
+    bar.OnBackButtonClick();
+    bar.ChangeState(LobbyPage::kHeroEnchant);
+    EXPECT_EQ(list.StartSlot(), 0);
+    EXPECT_EQ(list.GetCamera()->LocalPosition(), Vec3(5340, -251, 0));
+}
+
 TEST_F(HeroEnchantSequenceTest, AHeroWithoutAModelLeavesItsStandEmptyAndTheTriesGoOn) {
     const std::vector<RowPtr<Hero>> original = Table<Hero>::DataList();
     std::vector<RowPtr<Hero>> rows = original;

@@ -39,7 +39,8 @@ TEST_F(HeroGrowthFlowTest, AMaterialOfTheTargetsGradeAlwaysRaisesItAndIsUsedUpWi
         request.account.FindHero(material)->_weaponItemUID = request.account.items.back().uid;
     });
     EXPECT_EQ(Enchant(target, material), eEnchantSuccess);
-    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 33, 54, 39));
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 33, 54, 171, 172, 172, 172, 172, 39))
+        << "with the enhance missions' counts";
     Account after = Current();
     EXPECT_EQ(after.FindHero(target)->_enchant, 1);
     EXPECT_EQ(after.FindHero(target)->_enchantPoint, 0);
@@ -85,6 +86,7 @@ TEST_F(HeroGrowthFlowTest, ARefusalReadsAsAFailureAndChangesNothing) {
     const Account before = Current();
     for (const auto& refusal : refusals) {
         EXPECT_EQ(Enchant(refusal.target, refusal.material), eEnchantFail) << refusal.what;
+        EXPECT_THAT(AnswerTypes(), ElementsAre(39)) << refusal.what << " counts for no mission";
     }
     EXPECT_EQ(Current(), before);
     Edit([target](Request& request) {

@@ -53,6 +53,7 @@ bool Sellable(const CardInfo&, const CardInfo&, Pair rows) {
 
 struct PageRow {
     MaterialPage page;
+    // Lists the target too, whose row the rule does not need.
     bool takesTarget;
     PageRule rule;
 };
@@ -111,6 +112,7 @@ bool IsMaterial(MaterialPage page, const CardInfo& hero, const CardInfo& target)
     if (hero._isLock || box.IsArenaDeckCard(hero._slot) || box.IsPartyDeckCard(hero._slot)) {
         return false;
     }
+    // Only the sell page goes on without the target's row, and its rule does not read it.
     return found->rule(hero, target, {*heroRow, targetRow ? *targetRow : *heroRow});
 }
 
