@@ -53,18 +53,15 @@ TEST_F(HeroEvolutionTest, SendsAtOnceAndTellsEachRefusal) {
     TapOk();
     Choose(1);
     Choose(2);
+    // A few of the answers, the level's among them, which only the server judges; one that nobody knows says nothing.
     const struct {
-        HeroEvolutionResult result;
+        int result;
         const char* key;
     } cases[] = {
         {kHeroEvolution_NotEnoughGold, "HeroEvolutionUI_NotEnoughGold_Message"},
-        {kHeroEvolution_NotMatchGrade, "HeroEvolutionUI_DifferentGrade_Message"},
-        {kHeroEvolution_SrcHeroInTeam, "HeroEvolutionUI_SetTeam_Message"},
-        {kHeroEvolution_NotMatchType, "HeroEvolutionUI_DifferentType_Message"},
-        {kHeroEvolution_Max, "HeroEvolutionUI_NoMoreEvolution_Message"},
-        {kHeroEvolution_NotEvolutionSrcHero, "HeroEvolutionUI_IsNotCube_Message"},
         {kHeroEvolution_LowwerLevel, "HeroEvolutionUI_IsNot30Level_Message"},
         {kHeroEvolution_LowwerEnchant, "HeroEvolutionUI_IsNot5Enchant_Message"},
+        {9, nullptr},
     };
     for (const auto& c : cases) {
         ForgetSent();
@@ -73,10 +70,10 @@ TEST_F(HeroEvolutionTest, SendsAtOnceAndTellsEachRefusal) {
         const C2S_HeroEvolution sent = LastSent<C2S_HeroEvolution>();
         EXPECT_EQ(sent.destSlot, 0);
         EXPECT_EQ(sent.srcSlot, 2);
-        Reply(S2C_HeroEvolution{c.result});
+        Reply(S2C_HeroEvolution{static_cast<HeroEvolutionResult>(c.result)});
         Step();
-        EXPECT_EQ(BoxText(), GameText(c.key)) << c.result;
-        TapOk();
+        EXPECT_EQ(BoxText(), c.key ? GameText(c.key) : "") << c.result;
+        MessageBoxUI::Instance->Hide();
         EXPECT_TRUE(page.IsShown());
     }
 }

@@ -2,8 +2,10 @@
 
 #include "core/data/Table.h"
 #include "core/display/UICharacter.h"
+#include "core/inventory/CardInven.h"
 #include "core/tables/HeroRows.h"
 #include "lobby/UserInfoUI.h"
+#include "lobby/heroes/HeroInfoUI.h"
 
 namespace ff {
 
@@ -29,6 +31,17 @@ void ShowTopBar() {
     if (UserInfoUI::Instance) {
         UserInfoUI::Instance->Show();
     }
+}
+
+CardInfoPtr TakeNewRecord(int16_t slot, const CardInfoPtr& shown) {
+    const CardInfoPtr record = CardInven::Instance->GetCardInfo(slot);
+    if (record && HeroInfoUI::Instance) {
+        HeroInfoUI::Instance->SetInfo(record);
+    }
+    if (UserInfoUI::Instance) {
+        UserInfoUI::Instance->Hide();
+    }
+    return record ? record : shown;
 }
 
 void GrowthStage::Play(int targetID, int materialID, int resultID, std::function<void()> reveal) {

@@ -24,6 +24,11 @@ void ReplaceModel(Handle<Object>& model, Object& anchor, int heroID);
 // The result screens cover the top bar; it comes back as they close.
 void ShowTopBar();
 
+// What a growth page does as its success comes in: the server has sent the heroes just before its answer, so the
+// details page takes the target's new record from its slot, and the top bar goes for the result screen. Gives that
+// record, or `shown` (the record the page showed) when the slot holds none.
+CardInfoPtr TakeNewRecord(int16_t slot, const CardInfoPtr& shown);
+
 // The hero row id of a record, or 0 (which no row has) for none.
 inline int HeroIdOf(const CardInfoPtr& hero) {
     return hero ? hero->_baseUID : 0;

@@ -26,6 +26,8 @@ public:
 
     // Null before the first opening, or while nothing is chosen.
     const CardInfoPtr& Target() const;
+    // -1 before the first opening.
+    int16_t TargetSlot() const { return Target() ? Target()->_slot : int16_t{-1}; }
     const CardInfoPtr& Material() const;
     const std::vector<CardInfoPtr>& Candidates() const { return _infoList; }
 

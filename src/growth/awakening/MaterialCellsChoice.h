@@ -41,6 +41,8 @@ public:
     bool HoldsRaisedHero() const;
 
     const CardInfoPtr& Target() const { return _destHeroSlot->Info; }
+    // -1 before the first opening.
+    int16_t TargetSlot() const { return Target() ? Target()->_slot : int16_t{-1}; }
     const FieldList<HeroAwakeSrcSlotUI>& Cells() const { return _slots; }
     const std::vector<CardInfoPtr>& Candidates() const { return _infoList; }
     int SavedStart() const { return _saveStartSlot; }

@@ -2,13 +2,12 @@
 
 #include "core/data/Table.h"
 #include "core/dialogs/MessageBoxUI.h"
-#include "core/inventory/CardInven.h"
 #include "core/tables/BeyondRules.h"
 #include "core/tables/GlobalRows.h"
 #include "engine/text/Format.h"
+#include "growth/advance/GrowthStage.h"
 #include "growth/beyond/BeyondTexts.h"
 #include "growth/beyond/HeroBeyondResultUI.h"
-#include "lobby/UserInfoUI.h"
 #include "lobby/heroes/HeroInfoUI.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Hero.h"
@@ -40,8 +39,8 @@ void HeroBeyond2UI::Show() {
     if (const std::optional<std::string_view> tier = BeyondRubyName(beyond)) {
         _label_AwakeRuby->SetText(GameText("HeroBeyondRuby", Thousands(GlobalValue(*tier))));
     }
-    DestHeroSlot = target ? target->_slot : int16_t{-1};
     _cells->Open(MaterialPage::kBeyond);
+    DestHeroSlot = _cells->TargetSlot();
     _label_HeroBeyondResult->SetText(MaxLevelChange(beyond));
 }
 
@@ -78,13 +77,9 @@ void HeroBeyond2UI::Recv_S2C_HeroBeyond2(const S2C_HeroBeyond2& reply) {
         ShowResultText(BeyondRefusals(), reply.result);
         return;
     }
-    const CardInfoPtr record = CardInven::Instance->GetCardInfo(DestHeroSlot);
-    if (record) {
-        HeroInfoUI::Instance->SetInfo(record);
-    }
-    UserInfoUI::Instance->Hide();
+    const CardInfoPtr record = TakeNewRecord(DestHeroSlot, _cells->Target());
     Hide();
-    HeroBeyondResultUI::Instance->Show(record ? record : _cells->Target(), true);
+    HeroBeyondResultUI::Instance->Show(record, true);
 }
 
 }  // namespace ff

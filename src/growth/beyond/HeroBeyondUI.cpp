@@ -2,16 +2,16 @@
 
 #include "core/data/Table.h"
 #include "core/dialogs/MessageBoxUI.h"
-#include "core/inventory/CardInven.h"
 #include "core/tables/BeyondRules.h"
 #include "engine/text/Format.h"
+#include "growth/advance/GrowthStage.h"
 #include "growth/beyond/BeyondTexts.h"
 #include "growth/beyond/HeroBeyond2UI.h"
 #include "growth/beyond/HeroBeyondResultUI.h"
-#include "lobby/UserInfoUI.h"
 #include "lobby/heroes/HeroInfoUI.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Hero.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 
@@ -44,9 +44,8 @@ void HeroBeyondUI::OnStarted() {
 void HeroBeyondUI::Show() {
     Screen::Show();
     _choice->Open(MaterialPage::kBeyond);
-    const CardInfoPtr& target = _choice->Target();
-    DestHeroSlot = target ? target->_slot : int16_t{-1};
-    const int beyond = target ? target->_beyond : 0;
+    DestHeroSlot = _choice->TargetSlot();
+    const int beyond = _choice->Target() ? _choice->Target()->_beyond : 0;
     _label_HeroBeyondResult->SetText(MaxLevelChange(beyond));
     _label_HeroBeyondGold->SetText(Thousands(GlobalValue(BeyondGoldName(beyond))));
 }
@@ -89,14 +88,9 @@ void HeroBeyondUI::Recv_S2C_HeroBeyond(const S2C_HeroBeyond& reply) {
         ShowResultText(BeyondRefusals(), reply.result);
         return;
     }
-    // The answer carries no hero: the new heroes, with the raised count, have come just before it.
-    const CardInfoPtr record = CardInven::Instance->GetCardInfo(DestHeroSlot);
-    if (record) {
-        HeroInfoUI::Instance->SetInfo(record);
-    }
-    UserInfoUI::Instance->Hide();
+    const CardInfoPtr record = TakeNewRecord(DestHeroSlot, _choice->Target());
     Hide();
-    HeroBeyondResultUI::Instance->Show(record ? record : _choice->Target(), false);
+    HeroBeyondResultUI::Instance->Show(record, false);
 }
 
 }  // namespace ff

@@ -2,14 +2,13 @@
 
 #include "core/data/Table.h"
 #include "core/dialogs/ResultText.h"
-#include "core/inventory/CardInven.h"
 #include "core/tables/GlobalRows.h"
 #include "engine/text/Format.h"
+#include "growth/advance/GrowthStage.h"
 #include "growth/evolution/HeroEvolutionResultUI.h"
-#include "lobby/UserInfoUI.h"
-#include "lobby/heroes/HeroInfoUI.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Hero.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 namespace {
@@ -42,7 +41,7 @@ void HeroEvolutionUI::Show() {
     Screen::Show();
     _choice->Open(MaterialPage::kEvolution);
     const CardInfoPtr& target = _choice->Target();
-    DestHeroSlot = target ? target->_slot : int16_t{-1};
+    DestHeroSlot = _choice->TargetSlot();
     // Without a row for the next form the preview keeps what it showed.
     const RowPtr<Hero> row = target ? Table<Hero>::GetProperty(target->_baseUID) : nullptr;
     if (row && Table<Hero>::GetProperty(row->EvolutionHeroID)) {
@@ -71,12 +70,7 @@ void HeroEvolutionUI::Recv_S2C_HeroEvolution(const S2C_HeroEvolution& reply) {
         ShowResultText(kRefusals, reply.result);
         return;
     }
-    // The server sends the heroes before its answer, so the slot already holds the evolved hero.
-    const CardInfoPtr record = CardInven::Instance->GetCardInfo(DestHeroSlot);
-    if (record) {
-        HeroInfoUI::Instance->SetInfo(record);
-    }
-    UserInfoUI::Instance->Hide();
+    const CardInfoPtr record = TakeNewRecord(DestHeroSlot, _choice->Target());
     Hide();
     HeroEvolutionResultUI::Instance->Show(record);
 }

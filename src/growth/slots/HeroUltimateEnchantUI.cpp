@@ -3,15 +3,14 @@
 #include "core/data/Table.h"
 #include "core/dialogs/MessageBoxUI.h"
 #include "core/dialogs/ResultText.h"
-#include "core/inventory/CardInven.h"
 #include "core/tables/GlobalRows.h"
 #include "engine/text/Format.h"
+#include "growth/advance/GrowthStage.h"
 #include "growth/slots/HeroUltimateEnchantResultUI.h"
-#include "lobby/UserInfoUI.h"
-#include "lobby/heroes/HeroInfoUI.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Hero.h"
 #include "screens/cells/HeroListSlotUI.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 namespace {
@@ -39,7 +38,7 @@ void HeroUltimateEnchantUI::Show() {
     Screen::Show();
     HideSelectSlotUI();
     _choice->Open(MaterialPage::kUltimateEnchant);
-    DestHeroSlot = _choice->Target() ? _choice->Target()->_slot : int16_t{-1};
+    DestHeroSlot = _choice->TargetSlot();
     _label_HeroBeyondGold->SetText(Thousands(GlobalValue(GlobalTableName::kHeroUltimateEnchantGold)));
     _label_HeroBeyondResult->SetText(GameText("HeroUltimateEnchantUI_EquipmentSlotLockOff"));
 }
@@ -119,11 +118,7 @@ void HeroUltimateEnchantUI::Recv_S2C_HeroUltimateEnchant(const S2C_HeroUltimateE
         ShowResultText(kRefusals, reply.result);
         return;
     }
-    // The server sends the heroes before its answer, so the slot already holds the opened position.
-    if (const CardInfoPtr record = CardInven::Instance->GetCardInfo(DestHeroSlot)) {
-        HeroInfoUI::Instance->SetInfo(record);
-    }
-    UserInfoUI::Instance->Hide();
+    TakeNewRecord(DestHeroSlot, _choice->Target());
     Hide();
     HeroUltimateEnchantResultUI::Instance->Show();
 }
