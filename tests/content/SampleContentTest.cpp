@@ -86,7 +86,7 @@ TEST_F(SampleContentTest, RefusesFaultyRowsByLine) {
         {"Hero", "AttackSkillID = 10111", "a normal attack's id must be a multiple of 10"},
         {"Hero", "Skill2_ID = 10110", "Skill2_ID must not be a multiple of 10"},
         {"Hero", "AttackSpeed = 100", "AttackSpeed must be from 1 to 99"},
-        {"Hero", "ID = 7\nGrade = 6\nMaxHP = 300000", "hero 7 would have 16 million HP or more at level 55"},
+        {"Hero", "ID = 7\nGrade = 6\nMaxHP = 300000", "hero 7 would have 16 million HP or more at level 110"},
         {"Tower", "Mon_#_ID = 5001 -1 -1 -1", "Mon_5_ID: there is no Hero 0"},
         {"Tower", "Mon_2_ID = 5001\nMon_2_Level = 200", "enemy 5001 needs a level"},
         {"Adventure", "S2_3UID = 90002\nS2_3Level = 99", "hero 90002 would have 16 million HP or more at level 99"},
