@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/tables/GlobalRows.h"
+#include "server/game/Friends.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {
@@ -185,6 +186,7 @@ void FurnishVeteran(Request& request) {
 
 void FurnishAccount(Request& request, StartingAccount kind) {
     FurnishCommon(request);
+    IntroduceSimulatedFriends(request);
     if (kind == StartingAccount::kVeteran) {
         FurnishVeteran(request);
     } else {
