@@ -126,30 +126,25 @@ std::string GuideUI::PictureAddress(std::string_view pictureBase, const GuideTab
                   page);
 }
 
+// The highest that is on, unless code is switching them; none leaves everything as it was.
+std::optional<int> GuideUI::Picked(const FieldList<Toggle>& toggles) const {
+    return _switching ? std::nullopt : ChosenIndex(toggles);
+}
+
 void GuideUI::OnChangeGroup() {
-    if (_switching) {
-        return;
+    if (const std::optional<int> group = Picked(Toggle_Group)) {
+        _curGroup = *group;
+        OpenFirstTab();
     }
-    const std::optional<int> group = ChosenIndex(Toggle_Group);
-    if (!group) {
-        return;
-    }
-    _curGroup = *group;
-    OpenFirstTab();
 }
 
 void GuideUI::OnChangeTab() {
-    if (_switching) {
-        return;
+    if (const std::optional<int> tab = Picked(Toggle_Tab)) {
+        _curTab = *tab;
+        _curPage = 0;
+        ReloadTable();
+        SetPage();
     }
-    const std::optional<int> tab = ChosenIndex(Toggle_Tab);
-    if (!tab) {
-        return;
-    }
-    _curTab = *tab;
-    _curPage = 0;
-    ReloadTable();
-    SetPage();
 }
 
 void GuideUI::OnNextButtonClick() {

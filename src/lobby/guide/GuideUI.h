@@ -37,6 +37,7 @@ private:
     void OnStarted() override;
     // The tab that a group opens on: its first, or when the table has none, the first that it has.
     void OpenFirstTab();
+    std::optional<int> Picked(const FieldList<Toggle>& toggles) const;
 
     FIELDS(Toggle, Toggle_Group);
     FIELDS(Toggle, Toggle_Tab);

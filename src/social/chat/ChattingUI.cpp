@@ -20,6 +20,7 @@
 #include "net/Requests.h"
 #include "net/protocol/messages/Chat.h"
 #include "screens/navigation/Navigation.h"
+#include "social/FixedTexts.h"
 #include "social/chat/ChatRules.h"
 
 namespace ff {
@@ -86,9 +87,7 @@ void ChattingUI::OnCreated() {
 void ChattingUI::OnStarted() {
     _bShowNotice = false;
     _noticePanel->SetActive(false);
-    for (size_t i = 0; i < _staticLabels.size() && i < std::size(kFixedKeys); ++i) {
-        _staticLabels[i]->SetText(GameText(kFixedKeys[i]));
-    }
+    SetFixedTexts(_staticLabels, kFixedKeys);
     _channelInput->SetPlaceholder(GameText("ChattingUI_ChannelInput"));
     _sendChatInput->SetPlaceholder(GameText("ChattingUI_PlaeaseChatInput"));
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Friend.h"
+#include "social/FixedTexts.h"
 
 namespace ff {
 namespace {
@@ -38,9 +39,7 @@ void FriendListUI::OnCreated() {
 }
 
 void FriendListUI::OnStarted() {
-    for (size_t i = 0; i < _tabLabels.size() && i < std::size(kFixedKeys); ++i) {
-        _tabLabels[i]->SetText(GameText(kFixedKeys[i]));
-    }
+    SetFixedTexts(_tabLabels, kFixedKeys);
 }
 
 void FriendListUI::Show() {

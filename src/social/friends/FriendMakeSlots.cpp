@@ -16,14 +16,23 @@ constexpr uint8_t kRefuse = 0;
 REGISTER_COMPONENT(RequesterFriendSlot);
 REGISTER_COMPONENT(RecommendFriendSlot);
 
+void PlayerRow::OnStarted() {
+    Label_Visit->SetText(GameText("StaticLabel_Visit"));
+}
+
+void PlayerRow::OnVisitButtonClick() {
+    VisitPlayer(_uid);
+}
+
 void PlayerRow::Fill(const RequestFriendInfo& info, DragCamera* camera) {
+    _uid = info.friendUID;
     LinkDragAreas(Owner(), camera);
     ShowPlayerFace({info.friendLevel, info.friendNickName, info.heroTableID, info.lastLoginSeconds}, *Label_Level,
                    *Label_Nickname, *Label_LastLogin, *Sprite_HeroIcon, false);
 }
 
 void RequesterFriendSlot::OnStarted() {
-    Label_Visit->SetText(GameText("StaticLabel_Visit"));
+    PlayerRow::OnStarted();
     Label_Accept->SetText(GameText("FriendAccept"));
     Label_Refuse->SetText(GameText("FriendRefuse"));
 }
@@ -41,12 +50,8 @@ void RequesterFriendSlot::OnCancelClick() {
     SendQueued<C2S_RequestFriendAnswer>(_info.friendUID, kRefuse);
 }
 
-void RequesterFriendSlot::OnVisitButtonClick() {
-    VisitPlayer(_info.friendUID);
-}
-
 void RecommendFriendSlot::OnStarted() {
-    Label_Visit->SetText(GameText("StaticLabel_Visit"));
+    PlayerRow::OnStarted();
     Label_Request->SetText(GameText("Label_RequestFriend"));
 }
 
@@ -57,10 +62,6 @@ void RecommendFriendSlot::SetInfo(const SearchFriendInfo& info, DragCamera* came
 
 void RecommendFriendSlot::OnOkClick() {
     SendQueued<C2S_RequestFriend>(_info.friendUID);
-}
-
-void RecommendFriendSlot::OnVisitButtonClick() {
-    VisitPlayer(_info.friendUID);
 }
 
 }  // namespace ff

@@ -9,16 +9,22 @@
 
 namespace ff {
 
-// What both kinds of row show.
+// What both kinds of row show, and their visit button.
 class PlayerRow : public Component {
+public:
+    CALLBACK(OnVisitButtonClick);
+
 protected:
     void Fill(const RequestFriendInfo& info, DragCamera* camera);
+    void OnStarted() override;
 
 private:
     FIELD(Label, Label_Level);
     FIELD(Label, Label_Nickname);
     FIELD(Label, Label_LastLogin);
     FIELD(Sprite, Sprite_HeroIcon);
+    FIELD(Label, Label_Visit);
+    int64_t _uid = 0;
 };
 
 class RequesterFriendSlot : public PlayerRow {
@@ -26,14 +32,13 @@ public:
     void SetInfo(const RequestFriendInfo& info, DragCamera* camera);
     const RequestFriendInfo& Info() const { return _info; }
 
+    // Accept and refuse.
     CALLBACK(OnOkClick);
     CALLBACK(OnCancelClick);
-    CALLBACK(OnVisitButtonClick);
 
 private:
     void OnStarted() override;
 
-    FIELD(Label, Label_Visit);
     FIELD(Label, Label_Accept);
     FIELD(Label, Label_Refuse);
     RequestFriendInfo _info{};
@@ -44,13 +49,12 @@ public:
     void SetInfo(const SearchFriendInfo& info, DragCamera* camera);
     const SearchFriendInfo& Info() const { return _info; }
 
+    // Asks to be friends.
     CALLBACK(OnOkClick);
-    CALLBACK(OnVisitButtonClick);
 
 private:
     void OnStarted() override;
 
-    FIELD(Label, Label_Visit);
     FIELD(Label, Label_Request);
     SearchFriendInfo _info{};
 };

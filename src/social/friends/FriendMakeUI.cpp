@@ -10,6 +10,7 @@
 #include "lobby/LobbyUI.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Friend.h"
+#include "social/FixedTexts.h"
 
 namespace ff {
 namespace {
@@ -99,9 +100,7 @@ void FriendMakeUI::OnCreated() {
 }
 
 void FriendMakeUI::OnStarted() {
-    for (size_t i = 0; i < _staticLabels.size() && i < std::size(kFixedKeys); ++i) {
-        _staticLabels[i]->SetText(GameText(kFixedKeys[i]));
-    }
+    SetFixedTexts(_staticLabels, kFixedKeys);
     StaticLabel_EmptyRequest->SetText(GameText("FriendMakeUI_IsNotFriendRequst_Message"));
     Input_SearchNickname->SetPlaceholder(GameText("InputSearchNickname"));
 }

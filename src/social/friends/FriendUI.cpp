@@ -1,10 +1,10 @@
 #include "social/friends/FriendUI.h"
 
-#include "core/text/Texts.h"
 #include "engine/ui/ToggleList.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/visit/OtherUserLobbyUI.h"
 #include "screens/navigation/Navigation.h"
+#include "social/FixedTexts.h"
 #include "social/friends/FriendListUI.h"
 #include "social/friends/FriendMakeUI.h"
 
@@ -27,9 +27,7 @@ void FriendUI::OnCreated() {
 }
 
 void FriendUI::OnStarted() {
-    for (size_t i = 0; i < _tabLabels.size() && i < std::size(kTabKeys); ++i) {
-        _tabLabels[i]->SetText(GameText(kTabKeys[i]));
-    }
+    SetFixedTexts(_tabLabels, kTabKeys);
 }
 
 void FriendUI::Show() {
