@@ -1,6 +1,7 @@
 #include "server/game/Chatter.h"
 
 #include "net/protocol/messages/Chat.h"
+#include "server/game/Rewards.h"
 #include "server/shared/SimulatedPlayers.h"
 
 namespace ff::server {
@@ -30,13 +31,41 @@ constexpr std::string_view kGuildChatter[] = {
     "Terima kasih atas bantuannya!",
 };
 
-// Every so many turns the server has news of its own.
+// Every so many turns the server has news of its own, and a simulated player has luck in the shop.
 constexpr int64_t kTurnsPerNotice = 8;
+constexpr int64_t kTurnsPerGain = 5;
 constexpr std::string_view kNotices[] = {
     "The lanterns of Lanternvale burn bright tonight. Thank you for playing!",
     "The festival box is back for a while: open one in the lobby.",
     "Arena rewards are sent every Monday. Good luck, Commanders!",
 };
+
+// A rare hero from the shop, a rare item from an adventure or a high enchantment, in turns.
+void TellOfLuck(Request& request, int64_t luck) {
+    const std::optional<Profile> lucky =
+        request.shared.FindProfile(kFirstSimulatedUid + luck % std::ssize(kWorldChatter));
+    std::vector<RowPtr<ItemData>> items;
+    std::ranges::copy_if(request.tables.Rows<ItemData>(), std::back_inserter(items),
+                         [](const RowPtr<ItemData>& row) { return row->Grade >= kAnnouncedGrade; });
+    const std::vector<RowPtr<Hero>> heroes = CollectableHeroes(request.tables, kAnnouncedGrade);
+    if (!lucky || items.empty() || heroes.empty()) {
+        return;
+    }
+    const auto item = static_cast<int16_t>(items[luck % std::ssize(items)]->ID);
+    switch (luck % 3) {
+        case 0:
+            request.Push(
+                S2C_GetCardBroadCast{lucky->nickname, heroes[luck % std::ssize(heroes)]->ID, eGetCardBuyShopRuby});
+            break;
+        case 1:
+            request.Push(S2C_GetItemBroadCast{lucky->nickname, item, eGetItemMission});
+            break;
+        default:
+            request.Push(
+                S2C_ItemEnchantBroadCast{lucky->nickname, item, static_cast<uint8_t>(kAnnouncedEnchant + luck % 4)});
+            break;
+    }
+}
 
 }  // namespace
 
@@ -49,6 +78,9 @@ void SimulatedPlayerSpeaks(Request& request) {
     const int64_t turn = request.now / kChatterSeconds;
     if (turn % kTurnsPerNotice == 0) {
         request.Push(S2C_Notice{std::string(kNotices[turn / kTurnsPerNotice % std::ssize(kNotices)])});
+    }
+    if (turn % kTurnsPerGain == 0) {
+        TellOfLuck(request, turn / kTurnsPerGain);
     }
     if (ChatScope(request.account.membership.chatChannel) == kSeededChatChannel) {
         const Chatter& said = kWorldChatter[turn % std::ssize(kWorldChatter)];

@@ -14,6 +14,17 @@ inline int64_t ChatScope(int16_t channel) {
     return int64_t{channel} + 1;
 }
 
+// Only the rarest gains are told to everyone.
+inline constexpr int kAnnouncedGrade = 4;
+inline constexpr int kAnnouncedEnchant = 5;
+
+// To every connected player, the one who gained too: that client lists its own gains but keeps them off its strip.
+template <Message M>
+void Announce(Request& request, const M& message) {
+    request.Push(message);
+    request.Broadcast({Audience::kEveryone}, message);
+}
+
 // Null for a player in no guild.
 std::optional<int64_t> GuildOf(SharedStore& shared, int64_t uid);
 

@@ -143,6 +143,9 @@ bool Realm::Hears(int64_t uid, const Audience& audience) {
     if (!account) {
         return false;
     }
+    if (audience.kind == Audience::kEveryone) {
+        return true;
+    }
     if (audience.kind == Audience::kChannel) {
         return account->membership.chatChannel == audience.scope;
     }

@@ -35,9 +35,9 @@ auto& Require(const Pointer& found) {
     return *found;
 }
 
-// Who else hears a message: the players in a channel of the world chat (from 0), or the members of a guild.
+// Who else hears a message: the players in a channel of the world chat (from 0), the members of a guild, or everyone.
 struct Audience {
-    enum Kind { kChannel, kGuild };
+    enum Kind { kChannel, kGuild, kEveryone };
 
     Kind kind = kChannel;
     int64_t scope = 0;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "net/protocol/messages/Chat.h"
 #include "server/game/Chatter.h"
 #include "server/shared/SimulatedPlayers.h"
@@ -88,6 +90,25 @@ TEST_F(ChatFlowTest, SimulatedPlayersTalkNowAndThen) {
     Say(Encode(C2S_JoinChattingChannel{3}));
     answer = realm->Chatter(uid, now + kFirstChatterSeconds + kChatterSeconds);
     EXPECT_THAT(AnswerTypes(), testing::Not(testing::Contains(12))) << "they talk only in the first channel";
+}
+
+TEST_F(ChatFlowTest, OverTimeTheServerTellsOfNoticesAndOfEveryKindOfLuck) {
+    const int64_t uid = Current().uid;
+    std::set<int> kinds;
+    realm->Chatter(uid, now);
+    for (int64_t turn = 0; turn < 40; ++turn) {
+        answer = realm->Chatter(uid, now + kFirstChatterSeconds + turn * kChatterSeconds);
+        std::ranges::copy(AnswerTypes(), std::inserter(kinds, kinds.end()));
+    }
+    EXPECT_THAT(kinds, testing::IsSupersetOf({12, 83, 84, 86, 87}));
+}
+
+TEST_F(ChatFlowTest, ARareGainIsToldToTheGainerAndToEveryoneElse) {
+    Edit([](Request& request) { Announce(request, S2C_ItemEnchantBroadCast{"Robin", 106, 6}); });
+    EXPECT_EQ(Received<S2C_ItemEnchantBroadCast>().enchant, 6);
+    const std::vector<Broadcast> broadcasts = realm->TakeBroadcasts();
+    ASSERT_EQ(broadcasts.size(), 1u);
+    EXPECT_EQ(broadcasts[0].audience.kind, Audience::kEveryone);
 }
 
 }  // namespace
