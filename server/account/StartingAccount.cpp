@@ -146,6 +146,23 @@ void FurnishVeteranGrowthItems(Request& request) {
     }
 }
 
+// Today's first mission is reached, the second half done; the first chain is one link in, the second may be claimed.
+// Two level gifts are taken and the rest wait.
+void FurnishVeteranProgress(Request& request) {
+    Progress& progress = request.account.progress;
+    progress.today = request.now / kSecondsPerDay;
+    progress.growthSupportTaken = 2;
+    progress.dailyMissions = {{.uid = 1, .curCount = 5, .isClear = true}, {.uid = 2, .curCount = 1}};
+    progress.normalMissions = {{.uid = 101, .curCount = 12, .isClear = true, .getItem = true},
+                               {.uid = 102, .curCount = 12},
+                               {.uid = 103, .curCount = 12},
+                               {.uid = 104, .curCount = 12},
+                               {.uid = 201, .curCount = 3, .isClear = true},
+                               {.uid = 202, .curCount = 3},
+                               {.uid = 203, .curCount = 3},
+                               {.uid = 204, .curCount = 3}};
+}
+
 void FurnishVeteran(Request& request) {
     Account& account = request.account;
     account.nickname = request.store.FindByNickname("Veteran") ? fmt::format("Vet{}", account.uid) : "Veteran";
@@ -169,6 +186,7 @@ void FurnishVeteran(Request& request) {
     // Every stage is open, and the last still has its first clear to give.
     account.progress.clearedStage = static_cast<int16_t>(request.tables.Constant(GlobalTableName::kLastAdvIdx) - 1);
     account.progress.clearedFloor = 10;
+    FurnishVeteranProgress(request);
     FurnishVeteranBoxes(request);
     SendMail(request, ePresent_ArenaSeasonReward, RewardOf(request.tables, PresentItemType::ePresent_Gold, 100'000));
     SendMail(request, ePresent_Friend, RewardOf(request.tables, PresentItemType::ePresent_PP, 10), kSecondsPerDay);

@@ -9,6 +9,7 @@
 #include "net/protocol/messages/Chat.h"
 #include "net/protocol/messages/Item.h"
 #include "server/game/Chatter.h"
+#include "server/game/Missions.h"
 #include "server/game/Request.h"
 #include "server/game/Rewards.h"
 
@@ -242,7 +243,12 @@ HANDLER(C2S_ItemEquipRelease) {
 }
 
 HANDLER(C2S_ItemEnchant) {
-    request.Reply(S2C_ItemEnchant{Enchant(request, message.destSlot, message.srcSlot)});
+    const ItemEnchantResult result = Enchant(request, message.destSlot, message.srcSlot);
+    // A failed try used its material all the same, so it counts.
+    if (result == eItemEnchantSuccess || result == eItemEnchantFail) {
+        AdvanceMissions(request, MissionGoal::kItemEnchants);
+    }
+    request.Reply(S2C_ItemEnchant{result});
 }
 
 // Refusals carry the item as it stands too.
