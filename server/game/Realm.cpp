@@ -157,7 +157,12 @@ Packets Realm::Chatter(int64_t uid, int64_t now) {
     if (isNew || now < next->second) {
         return {};
     }
+    // After the clock has leapt, as over a night, the talk takes up again later rather than all at once.
+    const bool leapt = now >= next->second + kChatterSeconds;
     next->second = now + kChatterSeconds;
+    if (leapt) {
+        return {};
+    }
     return Edit(uid, now, [](Request& request) { SimulatedPlayerSpeaks(request); });
 }
 

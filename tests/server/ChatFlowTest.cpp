@@ -87,8 +87,12 @@ TEST_F(ChatFlowTest, SimulatedPlayersTalkNowAndThen) {
     EXPECT_THAT(realm->Chatter(uid, now + kFirstChatterSeconds + 1), IsEmpty());
     EXPECT_EQ(Lines(kSeededChatChannel).back(), said.charString);
 
+    const int64_t night = now + kFirstChatterSeconds + 10 * kChatterSeconds;
+    EXPECT_THAT(realm->Chatter(uid, night), IsEmpty()) << "no burst after the clock leaps";
+    EXPECT_THAT(realm->Chatter(uid, night + kChatterSeconds), testing::Not(IsEmpty()));
+
     Say(Encode(C2S_JoinChattingChannel{3}));
-    answer = realm->Chatter(uid, now + kFirstChatterSeconds + kChatterSeconds);
+    answer = realm->Chatter(uid, night + 2 * kChatterSeconds);
     EXPECT_THAT(AnswerTypes(), testing::Not(testing::Contains(12))) << "they talk only in the first channel";
 }
 
