@@ -146,6 +146,23 @@ void FurnishVeteranGrowthItems(Request& request) {
     }
 }
 
+// Heroes for the growth pages: pairs at level 30 and +5, which can be combined, and two locked heroes, which no page
+// takes. Added last, like the items above.
+void FurnishVeteranGrowthHeroes(Request& request) {
+    constexpr struct {
+        int32_t id;
+        uint8_t level, enchant;
+        bool locked;
+    } kHeroes[] = {{1033, 30, 5, false}, {1033, 30, 5, false}, {1044, 30, 5, false},
+                   {1044, 30, 5, false}, {1012, 12, 0, true},  {1021, 8, 0, true}};
+    for (const auto& hero : kHeroes) {
+        CardInfo& added = request.account.AddHero(hero.id);
+        added._level = hero.level;
+        added._enchant = hero.enchant;
+        added._isLock = hero.locked;
+    }
+}
+
 // Today's first mission is reached, the second half done; the first chain is one link in, the second may be claimed.
 // Two level gifts are taken and the rest wait.
 void FurnishVeteranProgress(Request& request) {
@@ -193,6 +210,7 @@ void FurnishVeteran(Request& request) {
     SendMail(request, ePresent_Event, {kRandomFiveStarHero, 1});
     SendMail(request, ePresent_TowerReward, {kRandomFiveStarItem, 1});
     FurnishVeteranGrowthItems(request);
+    FurnishVeteranGrowthHeroes(request);
     // Two stages of its own: one with five hours of gold, one just emptied.
     for (const auto& [stage, hoursAgo] : {std::pair{4, 5}, {12, 0}}) {
         request.shared.Put(kOwnedStages, kNoScope, stage,

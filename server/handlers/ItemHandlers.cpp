@@ -9,6 +9,7 @@
 #include "net/protocol/messages/Chat.h"
 #include "net/protocol/messages/Item.h"
 #include "server/game/Chatter.h"
+#include "server/game/Enchanting.h"
 #include "server/game/Missions.h"
 #include "server/game/Request.h"
 #include "server/game/Rewards.h"
@@ -63,21 +64,10 @@ void Consume(Account& account, int slot) {
     std::erase_if(account.items, [slot](const ItemInfo& item) { return item.slot == slot; });
 }
 
-bool Rolls(Request& request, float ratePercent) {
-    return request.random.Fraction() * 100.0f < ratePercent;
-}
-
-// A weapon's or an armour's failed try keeps the material's points, and a full gauge is a level all the same.
+// A weapon's or an armour's chance and points follow from the two grades.
 bool EnchantWithPoints(Request& request, ItemInfo& target, const ItemData& targetRow, const ItemData& materialRow) {
     const EnchantWorth worth = MaterialWorth(targetRow.Grade, materialRow.Grade);
-    const bool success = Rolls(request, worth.ratePercent) || target.enchantPoint + worth.points >= kFullEnchantPoints;
-    if (success) {
-        ++target.enchant;
-        target.enchantPoint = 0;
-    } else {
-        target.enchantPoint = static_cast<uint8_t>(target.enchantPoint + worth.points);
-    }
-    return success;
+    return EnchantWithPoints(request, worth, target.enchant, target.enchantPoint);
 }
 
 // An accessory's failure from the penalty level up costs it a level.
