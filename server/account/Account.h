@@ -128,7 +128,8 @@ struct Membership {
         (bool, withdrawn),
         (bool, wantsPush, true),
         (bool, hasAskedForState),  // Since the last login. Until then the client could not take pushes.
-        (int64_t, lastLoginAt))
+        (int64_t, lastLoginAt),
+        (int16_t, chatChannel))  // Of the world chat, from 0. Every login starts in the first.
 };
 
 // What the shop keeps for a player. Packages are never sold here; the starting accounts may own some.

@@ -4,6 +4,7 @@
 
 #include "core/tables/Formulas.h"
 #include "core/tables/GlobalRows.h"
+#include "server/game/Friends.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {
@@ -257,6 +258,7 @@ void FurnishVeteran(Request& request) {
 
 void FurnishAccount(Request& request, StartingAccount kind) {
     FurnishCommon(request);
+    IntroduceSimulatedFriends(request);
     if (kind == StartingAccount::kVeteran) {
         FurnishVeteran(request);
     } else {

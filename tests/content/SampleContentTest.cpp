@@ -109,7 +109,7 @@ TEST_F(SampleContentTest, RefusesFaultyRowsByLine) {
         {"Skill", "Missile = Absent", "Missile: there is no missile 'Absent'"},
         {"Adventure", "BackGround = Absent", "BackGround: there is no scene 'Absent'"},
         {"Item", "Icon = ShieldBash", "Icon: there is no sprite 'ShieldBash'"},
-        {"Guide", "Img = Adventure\nLastPage = 1", "Img: there is no picture 'Adventure_1'"},
+        {"Guide", "Img = Arena\nLastPage = 1", "Img: there is no picture 'Arena_1'"},
         {"Hero", "Res = H99_1", "Res: there is no model 'H99_1'"},
         {"Hero", "Res = H01_1\nIsBoss = true", "the model H01_1 has no clip 'appear'"},
         {"Hero", "Res = M01\nGrade = 6\nSkill1_ID = 20111", "the model M01 has no clip 'skill1_start'"},
