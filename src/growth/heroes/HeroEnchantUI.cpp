@@ -136,6 +136,10 @@ void HeroEnchantUI::ResetSrcHeroSlot() {
     UpdateMaxNeedGold();
 }
 
+int HeroEnchantUI::GetEnchantGold(int baseHeroGrade, int baseHeroEnchant) {
+    return EnchantGold(baseHeroGrade, baseHeroEnchant);
+}
+
 void HeroEnchantUI::UpdateMaxNeedGold() {
     int64_t total = 0;
     if (Target() && TargetRow()) {
@@ -155,7 +159,7 @@ void HeroEnchantUI::OnEnchantButtonClick() {
         return;
     }
     // The gold comes first, even at the top level.
-    const int gold = EnchantGold(TargetRow()->Grade, Target()->_enchant);
+    const int gold = GetEnchantGold(TargetRow()->Grade, Target()->_enchant);
     if (UserInfo::Instance->_gold < gold) {
         ShowGameText("HeroEnchantNotEnoughGold", gold);
         return;

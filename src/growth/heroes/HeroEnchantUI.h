@@ -21,6 +21,8 @@ public:
     CALLBACK(OnChangeSortToggle);
     CALLBACK(OnEnchantButtonClick);
 
+    // The gold of one try on a target of that grade and level, which the start, the estimate and the sequence ask.
+    static int GetEnchantGold(int baseHeroGrade, int baseHeroEnchant);
     void UpdateMaxNeedGold();
     void UpdateEnchantPointLabel();
     void PlusAddEnchantPoint(int point);
