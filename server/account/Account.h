@@ -142,6 +142,20 @@ struct Purchases {
         (int64_t, monthlyEndsAt))
 };
 
+// A player's part in one kind of season (the arena's or the world boss's). The values belong to `season`, the number of
+// seasons that had ended when they began; the ranking boards hold the points for the others to see.
+struct SeasonRecord {
+    STORED(SeasonRecord,
+        (int64_t, season, -1),
+        (int64_t, points),
+        (int16_t, wins),
+        (int16_t, losses),
+        (int32_t, preSeasonRank, -1),  // From 0.
+        (uint8_t, preSeasonRankAvr),
+        (bool, rewardTaken, true),
+        (int64_t, rivalUid))  // The arena's opponent in the open battle.
+};
+
 struct Mail {
     STORED(Mail,
         (int64_t, uid),
@@ -174,6 +188,8 @@ struct Account {
         (int16_t, selectedDeck),
         (std::vector<Mail>, mail),
         (Purchases, purchases),
+        (SeasonRecord, arena),
+        (SeasonRecord, worldBoss),
         (int64_t, lastIssuedUid))  // Of items, mail and battle keys.
     // clang-format on
 
