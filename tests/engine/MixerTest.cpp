@@ -48,8 +48,8 @@ protected:
 
     Asset Clip(std::string_view name) const { return {_source, std::string(name)}; }
 
-    // Decoded for the device: at least stereo, so at least twice the file's samples.
-    static size_t AtLeast(float seconds) { return static_cast<size_t>(seconds * kRateHz) * 4; }
+    // Decoded for the device: at least as many bytes as the file's samples take.
+    static size_t AtLeast(float seconds) { return static_cast<size_t>(seconds * kRateHz) * 2; }
 
     TemporaryFolder _folder;
     std::shared_ptr<const AssetSource> _source;

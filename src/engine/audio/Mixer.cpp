@@ -14,6 +14,9 @@ namespace {
 // The rate of every clip that the game ships. The mixer converts each clip to the device's rate as it loads it, which
 // for a long piece of music at another rate stalls that frame for tens of milliseconds.
 constexpr int kSampleRateHz = 22050;
+// Every clip that the game ships is mono too. A stereo device would hold each decoded clip twice over, and the game
+// places no sound to the left or right.
+constexpr int kDeviceChannels = 1;
 // About 23 ms, so that a tap is heard as it lands.
 constexpr int kBufferSamples = 512;
 constexpr int kChannelCount = 24;
@@ -59,7 +62,7 @@ Mixer::~Mixer() {
 }
 
 void Mixer::OpenDevice() {
-    _hasDevice = Mix_OpenAudio(kSampleRateHz, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    _hasDevice = Mix_OpenAudio(kSampleRateHz, MIX_DEFAULT_FORMAT, kDeviceChannels, kBufferSamples) == 0;
     if (!_hasDevice) {
         Log::Info("No sound: {}", Mix_GetError());
         return;
