@@ -121,6 +121,7 @@ void Account::CatchUp(int64_t now) {
     if (progress.today < now / kSecondsPerDay) {
         progress.today = now / kSecondsPerDay;
         progress.attendedToday = false;
+        progress.connectionRewardsTaken = 0;
         progress.towerResetToday = false;
         progress.dailyMissions.clear();
         energy.dailyDungeonKeys = kDailyDungeonKeysPerDay;

@@ -88,6 +88,8 @@ struct Progress {
         (int64_t, today, -1),  // The day, counted from 1970, that the daily values belong to.
         (bool, attendedToday),
         (int16_t, attendanceDays),
+        (uint8_t, specialAttendanceDays),  // Of the festival's board, which ends after its last day.
+        (uint8_t, connectionRewardsTaken),  // Today's.
         (uint8_t, growthSupportTaken),
         (std::vector<MissionData>, dailyMissions),  // Only those with progress.
         (std::vector<MissionData>, normalMissions))

@@ -145,6 +145,40 @@ void FurnishVeteranGrowthItems(Request& request) {
     }
 }
 
+// Heroes for the growth pages: pairs at level 30 and +5, which can be combined, and two locked heroes, which no page
+// takes. Added last, like the items above.
+void FurnishVeteranGrowthHeroes(Request& request) {
+    constexpr struct {
+        int32_t id;
+        uint8_t level, enchant;
+        bool locked;
+    } kHeroes[] = {{1033, 30, 5, false}, {1033, 30, 5, false}, {1044, 30, 5, false},
+                   {1044, 30, 5, false}, {1012, 12, 0, true},  {1021, 8, 0, true}};
+    for (const auto& hero : kHeroes) {
+        CardInfo& added = request.account.AddHero(hero.id);
+        added._level = hero.level;
+        added._enchant = hero.enchant;
+        added._isLock = hero.locked;
+    }
+}
+
+// Today's first mission is reached, the second half done; the first chain is one link in, the second may be claimed.
+// Two level gifts are taken and the rest wait.
+void FurnishVeteranProgress(Request& request) {
+    Progress& progress = request.account.progress;
+    progress.today = request.now / kSecondsPerDay;
+    progress.growthSupportTaken = 2;
+    progress.dailyMissions = {{.uid = 1, .curCount = 5, .isClear = true}, {.uid = 2, .curCount = 1}};
+    progress.normalMissions = {{.uid = 101, .curCount = 12, .isClear = true, .getItem = true},
+                               {.uid = 102, .curCount = 12},
+                               {.uid = 103, .curCount = 12},
+                               {.uid = 104, .curCount = 12},
+                               {.uid = 201, .curCount = 3, .isClear = true},
+                               {.uid = 202, .curCount = 3},
+                               {.uid = 203, .curCount = 3},
+                               {.uid = 204, .curCount = 3}};
+}
+
 void FurnishVeteran(Request& request) {
     Account& account = request.account;
     account.nickname = request.store.FindByNickname("Veteran") ? fmt::format("Vet{}", account.uid) : "Veteran";
@@ -168,12 +202,14 @@ void FurnishVeteran(Request& request) {
     // Every stage is open, and the last still has its first clear to give.
     account.progress.clearedStage = static_cast<int16_t>(request.tables.Constant(GlobalTableName::kLastAdvIdx) - 1);
     account.progress.clearedFloor = 10;
+    FurnishVeteranProgress(request);
     FurnishVeteranBoxes(request);
     SendMail(request, ePresent_ArenaSeasonReward, RewardOf(request.tables, PresentItemType::ePresent_Gold, 100'000));
     SendMail(request, ePresent_Friend, RewardOf(request.tables, PresentItemType::ePresent_PP, 10), kSecondsPerDay);
     SendMail(request, ePresent_Event, {kRandomFiveStarHero, 1});
     SendMail(request, ePresent_TowerReward, {kRandomFiveStarItem, 1});
     FurnishVeteranGrowthItems(request);
+    FurnishVeteranGrowthHeroes(request);
     // Two stages of its own: one with five hours of gold, one just emptied.
     for (const auto& [stage, hoursAgo] : {std::pair{4, 5}, {12, 0}}) {
         request.shared.Put(kOwnedStages, kNoScope, stage,

@@ -2,6 +2,7 @@
 #include "net/protocol/messages/Battle.h"
 #include "net/protocol/messages/Season.h"
 #include "server/game/Battles.h"
+#include "server/game/Missions.h"
 
 namespace ff::server {
 namespace {
@@ -68,6 +69,7 @@ S2C_ArenaBattleInfo MakeArenaRival(Request& request) {
 
 void EndArena(Request& request, const C2S_StepClear& outcome) {
     CloseBattle(request, eBattle_Arena, outcome.key);
+    AdvanceMissions(request, MissionGoal::kArenaBattles);
     Wallet& wallet = request.account.wallet;
     if (outcome.missionUID == kLossMark) {
         wallet.topaz += kLossTopaz;

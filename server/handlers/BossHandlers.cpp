@@ -1,10 +1,5 @@
-// The world boss, which pays for damage, and the guild boss. Until there are guilds each player is a guild of one,
-// whose boss returns every day.
-#include <cmath>
-
-#include "core/tables/RewardRows.h"
+// The world boss, which pays for damage.
 #include "net/protocol/messages/Battle.h"
-#include "net/protocol/messages/Guild.h"
 #include "net/protocol/messages/Season.h"
 #include "server/game/Battles.h"
 
@@ -15,25 +10,6 @@ constexpr int32_t kWorldBossID = 90001;
 // The battle screen counts a coin for each point of damage, up to this.
 constexpr int64_t kMostWorldBossGold = 10'000;
 constexpr int kWorldBossMileage = 5;
-
-constexpr int32_t kGuildBossID = 90002;
-constexpr double kGuildBossGrowthSteps = 54;
-constexpr int32_t kGuildRank = 1;
-
-// The full HP is what the client works out for the boss's level and enchantment.
-int32_t GuildBossHp(const Request& request) {
-    const Hero& boss = Require(request.tables.Find<Hero>(kGuildBossID));
-    const float perStep = 1.03f + static_cast<float>(boss.Grade - 1) * 0.01f;
-    const double growth = static_cast<float>(std::pow(perStep, kGuildBossGrowthSteps));
-    return static_cast<int32_t>(growth * boss.MaxHP) - request.account.progress.guildBossDamage;
-}
-
-void MailGuildBossReward(Request& request) {
-    const GuildBossRewardData& row = Require(request.tables.FindIf<GuildBossRewardData>(
-        [](const GuildBossRewardData& row) { return row.RankMin == kGuildRank; }));
-    SendMail(request, ePresent_GuildBossReward, {row.PresentItemID_1, row.PresentItemCount_1});
-    SendMail(request, ePresent_GuildBossReward, {row.PresentItemID_2, row.PresentItemCount_2});
-}
 
 }  // namespace
 
@@ -56,41 +32,6 @@ HANDLER(C2S_BossBattleEnd) {
     request.account.wallet.gold += gold;
     request.account.wallet.mileage += kWorldBossMileage;
     request.Reply(S2C_BossBattleEnd{static_cast<int16_t>(gold)});
-}
-
-HANDLER(C2S_GuildBossBattleStart) {
-    const int32_t hp = GuildBossHp(request);
-    if (hp <= 0) {
-        request.Reply(S2C_GuildBossBattleStart{kGuildBossBattleStart_Dead, 0});
-        return;
-    }
-    OpenBattleOf(request, eBattle_GuildBoss);
-    request.Reply(S2C_GuildBossBattleStart{kGuildBossBattleStart_Success, hp});
-}
-
-HANDLER(C2S_GuildBossBattleAddDamage) {
-    RequireBattle(request, eBattle_GuildBoss);
-    const int32_t hp = GuildBossHp(request);
-    if (hp <= 0) {
-        return;
-    }
-    const int32_t damage = std::clamp(message.damage, 0, hp);
-    request.account.progress.guildBossDamage += damage;
-    request.Push(S2C_GuildBossBattleAddDamage{request.account.nickname, message.heroTID, damage, hp - damage});
-    if (damage == hp) {
-        MailGuildBossReward(request);
-        request.Push(S2C_GuildBossBattleEnd{kGuildBossBattleEnd_Clear, kGuildRank});
-    }
-}
-
-// The client's count can run ahead of the reports: they drop fractions and follow-up hits, and one can be lost.
-void FellGuildBoss(Request& request) {
-    CloseBattle(request, eBattle_GuildBoss);
-    if (const int32_t hp = GuildBossHp(request); hp > 0) {
-        request.account.progress.guildBossDamage += hp;
-        MailGuildBossReward(request);
-    }
-    request.Reply(S2C_StepClear{});
 }
 
 }  // namespace ff::server

@@ -7,6 +7,8 @@
 #include "core/tables/GlobalRows.h"
 #include "core/tables/HeroRows.h"
 #include "net/protocol/messages/Item.h"
+#include "server/game/Enchanting.h"
+#include "server/game/Missions.h"
 #include "server/game/Request.h"
 #include "server/game/Rewards.h"
 
@@ -60,21 +62,10 @@ void Consume(Account& account, int slot) {
     std::erase_if(account.items, [slot](const ItemInfo& item) { return item.slot == slot; });
 }
 
-bool Rolls(Request& request, float ratePercent) {
-    return request.random.Fraction() * 100.0f < ratePercent;
-}
-
-// A weapon's or an armour's failed try keeps the material's points, and a full gauge is a level all the same.
+// A weapon's or an armour's chance and points follow from the two grades.
 bool EnchantWithPoints(Request& request, ItemInfo& target, const ItemData& targetRow, const ItemData& materialRow) {
     const EnchantWorth worth = MaterialWorth(targetRow.Grade, materialRow.Grade);
-    const bool success = Rolls(request, worth.ratePercent) || target.enchantPoint + worth.points >= kFullEnchantPoints;
-    if (success) {
-        ++target.enchant;
-        target.enchantPoint = 0;
-    } else {
-        target.enchantPoint = static_cast<uint8_t>(target.enchantPoint + worth.points);
-    }
-    return success;
+    return EnchantWithPoints(request, worth, target.enchant, target.enchantPoint);
 }
 
 // An accessory's failure from the penalty level up costs it a level.
@@ -236,7 +227,12 @@ HANDLER(C2S_ItemEquipRelease) {
 }
 
 HANDLER(C2S_ItemEnchant) {
-    request.Reply(S2C_ItemEnchant{Enchant(request, message.destSlot, message.srcSlot)});
+    const ItemEnchantResult result = Enchant(request, message.destSlot, message.srcSlot);
+    // A failed try used its material all the same, so it counts.
+    if (result == eItemEnchantSuccess || result == eItemEnchantFail) {
+        AdvanceMissions(request, MissionGoal::kItemEnchants);
+    }
+    request.Reply(S2C_ItemEnchant{result});
 }
 
 // Refusals carry the item as it stands too.

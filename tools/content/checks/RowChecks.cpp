@@ -46,6 +46,13 @@ const Reference kReferences[] = {
     {"Tutorial", "RequestMessageID", "RequestMessage", {0}},
 };
 
+// Tables whose rows are found by counting from 1: a day, a threshold or a level gift after the one before. The level
+// gifts travel in one byte.
+const std::pair<const char*, int> kNumberedFromOne[] = {{"DailyReward", INT16_MAX},
+                                                        {"SpecialDailyReward", UINT8_MAX},
+                                                        {"ConnectionReward", UINT8_MAX},
+                                                        {"GrowthSupportBox", UINT8_MAX}};
+
 // Kinds of reward and of shop entry whose count is really an id.
 const std::map<std::string, std::string> kCountsThatAreIds = {
     {"ePresent_Hero", "Hero"}, {"ePresent_Item", "Item"}, {"kShop_Item", "Item"}, {"kShop_Package", "ShopPackage"}};
@@ -129,6 +136,18 @@ public:
 
     void CheckShopItem(const DataRow& entry) { CheckCount(entry, "Count", entry.Text("ShopItemType")); }
 
+    void CheckMission(const DataRow& mission) {
+        Require(mission.Int("ID") >= 1 && mission.Int("ID") <= INT16_MAX, mission,
+                "the id of a mission must fit 16 bits");
+    }
+
+    void CheckNumbering(const std::string& table, const DataRow& row, int highest) {
+        const int count = static_cast<int>(_ids[table].size());
+        const int id = row.Int("ID");
+        Require(id >= 1 && id <= count && id <= highest, row, "{} rows are numbered from 1 without gaps, up to {}",
+                table, highest);
+    }
+
 private:
     template <class... Args>
     void Require(bool holds, const DataRow& row, fmt::format_string<Args...> complaint, Args&&... args) {
@@ -191,10 +210,11 @@ bool HasEffectRow(const GameData& data, std::string_view effectID) {
 
 void CheckRows(const GameData& data, Problems& problems) {
     const std::map<std::string, void (RowChecker::*)(const DataRow&)> rules = {
-        {"Skill", &RowChecker::CheckSkill},       {"Hero", &RowChecker::CheckHero},
-        {"EffectInfo", &RowChecker::CheckEffect}, {"Adventure", &RowChecker::CheckStage},
-        {"AdvHeroDrop", &RowChecker::CheckDrop},  {"AdvItemDrop", &RowChecker::CheckDrop},
-        {"ShopItem", &RowChecker::CheckShopItem}};
+        {"Skill", &RowChecker::CheckSkill},          {"Hero", &RowChecker::CheckHero},
+        {"EffectInfo", &RowChecker::CheckEffect},    {"Adventure", &RowChecker::CheckStage},
+        {"AdvHeroDrop", &RowChecker::CheckDrop},     {"AdvItemDrop", &RowChecker::CheckDrop},
+        {"ShopItem", &RowChecker::CheckShopItem},    {"DailyMission", &RowChecker::CheckMission},
+        {"NormalMission", &RowChecker::CheckMission}};
 
     RowChecker checker(data, problems);
     for (const auto& [table, rows] : data.tables) {
@@ -205,6 +225,11 @@ void CheckRows(const GameData& data, Problems& problems) {
             }
             if (rules.contains(table)) {
                 (checker.*rules.at(table))(row);
+            }
+            for (const auto& [numbered, highest] : kNumberedFromOne) {
+                if (table == numbered) {
+                    checker.CheckNumbering(table, row, highest);
+                }
             }
         }
     }
