@@ -99,7 +99,8 @@ void Texture::Create(Gpu& gpu) const {
     }
 
     // New storage holds anything at all.
-    if (_waiting.empty() || _waiting.front().width != _width || _waiting.front().height != _height) {
+    const bool isCovered = !_waiting.empty() && _waiting.front().width == _width && _waiting.front().height == _height;
+    if (_clearsStorage && !isCovered) {
         ClearStorage(gpu, _name.Id());
     }
 }

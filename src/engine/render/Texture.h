@@ -37,6 +37,9 @@ public:
 
     // Whether coordinates beyond 0..1 tile. Set it before the first drawing.
     void SetRepeating(bool repeating) { _repeating = repeating; }
+    // Promises that nothing draws the pixels that no update has written, so that new storage need not be cleared,
+    // as for a page that holds pictures side by side. Set it before the first drawing.
+    void SetUnwrittenUnread() { _clearsStorage = false; }
 
     // For the renderer: uploads what is waiting and makes this the current texture.
     void Bind(Gpu& gpu) const;
@@ -54,6 +57,7 @@ private:
     int _height;
     Format _format;
     bool _repeating = false;
+    bool _clearsStorage = true;
     mutable std::vector<Patch> _waiting;
     mutable GpuName _name;
 };

@@ -10,7 +10,7 @@ namespace ff {
 namespace {
 
 constexpr int kPagePixels = 2048;
-constexpr int kLargestSharedPixels = 640;
+constexpr int kLargestSharedPixels = 1100;
 constexpr float kBudgetPixelsAtDensityOne = 24e6f;
 
 // Repeats the outermost pixels once all round, so that filtering never reaches a neighbour.
@@ -70,7 +70,11 @@ Region Pages::Add(const Image& image) {
             return Place(*page.texture, x, spot->y, bordered);
         }
     }
-    Page& page = _pages.emplace_back(Page{&NewTexture(kPagePixels, kPagePixels), {{0, 0, kPagePixels}}});
+    // Every picture brings a border that filtering reads, so the rest of a page is never drawn: clearing its 16 MB
+    // would cost time and memory for nothing.
+    Texture& texture = NewTexture(kPagePixels, kPagePixels);
+    texture.SetUnwrittenUnread();
+    Page& page = _pages.emplace_back(Page{&texture, {{0, 0, kPagePixels}}});
     Fill(page, {0, 0}, width, height);
     return Place(*page.texture, 0, 0, bordered);
 }
