@@ -20,14 +20,15 @@ bool Store(void* field, const std::optional<Value>& value) {
     return value.has_value();
 }
 
-// Attribute names are short, and a call to strcmp costs more than comparing them here.
-bool IsNamed(const std::string& expected, const char* name) {
-    const char* letter = expected.c_str();
-    while (*letter != '\0' && *letter == *name) {
-        ++letter;
+// Element and attribute names are short: comparing them here costs less than measuring them first, or a call.
+bool IsNamed(std::string_view expected, const char* name) {
+    for (const char letter : expected) {
+        if (*name != letter) {
+            return false;
+        }
         ++name;
     }
-    return *letter == *name;
+    return *name == '\0';
 }
 
 // Nearly every number in a table is a short run of digits, perhaps after a minus. Those are read here, without
@@ -74,7 +75,7 @@ public:
     bool ReadTable(pugi::xml_node array) {
         std::vector<pugi::xml_node> elements;
         for (pugi::xml_node element = array.first_child(); element; element = element.next_sibling()) {
-            if (element.name() == _schema.rowElement) {
+            if (IsNamed(_schema.rowElement, element.name())) {
                 elements.push_back(element);
             }
         }
@@ -131,7 +132,7 @@ private:
         const char* entryName = nullptr;
         pugi::xml_node entry;
         for (const TableColumn& column : _schema.columns) {
-            if (column.list != list.name()) {
+            if (!IsNamed(column.list, list.name())) {
                 continue;
             }
             const bool isText = column.type.kind == TableColumn::Kind::kText;
