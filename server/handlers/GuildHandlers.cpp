@@ -48,7 +48,7 @@ GuildCreateResult CreateRefusal(Request& request, const C2S_GuildCreate& message
     if (message.guildProfile.empty()) {
         return kGuildCreate_ProfileEmpty;
     }
-    if (IsTooLong(message.guildProfile, kMaxGuildText)) {
+    if (IsTooLong(message.guildProfile, kMaxGuildProfile)) {
         return kGuildCreate_ProfileLengthOver;
     }
     if (IsNameTaken(request, message.guildName)) {
@@ -83,7 +83,7 @@ void SettleSimulatedApprovals(Request& request) {
         const std::optional<Guild> guild = FindGuild(request, asked.scope);
         const std::optional<Profile> master = guild ? request.shared.FindProfile(guild->masterUid) : std::nullopt;
         const bool waited = request.now - asked.value.since >= kSimulatedApprovalSeconds;
-        if (master && master->simulated && waited && MembersOf(request, asked.scope).size() < kMaxGuildMembers) {
+        if (master && master->simulated && waited && MembersOf(request, asked.scope).size() < kMaxGuildMember) {
             AddMember(request, asked.scope, request.account.uid);
             return;
         }
@@ -122,7 +122,7 @@ void Disband(Request& request, int64_t guildUid) {
 }
 
 GuildJoinResult JoinRefusal(Request& request, int64_t guildUid, const Guild& guild) {
-    if (MembersOf(request, guildUid).size() >= kMaxGuildMembers) {
+    if (MembersOf(request, guildUid).size() >= kMaxGuildMember) {
         return kGuildJoin_FullMember;
     }
     if (request.shared.Find(kGuildJoinRequests, guildUid, request.account.uid)) {
@@ -134,7 +134,7 @@ GuildJoinResult JoinRefusal(Request& request, int64_t guildUid, const Guild& gui
     if (request.shared.WithId(kGuildJoinRequests, request.account.uid).size() >= kMaxWaitingRequests) {
         return kGuildJoin_MaxWaitUse;
     }
-    if (request.shared.List(kGuildJoinRequests, guildUid).size() >= kMaxGuildJoinRequests) {
+    if (request.shared.List(kGuildJoinRequests, guildUid).size() >= kMaxGuildJoinRequest) {
         return kGuildJoin_MaxRequest;
     }
     return kGuildJoin_Wait;
@@ -212,7 +212,7 @@ HANDLER(C2S_GuildSearch) {
     std::vector<Entry<Guild>> guilds = request.shared.List(kGuilds, kNoScope);
     if (message.guildName.empty()) {
         std::erase_if(
-            guilds, [&](const Entry<Guild>& guild) { return MembersOf(request, guild.id).size() >= kMaxGuildMembers; });
+            guilds, [&](const Entry<Guild>& guild) { return MembersOf(request, guild.id).size() >= kMaxGuildMember; });
         request.Reply(S2C_GuildSearch{kGuildSearch_Success, SearchInfos(request, guilds, kRecommendedGuilds)});
         return;
     }
@@ -282,7 +282,7 @@ HANDLER(C2S_GuildJoinAccept) {
     } else if (PlaceOf(request, message.userUID)) {
         request.shared.Remove(kGuildJoinRequests, own->guildUid, message.userUID);
         result = kGuildJoinAccept_AlredayOtherGuildJoin;
-    } else if (MembersOf(request, own->guildUid).size() >= kMaxGuildMembers) {
+    } else if (MembersOf(request, own->guildUid).size() >= kMaxGuildMember) {
         result = kGuildJoinAccept_MaxMember;
     } else {
         AddMember(request, own->guildUid, message.userUID);
@@ -304,7 +304,7 @@ HANDLER(C2S_GuildJoinReject) {
 }
 
 HANDLER(C2S_GuildInfoModify) {
-    if (IsTooLong(message.notice, kMaxGuildText) || IsTooLong(message.profile, kMaxGuildText)) {
+    if (IsTooLong(message.notice, kMaxGuildNotice) || IsTooLong(message.profile, kMaxGuildProfile)) {
         throw BadRequest("the guild's texts are too long");
     }
     const std::optional<GuildPlace> own = Own(request);
@@ -377,7 +377,7 @@ HANDLER(C2S_ChangeGuildMemberType) {
     } else if (message.type == kGuildSubMaster && target->type != kGuildSubMaster &&
                std::ranges::count(MembersOf(request, own->guildUid), kGuildSubMaster,
                                   [](const Entry<GuildMember>& member) { return member.value.type; }) >=
-                   kMaxGuildSubMasters) {
+                   kMaxGuildSubMaster) {
         result = kChangeGuildMemberTypeResult_MaxSubMaster;
     } else {
         target->type = message.type;

@@ -11,6 +11,30 @@ enum GuildMemberType : int16_t {
     kGuildMaster = 2,
 };
 
+// The limits of a guild, which the server holds to. Guild boss time runs from the start hour until the end hour, and
+// in it nobody leaves, is expelled or disbands a guild.
+enum GuildEnum : int16_t {
+    kMaxGuildName = 10,
+    kMaxGuildNotice = 30,
+    kMaxGuildProfile = 30,
+    kMaxGuildMember = 30,
+    kMaxGuildLevel = 12,
+    kGuildBossStartTime = 20,
+    kGuildBossEndTime = 23,
+    kMaxGuildJoinRequest = 10,
+    kMaxGuildSubMaster = 5,
+};
+
+// The guild points that one battle of each kind earns its player's guild.
+enum GuildPointEnum : int16_t {
+    kGuildPoint_Adventure = 1,
+    kGuildPoint_Arena = 3,
+    kGuildPoint_WordBoss = 10,
+    kGuildPoint_DailyDungeon = 50,
+    kGuildPoint_Tower = 100,
+    kGuildPoint_MiningDungeon = 5,
+};
+
 enum GuildBossState : int16_t {
     kGuildBossState_SeasonWait = 0,
     kGuildBossState_Live = 1,
