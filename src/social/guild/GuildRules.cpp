@@ -43,11 +43,12 @@ std::string CleanGuildInput(std::string_view typed) {
 }
 
 bool IsBannedGuildText(std::string_view text, const SlangTextTable& filter) {
-    return filter.ContainsSlang(text) || ContainsReservedWord(text);
+    return filter.ContainsSlang(text) || ContainsGuildReservedWord(text);
 }
 
 bool IsBannedGuildText(std::string_view text) {
-    return SlangTextTable::Instance ? IsBannedGuildText(text, *SlangTextTable::Instance) : ContainsReservedWord(text);
+    return SlangTextTable::Instance ? IsBannedGuildText(text, *SlangTextTable::Instance)
+                                    : ContainsGuildReservedWord(text);
 }
 
 std::optional<uint8_t> MarkOfButton(std::string_view name) {

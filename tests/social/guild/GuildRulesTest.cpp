@@ -1,6 +1,7 @@
 // The guild screens' rules that need no scene.
 #include "social/guild/GuildRules.h"
 
+#include "core/text/ReservedWords.h"
 #include "engine/assets/Asset.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/engine/MemorySource.h"
@@ -43,6 +44,24 @@ TEST_F(GuildRulesTest, AnEmptyFilterWordRefusesNothing) {
         EXPECT_EQ(IsBannedGuildText(text, filter), banned) << text;
     }
     EXPECT_EQ(filter.MaskSlang("Mudgrub guild"), "Mud** guild") << "and masking ends";
+}
+
+// Guild texts are held to a longer list of reserved words than nicknames are, in any letter case; what a nickname may
+// hold stays as it was.
+TEST_F(GuildRulesTest, GuildTextsRefuseMoreReservedWordsThanNicknames) {
+    const struct {
+        const char* text;
+        bool guild;
+        bool nickname;
+    } cases[] = {
+        {"GameMasters", true, false},           {"파이브폴드단", true, false},      {"BRIGHTQUILL fans", true, false},
+        {"Friends of Orla Quint", true, false}, {"The Admins", true, true},         {"관리자들", true, true},
+        {"Orla's Quintet", false, false},       {"Lanterns at dusk", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsBannedGuildText(c.text), c.guild) << c.text;
+        EXPECT_EQ(ContainsReservedWord(c.text), c.nickname) << c.text;
+    }
 }
 
 TEST_F(GuildRulesTest, TheFormCountsUtf16UnitsAndNamesItsFirstProblem) {
