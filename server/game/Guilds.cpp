@@ -5,11 +5,10 @@
 namespace ff::server {
 namespace {
 
-// What one battle of each kind earns.
+// What one battle of each kind earns the player's guild.
 constexpr std::pair<BattleType, int64_t> kBattlePoints[] = {
-    {eBattle_Mission, kGuildPoint_Adventure}, {eBattle_Arena, kGuildPoint_Arena},
-    {eBattle_Boss, kGuildPoint_WordBoss},     {eBattle_DailyDungeon, kGuildPoint_DailyDungeon},
-    {eBattle_Tower, kGuildPoint_Tower},       {eBattle_MiningDungeon, kGuildPoint_MiningDungeon},
+    {eBattle_Mission, 1},       {eBattle_Arena, 3},   {eBattle_Boss, 10},
+    {eBattle_DailyDungeon, 50}, {eBattle_Tower, 100}, {eBattle_MiningDungeon, 5},
 };
 constexpr int kBoosterRatio = 2;
 
@@ -38,7 +37,7 @@ void SaveMember(Request& request, int64_t guildUid, int64_t playerUid, const Gui
 
 bool IsGuildBossTime(int64_t now) {
     const int64_t hour = now % kSecondsPerDay / 3600;
-    return hour >= kGuildBossStartTime && hour < kGuildBossEndTime;
+    return hour >= GuildEnum::kGuildBossStartTime && hour < GuildEnum::kGuildBossEndTime;
 }
 
 int64_t DayOf(int64_t now) {

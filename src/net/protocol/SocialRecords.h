@@ -11,28 +11,19 @@ enum GuildMemberType : int16_t {
     kGuildMaster = 2,
 };
 
-// The limits of a guild, which the server holds to. Guild boss time runs from the start hour until the end hour, and
-// in it nobody leaves, is expelled or disbands a guild.
-enum GuildEnum : int16_t {
-    kMaxGuildName = 10,
-    kMaxGuildNotice = 30,
-    kMaxGuildProfile = 30,
-    kMaxGuildMember = 30,
-    kMaxGuildLevel = 12,
-    kGuildBossStartTime = 20,
-    kGuildBossEndTime = 23,
-    kMaxGuildJoinRequest = 10,
-    kMaxGuildSubMaster = 5,
-};
-
-// The guild points that one battle of each kind earns its player's guild.
-enum GuildPointEnum : int16_t {
-    kGuildPoint_Adventure = 1,
-    kGuildPoint_Arena = 3,
-    kGuildPoint_WordBoss = 10,
-    kGuildPoint_DailyDungeon = 50,
-    kGuildPoint_Tower = 100,
-    kGuildPoint_MiningDungeon = 5,
+// The limits of a guild, which the server holds to: the lengths of its texts in characters, its members and levels,
+// those who wait to join and its sub-masters. In the hours of the guild boss, from the start until the end, nobody
+// leaves, is expelled or disbands a guild.
+struct GuildEnum {
+    static constexpr int kMaxGuildName = 10;
+    static constexpr int kMaxGuildNotice = 30;
+    static constexpr int kMaxGuildProfile = 30;
+    static constexpr int kMaxGuildMember = 30;
+    static constexpr int kMaxGuildLevel = 12;
+    static constexpr int kGuildBossStartTime = 20;
+    static constexpr int kGuildBossEndTime = 23;
+    static constexpr int kMaxGuildJoinRequest = 10;
+    static constexpr int kMaxGuildSubMaster = 5;
 };
 
 enum GuildBossState : int16_t {

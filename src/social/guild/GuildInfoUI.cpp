@@ -162,7 +162,8 @@ void GuildInfoUI::Recv_S2S_GuildMemberList(const S2C_GuildMemberList& reply) {
     }
     _draggableCamera->Stop();
     _draggableCamera->SetLocalPosition(kMemberListStart);
-    Label_MemberCount->SetText(GameText("GuildInfoUI_GuildMemberCount", _memberSlots.size(), int{kMaxGuildMember}));
+    Label_MemberCount->SetText(
+        GameText("GuildInfoUI_GuildMemberCount", _memberSlots.size(), GuildEnum::kMaxGuildMember));
     _isTableReposition = true;
 }
 

@@ -14,7 +14,7 @@ namespace ff {
 namespace {
 
 constexpr size_t kMaxNameUnits = 8;
-constexpr size_t kMaxProfileUnits = kMaxGuildProfile;
+constexpr size_t kMaxProfileUnits = GuildEnum::kMaxGuildProfile;
 
 // The style tags that labels understand, besides colours.
 constexpr std::string_view kStyleTags[] = {"[b]",  "[/b]",  "[i]",    "[/i]",  "[u]",    "[/u]", "[s]",

@@ -82,7 +82,8 @@ void OtherGuildInfoUI::Recv_S2S_OtherGuildMemberList(const S2C_OtherGuildMemberL
     }
     _draggableCamera->Stop();
     _draggableCamera->SetLocalPosition(kMemberListStart);
-    Label_MemberCount->SetText(GameText("GuildInfoUI_GuildMemberCount", _memberSlots.size(), int{kMaxGuildMember}));
+    Label_MemberCount->SetText(
+        GameText("GuildInfoUI_GuildMemberCount", _memberSlots.size(), GuildEnum::kMaxGuildMember));
     _isTableReposition = true;
 }
 
