@@ -49,18 +49,17 @@ TEST_F(GuildRulesTest, AnEmptyFilterWordRefusesNothing) {
 // Guild texts are held to a longer list of reserved words than nicknames are, in any letter case; what a nickname may
 // hold stays as it was.
 TEST_F(GuildRulesTest, GuildTextsRefuseMoreReservedWordsThanNicknames) {
-    const struct {
-        const char* text;
-        bool guild;
-        bool nickname;
-    } cases[] = {
-        {"GameMasters", true, false},           {"파이브폴드단", true, false},      {"BRIGHTQUILL fans", true, false},
-        {"Friends of Orla Quint", true, false}, {"The Admins", true, true},         {"관리자들", true, true},
-        {"Orla's Quintet", false, false},       {"Lanterns at dusk", false, false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(IsBannedGuildText(c.text), c.guild) << c.text;
-        EXPECT_EQ(ContainsReservedWord(c.text), c.nickname) << c.text;
+    for (const char* text : {"GameMasters", "파이브폴드단", "BRIGHTQUILL fans", "Friends of Orla Quint"}) {
+        EXPECT_TRUE(IsBannedGuildText(text)) << text;
+        EXPECT_FALSE(ContainsReservedWord(text)) << text << " is a name that a player may wear";
+    }
+    for (const char* text : {"The Admins", "관리자들"}) {
+        EXPECT_TRUE(IsBannedGuildText(text)) << text;
+        EXPECT_TRUE(ContainsReservedWord(text)) << text;
+    }
+    for (const char* text : {"Orla's Quintet", "Lanterns at dusk"}) {
+        EXPECT_FALSE(IsBannedGuildText(text)) << text;
+        EXPECT_FALSE(ContainsReservedWord(text)) << text;
     }
 }
 
