@@ -6,7 +6,7 @@ namespace ff::server {
 namespace {
 
 constexpr int32_t kDailyDungeonKeysPerDay = 3;
-constexpr int32_t kWorldBossPlaysPerDay = 5;
+constexpr int32_t kWorldBossPlaysPerDay = 10;
 
 constexpr Pool Energy::*kPools[] = {&Energy::pp, &Energy::sp, &Energy::towerKeys, &Energy::miningKeys};
 

@@ -5,6 +5,7 @@
 #include "net/protocol/messages/Reward.h"
 #include "server/game/Battles.h"
 #include "server/game/ConnectionEvent.h"
+#include "server/game/Friends.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {
@@ -87,6 +88,7 @@ HANDLER(C2S_GetFeverTimeInfo) {
                                        ._connectionEvent = true,
                                        ._connectionRewardCount = request.account.progress.connectionRewardsTaken,
                                        ._connectionSec = SecondsConnectedToday(request.account, request.now),
+                                       ._answerWaitFriend = HasFriendRequests(request.shared, request.account.uid),
                                        ._specialEditionEndTimeSec = FestivalSecondsLeft(request.now),
                                        ._luminsBlessTime = request.SecondsUntil(perks.blessingEndsAt)});
 }

@@ -6,7 +6,9 @@
 #include "core/tables/Formulas.h"
 #include "core/tables/GlobalRows.h"
 #include "core/tables/HeroRows.h"
+#include "net/protocol/messages/Chat.h"
 #include "net/protocol/messages/Item.h"
+#include "server/game/Chatter.h"
 #include "server/game/Enchanting.h"
 #include "server/game/Missions.h"
 #include "server/game/Request.h"
@@ -103,6 +105,10 @@ ItemEnchantResult Enchant(Request& request, int16_t targetSlot, int16_t material
     }
     const bool success =
         isAccessory ? EnchantAccessory(request, *target) : EnchantWithPoints(request, *target, targetRow, materialRow);
+    if (success && target->enchant >= kAnnouncedEnchant) {
+        Announce(request,
+                 S2C_ItemEnchantBroadCast{account.nickname, static_cast<int16_t>(targetRow.ID), target->enchant});
+    }
     // The target's pointer goes stale once the material leaves the list.
     Consume(account, materialSlot);
     return success ? eItemEnchantSuccess : eItemEnchantFail;

@@ -10,7 +10,7 @@ void EnchantSequence::Begin(std::vector<EnchantStep*> steps, Screen screen, Gaug
     _steps = std::move(steps);
     _screen = std::move(screen);
     _gauge = std::move(gauge);
-    _current = 0;
+    _enchantSendIdx = 0;
     Stop();
     _gauge.summary->SetActive(false);
     _gauge.playing->SetActive(true);
@@ -22,7 +22,7 @@ void EnchantSequence::Begin(std::vector<EnchantStep*> steps, Screen screen, Gaug
 }
 
 void EnchantSequence::ShowPoints(int points) {
-    _shownPoints = points;
+    _showEnchantPoint = points;
     _gauge.points->SetText(Format("{0}/100", points));
     _gauge.fill->SetFill(static_cast<float>(points) / kFullEnchantPoints);
 }
@@ -34,7 +34,7 @@ void EnchantSequence::ShowMarks(bool success, bool failure) {
 
 void EnchantSequence::Stop() {
     _awaitingAnswer = false;
-    _gaugeRunning = false;
+    _isPlayAnimation = false;
 }
 
 // Also without a target, so that the screen can always be closed.
@@ -48,13 +48,13 @@ void EnchantSequence::End() {
 // The target may be gone, taken by another device or lost with a new list: then nothing more is sent.
 void EnchantSequence::Send() {
     const std::optional<Target> target = _screen.target();
-    if (!target || _current >= _steps.size()) {
+    if (!target || _enchantSendIdx >= _steps.size()) {
         End();
         return;
     }
-    _steps[_current]->SetGold(target->gold);
+    _steps[_enchantSendIdx]->SetGold(target->gold);
     if (UserInfo::Instance->_gold < target->gold) {
-        for (size_t index = _current; index < _steps.size(); ++index) {
+        for (size_t index = _enchantSendIdx; index < _steps.size(); ++index) {
             _steps[index]->SetNotEnoughGold();
         }
         End();
@@ -66,52 +66,52 @@ void EnchantSequence::Send() {
     }
     _tryStartEnchant = target->enchant;
     _awaitingAnswer = true;
-    _screen.send(_current);
+    _screen.send(_enchantSendIdx);
     ShowMarks(false, false);
 }
 
 // The answer carries no levels: the account model holds the target's new record by then.
 void EnchantSequence::Answer(bool success, bool failure) {
-    if (!_awaitingAnswer || _current >= _steps.size()) {
+    if (!_awaitingAnswer || _enchantSendIdx >= _steps.size()) {
         return;
     }
     _awaitingAnswer = false;
     ShowMarks(success, failure);
     // The material was sent and is spent either way; with the target gone its last known level and points stand in.
-    EnchantStep& step = *_steps[_current];
+    EnchantStep& step = *_steps[_enchantSendIdx];
     if (const std::optional<Target> target = _screen.target()) {
         step.SetSuccess(success, static_cast<uint8_t>(target->points), static_cast<uint8_t>(target->enchant));
     } else {
-        step.SetSuccess(success, static_cast<uint8_t>(_shownPoints),
+        step.SetSuccess(success, static_cast<uint8_t>(_showEnchantPoint),
                         static_cast<uint8_t>(_tryStartEnchant + (success ? 1 : 0)));
     }
-    _gaugeRunning = true;
-    _gaugeTime = 0.0f;
-    _gaugeStart = _shownPoints;
+    _isPlayAnimation = true;
+    _playAnimationTime = 0.0f;
+    _showStartEnchantPoint = _showEnchantPoint;
 }
 
 // A success runs toward a full gauge and then drops to what the target holds; a failure runs to the new points.
 void EnchantSequence::Update(float seconds) {
-    if (!_gaugeRunning) {
+    if (!_isPlayAnimation) {
         return;
     }
-    if (_gaugeTime < kPlayAnimationTime) {
+    if (_playAnimationTime < kPlayAnimationTime) {
         const std::optional<Target> target = _screen.target();
-        const bool success = _steps[_current]->_isSuccess;
-        const int end = success ? kFullEnchantPoints : (target ? target->points : _shownPoints);
-        const float fraction = _gaugeTime / kPlayAnimationTime;
-        ShowPoints(
-            static_cast<int>(static_cast<float>(_gaugeStart) + static_cast<float>(end - _gaugeStart) * fraction));
+        const bool success = _steps[_enchantSendIdx]->_isSuccess;
+        const int end = success ? kFullEnchantPoints : (target ? target->points : _showEnchantPoint);
+        const float fraction = _playAnimationTime / kPlayAnimationTime;
+        ShowPoints(static_cast<int>(static_cast<float>(_showStartEnchantPoint) +
+                                    static_cast<float>(end - _showStartEnchantPoint) * fraction));
     } else {
         FinishGauge();
     }
-    _gaugeTime += seconds;
+    _playAnimationTime += seconds;
 }
 
 void EnchantSequence::FinishGauge() {
-    _gaugeRunning = false;
-    ++_current;
-    if (_current < _steps.size()) {
+    _isPlayAnimation = false;
+    ++_enchantSendIdx;
+    if (_enchantSendIdx < _steps.size()) {
         Send();
     } else {
         End();

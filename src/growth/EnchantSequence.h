@@ -84,7 +84,7 @@ public:
     // Whatever was under way stops, and answers are no longer awaited.
     void Stop();
 
-    size_t Current() const { return _current; }
+    size_t Current() const { return _enchantSendIdx; }
 
 private:
     void Send();
@@ -96,12 +96,12 @@ private:
     std::vector<EnchantStep*> _steps;
     Screen _screen;
     Gauge _gauge;
-    size_t _current = 0;
-    int _shownPoints = 0;
-    int _gaugeStart = 0;
+    size_t _enchantSendIdx = 0;
+    int _showEnchantPoint = 0;
+    int _showStartEnchantPoint = 0;
     int _tryStartEnchant = 0;
-    float _gaugeTime = 0.0f;
-    bool _gaugeRunning = false;
+    float _playAnimationTime = 0.0f;
+    bool _isPlayAnimation = false;
     bool _awaitingAnswer = false;
 };
 

@@ -155,6 +155,28 @@ TEST_F(HeroEnchantTest, AWarnedMaterialWaitsInItsCellAndCancelTakesItOut) {
     EXPECT_EQ(page.AddEnchantPoint(), 40);
 }
 
+// The list may glide on under the question: the hero's card can leave the window and come back as another card.
+TEST_F(HeroEnchantTest, CancelFindsTheHerosCardAfterTheListMovedUnderTheQuestion) {
+    constexpr int kEvolutionMaterial = 2001;
+    Enter(Grade(2), 0, std::vector<int>(30, kEvolutionMaterial));
+    const int first = page.Candidates().front()->_slot;
+    Choose(first);
+    ASSERT_THAT(BoxText(), testing::HasSubstr("Starling"));
+    RecycledHeroList& list = *page.Owner().GetInChildren<RecycledHeroList>();
+    list.GetCamera()->SetLocalPosition({5340, -740, 0});
+    Step();
+    ASSERT_EQ(CardOf(first), nullptr);
+    list.GetCamera()->SetLocalPosition({5340, -400, 0});
+    Step();
+    ASSERT_NE(CardOf(first), nullptr);
+    EXPECT_TRUE(CardOf(first)->_toggleButton->Value());
+
+    TapCancel();
+    EXPECT_EQ(CellSlots()[0], -1);
+    EXPECT_FALSE(CardOf(first)->_toggleButton->Value());
+    EXPECT_EQ(page.AddEnchantPoint(), 0);
+}
+
 TEST_F(HeroEnchantTest, AnEleventhMaterialIsTurnedAway) {
     Enter(Grade(2), 0, std::vector<int>(11, Grade(1)));
     for (int slot = 1; slot <= 11; ++slot) {

@@ -49,15 +49,17 @@ void HeroEnchantResultUI::Show() {
     }
     _sequence.Begin(std::move(steps),
                     {.target = [this] { return TargetState(); },
-                     .send =
-                         [this](size_t step) {
-                             CreateSrcHeroCharacter(step);
-                             SendQueued<C2S_EnchantCard>(DestHeroSlotIdx, _enchantInfoList[step].Info()->_slot);
-                         },
+                     .send = [this](size_t step) { Send_C2S_EnchantCard(step); },
                      .summary = [this] { ShowResultUI(); }},
                     {_playUI.Get(), _resultUI.Get(), _label_CurrentEnchant.Get(), _label_EnchantPoint.Get(),
                      _sprite_EnchantPointGage.Get(), Obj_EnchantSuccess.Get(), Obj_EnchantFail.Get()});
     CreateEnchantHeroCharacter();
+}
+
+// The material's model comes up as its try goes out.
+void HeroEnchantResultUI::Send_C2S_EnchantCard(size_t attempt) {
+    CreateSrcHeroCharacter(attempt);
+    SendQueued<C2S_EnchantCard>(DestHeroSlotIdx, _enchantInfoList[attempt].Info()->_slot);
 }
 
 std::optional<EnchantSequence::Target> HeroEnchantResultUI::TargetState() const {
@@ -66,7 +68,7 @@ std::optional<EnchantSequence::Target> HeroEnchantResultUI::TargetState() const 
     if (!row) {
         return std::nullopt;
     }
-    return EnchantSequence::Target{.gold = EnchantGold(row->Grade, target->_enchant),
+    return EnchantSequence::Target{.gold = HeroEnchantUI::GetEnchantGold(row->Grade, target->_enchant),
                                    .enchant = target->_enchant,
                                    .points = target->_enchantPoint,
                                    .atTheTop = target->_enchant >= CardInfoEnum::eMaxEnchant};

@@ -30,6 +30,8 @@ public:
 private:
     void OnCreated() override;
     void Update() override;
+    // The checks before each try are the sequence's; this sends the try of that attempt.
+    void Send_C2S_EnchantCard(size_t attempt);
     void Recv_S2C_EnchantCard(const S2C_EnchantCard& reply);
     // Fills the summary of every material, and the details page with the target's new record.
     void ShowResultUI();

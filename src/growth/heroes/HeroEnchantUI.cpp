@@ -87,15 +87,27 @@ void HeroEnchantUI::OnToggleHeroListSlot(HeroListSlotUI& slot) {
 }
 
 void HeroEnchantUI::SetCancel() {
-    if (_tempSlot) {
+    // The list may have moved on under the question, and the hero's row may have come back as a card of its own.
+    HeroListSlotUI* card = _tempSlot ? _tempSlot.Get() : CardShowing(_tempHero);
+    if (card) {
         // The card's handler takes the hero out of its cell.
-        _tempSlot->_toggleButton->SetValue(false);
-        OnToggleHeroListSlot(*_tempSlot);
+        card->_toggleButton->SetValue(false);
+        OnToggleHeroListSlot(*card);
     } else if (HeroEnchantSrcSlotUI* cell = GetHeroSrcSlot(_tempHero)) {
         SetSrcHeroSlotClear(*cell);
     }
     _tempSlot = nullptr;
     _tempHero = nullptr;
+}
+
+HeroListSlotUI* HeroEnchantUI::CardShowing(const CardInfoPtr& hero) const {
+    for (const Handle<Object>& card : _list->Slots()) {
+        HeroListSlotUI* slot = card ? card->Get<HeroListSlotUI>() : nullptr;
+        if (hero && slot && slot->Info == hero) {
+            return slot;
+        }
+    }
+    return nullptr;
 }
 
 void HeroEnchantUI::UpdateEnchantPointLabel() {
@@ -136,6 +148,10 @@ void HeroEnchantUI::ResetSrcHeroSlot() {
     UpdateMaxNeedGold();
 }
 
+int HeroEnchantUI::GetEnchantGold(int baseHeroGrade, int baseHeroEnchant) {
+    return EnchantGold(baseHeroGrade, baseHeroEnchant);
+}
+
 void HeroEnchantUI::UpdateMaxNeedGold() {
     int64_t total = 0;
     if (Target() && TargetRow()) {
@@ -155,7 +171,7 @@ void HeroEnchantUI::OnEnchantButtonClick() {
         return;
     }
     // The gold comes first, even at the top level.
-    const int gold = EnchantGold(TargetRow()->Grade, Target()->_enchant);
+    const int gold = GetEnchantGold(TargetRow()->Grade, Target()->_enchant);
     if (UserInfo::Instance->_gold < gold) {
         ShowGameText("HeroEnchantNotEnoughGold", gold);
         return;

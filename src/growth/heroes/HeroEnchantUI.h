@@ -21,6 +21,8 @@ public:
     CALLBACK(OnChangeSortToggle);
     CALLBACK(OnEnchantButtonClick);
 
+    // The gold of one try on a target of that grade and level, which the start, the estimate and the sequence ask.
+    static int GetEnchantGold(int baseHeroGrade, int baseHeroEnchant);
     void UpdateMaxNeedGold();
     void UpdateEnchantPointLabel();
     void PlusAddEnchantPoint(int point);
@@ -47,6 +49,8 @@ private:
     void OnCreated() override;
     // Sorts by the toggle and shows the list from `start`, with the cards of the chosen heroes on.
     void ApplySort(int start);
+    // The card of the window that shows that very record, or null.
+    HeroListSlotUI* CardShowing(const CardInfoPtr& hero) const;
 
     FIELD(HeroListSlotUI, _destHeroSlot);
     FIELDS(HeroEnchantSrcSlotUI, _slots);

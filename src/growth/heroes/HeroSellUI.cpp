@@ -36,15 +36,13 @@ void HeroSellUI::Show() {
     }
     const CardInfoPtr target = HeroInfoUI::Instance ? HeroInfoUI::Instance->HeroInfo() : nullptr;
     _infoList = target ? ListMaterials(MaterialPage::kSell, *target) : std::vector<CardInfoPtr>{};
-    const int16_t targetSlot = target ? target->_slot : -1;
-    SortMaterials(_infoList,
-                  [targetSlot](const CardInfo& src, const CardInfo& dest) { return SellOrder(src, dest, targetSlot); });
+    SortMaterials(_infoList, CardGradeUpSort);
     ResetSrcHeroSlot();
-    const auto chosen = [this](const CardInfoPtr& hero) { return GetHeroSrcSlot(_slots, hero) != nullptr; };
+    const auto chosen = [this](const CardInfoPtr& hero) { return GetHeroSrcSlot(hero) != nullptr; };
     ShowMaterials(*_list, _infoList, {.chosen = chosen});
     if (!_list->Slots().empty()) {
         HeroListSlotUI& first = *_list->Slots().front()->Get<HeroListSlotUI>();
-        if (first.Info && first.Info->_slot == targetSlot) {
+        if (first.Info && target && first.Info->_slot == target->_slot) {
             first._toggleButton->SetValue(true);
         }
     }
@@ -52,13 +50,18 @@ void HeroSellUI::Show() {
     UpdateTotal();
 }
 
+int HeroSellUI::CardGradeUpSort(const CardInfo& src, const CardInfo& dest) {
+    const CardInfoPtr target = HeroInfoUI::Instance ? HeroInfoUI::Instance->HeroInfo() : nullptr;
+    return SellOrder(src, dest, target ? target->_slot : int16_t{-1});
+}
+
 void HeroSellUI::OnToggleHeroListSlot(HeroListSlotUI& slot) {
     if (!slot.Info) {
         return;
     }
-    HeroEnchantSrcSlotUI* cell = GetHeroSrcSlot(_slots, slot.Info);
+    HeroEnchantSrcSlotUI* cell = GetHeroSrcSlot(slot.Info);
     if (slot._toggleButton->Value() && !cell) {
-        if (HeroEnchantSrcSlotUI* empty = GetEmptySrcHeroSlot(_slots)) {
+        if (HeroEnchantSrcSlotUI* empty = GetEmptySrcHeroSlot()) {
             empty->SetSellHeroInfo(slot.Info);
         } else {
             // Inside the card's own handler, so this change calls nobody.
@@ -73,12 +76,12 @@ void HeroSellUI::OnToggleHeroListSlot(HeroListSlotUI& slot) {
 }
 
 void HeroSellUI::OnToggleHeroListSlot(const CardInfoPtr& info, bool value) {
-    HeroEnchantSrcSlotUI* cell = GetHeroSrcSlot(_slots, info);
+    HeroEnchantSrcSlotUI* cell = GetHeroSrcSlot(info);
     bool chosen = false;
     if (value && cell) {
         chosen = true;
     } else if (value) {
-        if (HeroEnchantSrcSlotUI* empty = GetEmptySrcHeroSlot(_slots)) {
+        if (HeroEnchantSrcSlotUI* empty = GetEmptySrcHeroSlot()) {
             empty->SetSellHeroInfo(info);
             chosen = true;
         } else {
@@ -134,7 +137,7 @@ void HeroSellUI::OnSellButtonClick() {
         ShowGameText("SelectSellHero");
         return;
     }
-    if (GetSetSlotCount(_slots) == static_cast<int>(CardInven::Instance->_list.size())) {
+    if (GetSetSlotCount() == static_cast<int>(CardInven::Instance->_list.size())) {
         ShowGameText("HeroSellUI_LeaveOneMoreHero_Message");
         return;
     }

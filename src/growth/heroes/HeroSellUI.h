@@ -27,6 +27,13 @@ public:
     CALLBACK(SendSellPacket);
     CALLBACK(CloseSellHeroUI);
 
+    // The cell that shows that very record, the first empty one, and how many are filled; null when there is none.
+    HeroEnchantSrcSlotUI* GetHeroSrcSlot(const CardInfoPtr& info) const { return ff::GetHeroSrcSlot(_slots, info); }
+    HeroEnchantSrcSlotUI* GetEmptySrcHeroSlot() const { return ff::GetEmptySrcHeroSlot(_slots); }
+    int GetSetSlotCount() const { return ff::GetSetSlotCount(_slots); }
+    // The order of the list: the details page's hero first, then lower grades first.
+    static int CardGradeUpSort(const CardInfo& src, const CardInfo& dest);
+
     const FieldList<HeroEnchantSrcSlotUI>& Cells() const { return _slots; }
     const std::vector<CardInfoPtr>& Candidates() const { return _infoList; }
 

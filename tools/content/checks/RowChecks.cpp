@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/tables/Formulas.h"
 #include "core/tables/TableSchema.h"
 #include "tools/content/checks/Checks.h"
 
@@ -119,7 +120,13 @@ public:
         }
         Require(hero.Int("AttackSpeed") > 0 && hero.Int("AttackSpeed") < kSpeedLimit, hero,
                 "AttackSpeed must be from 1 to {}", kSpeedLimit - 1);
-        const int topLevel = Constant("MaxHeroLevel") + Constant("MaxHeroBeyond") * Constant("HeroBeyondLevel");
+        // A boss is never raised by a player: it is checked at the levels at which it is fought.
+        if (hero.Text("IsBoss") == "true" || hero.Text("IsBoss") == "1") {
+            return;
+        }
+        // Only the first raises add HeroBeyondLevel levels each; the game's own rule says how many.
+        const int topLevel =
+            RaisedLevelLimit(Constant("MaxHeroLevel"), Constant("HeroBeyondLevel"), Constant("MaxHeroBeyond"));
         CheckHp(hero, hero, topLevel + Constant("MaxHeroEnchant"));
     }
 
