@@ -39,6 +39,22 @@ float WavSeconds(const std::string& bytes) {
     return static_cast<float>(frames) / static_cast<float>(format.freq);
 }
 
+bool IsWav(std::string_view bytes) {
+    return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE";
+}
+
+// Of samples decoded for the device.
+float DeviceSeconds(const Mix_Chunk& samples) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0) {
+        return 0.0f;
+    }
+    const auto frameBytes = static_cast<Uint32>(channels * SDL_AUDIO_BITSIZE(format) / 8);
+    return static_cast<float>(samples.alen / frameBytes) / static_cast<float>(rate);
+}
+
 int ToDeviceVolume(float volume) {
     return volume > 0.0f ? static_cast<int>(std::min(volume, 1.0f) * MIX_MAX_VOLUME) : 0;
 }
@@ -80,12 +96,17 @@ Mixer::Clip& Mixer::Load(const Asset& file) {
         clip = std::make_unique<Clip>();
     }
     const std::string bytes = file.Read().value_or("");
+    // With a device, a WAV file is decoded once, and its samples tell its length.
+    if (_hasDevice && IsWav(bytes)) {
+        clip->samples.reset(Mix_LoadWAV_RW(Reader(bytes), SDL_TRUE));
+    }
     if (isNew) {
-        clip->seconds = WavSeconds(bytes);
+        clip->seconds = clip->samples ? DeviceSeconds(*clip->samples) : WavSeconds(bytes);
     }
     if (clip->seconds == 0.0f) {
         Log::Error("The sound {} is damaged", file.Id());
-    } else if (_hasDevice) {
+        clip->samples.reset();
+    } else if (_hasDevice && !clip->samples) {
         clip->samples.reset(Mix_LoadWAV_RW(Reader(bytes), SDL_TRUE));
     }
     return *clip;
