@@ -69,7 +69,7 @@ TutorialScript::End TutorialScript::EndStep() {
 }
 
 int64_t TutorialScript::Skipped(int64_t mask) {
-    return mask | ((int64_t{1} << (kLastSkippedScenario + 1)) - 1);
+    return mask | ((int64_t{1} << (kPlayedScenarios + 1)) - 1);
 }
 
 }  // namespace ff

@@ -2,7 +2,6 @@
 // for the page that has just become calm. It knows pages and levels only; the overlay that shows a step lives apart.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -13,9 +12,8 @@ namespace ff {
 
 class TutorialScript {
 public:
-    // Scenarios from this number on are never played, though a skip marks the next one done too.
+    // Scenarios from this number on are never played, though a skip marks this one done too.
     static constexpr int kPlayedScenarios = 30;
-    static constexpr int kLastSkippedScenario = 30;
 
     // Each scenario whose bit in `mask` is clear starts at its first admitted row, in table order. A row of a skip
     // group admits its scenario only while another one is already waiting.
