@@ -85,9 +85,9 @@ void ItemEnchantResultIconUI::NotUsed(std::string_view reason) {
     _staticLabel_EnchantSuccess->Owner().SetActive(false);
     _label_EnchantResult->Owner().SetActive(false);
     _staticLabel_EnchantPoint->Owner().SetActive(true);
-    _label_EnchantPointResult->Owner().SetActive(true);
+    _label_EnchantPointResult->Owner().SetActive(!reason.empty());
     _staticLabel_EnchantPoint->SetText(GameText("NotUse"));
-    _label_EnchantPointResult->SetText(GameText(reason));
+    _label_EnchantPointResult->SetText(reason.empty() ? "" : GameText(reason));
     ShowGold(0);
 }
 
@@ -275,6 +275,8 @@ void ItemEnchantResultUI::ShowResultUI() {
             }
         } else if (attempt._isNotEnoughGold) {
             cell.NoEnchantNotEnoughGold();
+        } else if (!target) {
+            cell.NoEnchantTargetGone();
         } else {
             cell.NoEnchantMaxEnchant();
         }
