@@ -126,11 +126,16 @@ bool IsOnMainLobby() {
     return isSettled && IsReachable("Button_Battle") && !IsShown("MessageBoxUI");
 }
 
-// The buttons that close what the back key leaves alone: dialogs, pop-ups and the panels of a battle's end.
+// The buttons that close what the back key leaves alone: dialogs, pop-ups, the panels of a battle's end and the
+// enchant's summary, which a touch anywhere closes.
 constexpr std::string_view kDismissals[] = {
-    "MessageBoxUI/_okButton", "InputMessageBoxUI/_cancelButton",
-    "_button_AllOpen",        "_button_Close",
-    "_closeButton",           "Button_Ok",
+    "MessageBoxUI/_okButton",
+    "InputMessageBoxUI/_cancelButton",
+    "_button_AllOpen",
+    "_button_Close",
+    "_closeButton",
+    "Button_Ok",
+    "ItemEnchantResultUI/_resultUI",
 };
 
 // A question's cancel button every other time: a player on the way home declines an offer, but gives up a battle.
