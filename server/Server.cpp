@@ -48,6 +48,7 @@ public:
           realm(options.tables ? options.tables : LoadTables(options.content), options.database, options.seed,
                 game.Port(), UnixSeconds()) {
         realm.startingAccounts = options.startingAccounts;
+        chatter = options.chatter;
     }
 
     double Now() const { return clock() + clockShift; }
@@ -70,11 +71,27 @@ public:
             }
             Answer(client, *request);
         }
+        Spread();
         if (client.session.uid) {
             client.connection->Send(realm.Tick(*client.session.uid, UnixSeconds()));
+            if (chatter) {
+                client.connection->Send(realm.Chatter(*client.session.uid, UnixSeconds()));
+            }
         }
         if (Now() >= client.heldUntil) {
             client.connection->Flush();
+        }
+    }
+
+    // What one player said reaches the others who hear it.
+    void Spread() {
+        for (const Broadcast& broadcast : realm.TakeBroadcasts()) {
+            for (Client& other : clients) {
+                const std::optional<int64_t> uid = other.session.uid;
+                if (uid && *uid != broadcast.speakerUid && realm.Hears(*uid, broadcast.audience)) {
+                    other.connection->Send({broadcast.packet});
+                }
+            }
         }
     }
 
@@ -99,6 +116,7 @@ public:
     std::vector<Mishap> mishaps;
     std::optional<int64_t> lastGreeted;
     bool trickling = false;
+    bool chatter = false;
 
 private:
     void Answer(Client& client, const CPacket& request) {

@@ -37,6 +37,8 @@ struct ServerOptions {
     std::function<double()> clock;
     // What a login id is given when it is first seen.
     std::vector<StartingAccount> startingAccounts{StartingAccount::kNewPlayer};
+    // Whether the simulated players speak in the chat by themselves, now and then.
+    bool chatter = false;
 };
 
 // What goes wrong with the next requests of one type.

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
                                       .contentPort = kFirstPort,
                                       .loginPort = kFirstPort + 1,
                                       .gamePort = kFirstPort + 2,
-                                      .seed = std::random_device()()};
+                                      .seed = std::random_device()(),
+                                      .chatter = true};
     bool veteran = false;
 
     CLI::App app("The stand-in content, login and game server of Fivefold. It listens on loopback only.");

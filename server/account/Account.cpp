@@ -6,7 +6,7 @@ namespace ff::server {
 namespace {
 
 constexpr int32_t kDailyDungeonKeysPerDay = 3;
-constexpr int32_t kWorldBossPlaysPerDay = 5;
+constexpr int32_t kWorldBossPlaysPerDay = 10;
 
 constexpr Pool Energy::*kPools[] = {&Energy::pp, &Energy::sp, &Energy::towerKeys, &Energy::miningKeys};
 
@@ -121,6 +121,7 @@ void Account::CatchUp(int64_t now) {
     if (progress.today < now / kSecondsPerDay) {
         progress.today = now / kSecondsPerDay;
         progress.attendedToday = false;
+        progress.connectionRewardsTaken = 0;
         progress.towerResetToday = false;
         progress.dailyMissions.clear();
         energy.dailyDungeonKeys = kDailyDungeonKeysPerDay;

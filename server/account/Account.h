@@ -88,6 +88,8 @@ struct Progress {
         (int64_t, today, -1),  // The day, counted from 1970, that the daily values belong to.
         (bool, attendedToday),
         (int16_t, attendanceDays),
+        (uint8_t, specialAttendanceDays),  // Of the festival's board, which ends after its last day.
+        (uint8_t, connectionRewardsTaken),  // Today's.
         (uint8_t, growthSupportTaken),
         (std::vector<MissionData>, dailyMissions),  // Only those with progress.
         (std::vector<MissionData>, normalMissions))
@@ -126,7 +128,8 @@ struct Membership {
         (bool, withdrawn),
         (bool, wantsPush, true),
         (bool, hasAskedForState),  // Since the last login. Until then the client could not take pushes.
-        (int64_t, lastLoginAt))
+        (int64_t, lastLoginAt),
+        (int16_t, chatChannel))  // Of the world chat, from 0. Every login starts in the first.
 };
 
 // What the shop keeps for a player. Packages are never sold here; the starting accounts may own some.
@@ -138,6 +141,20 @@ struct Purchases {
         (std::vector<int32_t>, packages),
         (uint8_t, growthInfo),        // 0 without the growth package, else the last reward index taken.
         (int64_t, monthlyEndsAt))
+};
+
+// A player's part in one kind of season (the arena's or the world boss's). The values belong to `season`, the number of
+// seasons that had ended when they began; the ranking boards hold the points for the others to see.
+struct SeasonRecord {
+    STORED(SeasonRecord,
+        (int64_t, season, -1),
+        (int64_t, points),
+        (int16_t, wins),
+        (int16_t, losses),
+        (int32_t, preSeasonRank, -1),  // From 0.
+        (uint8_t, preSeasonRankAvr),
+        (bool, rewardTaken, true),
+        (int64_t, rivalUid))  // The arena's opponent in the open battle.
 };
 
 struct Mail {
@@ -172,6 +189,8 @@ struct Account {
         (int16_t, selectedDeck),
         (std::vector<Mail>, mail),
         (Purchases, purchases),
+        (SeasonRecord, arena),
+        (SeasonRecord, worldBoss),
         (int64_t, lastIssuedUid))  // Of items, mail and battle keys.
     // clang-format on
 

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "core/tables/Formulas.h"
 #include "core/tables/GlobalRows.h"
+#include "server/game/Friends.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {
@@ -40,6 +42,8 @@ constexpr uint8_t kVeteranLevel = 40;
 constexpr int32_t kVeteranMonthlyPack = 5001;
 constexpr int32_t kVeteranGrowthPack = 5002;
 constexpr int16_t kVeteranCapacity = 150;
+// Room for the heroes that every kind of hero growth takes.
+constexpr int16_t kVeteranHeroCapacity = 200;
 constexpr int kLevelsPerGrade = 5;
 
 void SetLevel(Account& account, uint8_t level) {
@@ -99,7 +103,7 @@ void EquipBest(Request& request, CardInfo& hero, ItemEquipSlot slot, ItemType ty
 
 void FurnishVeteranBoxes(Request& request) {
     Account& account = request.account;
-    account.heroCapacity = kVeteranCapacity;
+    account.heroCapacity = kVeteranHeroCapacity;
     account.itemCapacity = kVeteranCapacity;
     // One of each kind that has a sub-option; the growth items come last.
     for (const RowPtr<ItemData>& row : request.tables.Rows<ItemData>()) {
@@ -147,6 +151,72 @@ void FurnishVeteranGrowthItems(Request& request) {
     }
 }
 
+// Heroes for the growth pages: pairs at level 30 and +5, which can be combined, and two locked heroes, which no page
+// takes. Added last, like the items above.
+void FurnishVeteranGrowthHeroes(Request& request) {
+    constexpr struct {
+        int32_t id;
+        uint8_t level, enchant;
+        bool locked;
+    } kHeroes[] = {{1033, 30, 5, false}, {1033, 30, 5, false}, {1044, 30, 5, false},
+                   {1044, 30, 5, false}, {1012, 12, 0, true},  {1021, 8, 0, true}};
+    for (const auto& hero : kHeroes) {
+        CardInfo& added = request.account.AddHero(hero.id);
+        added._level = hero.level;
+        added._enchant = hero.enchant;
+        added._isLock = hero.locked;
+    }
+}
+
+// Heroes for raising a hero further: five six-star Cinders at +5 to awaken another hero with or to transcend past the
+// gold tiers, one of them at its limit after 45 transcendences; and two five-star heroes at level 30 and +5 to combine,
+// one of them a defender with 40 cubes of its grade and class to evolve with. Added after the others, so that the
+// rest stays as it was.
+void FurnishVeteranRaisingHeroes(Request& request) {
+    constexpr int32_t kSixStarCinder = 1026;
+    constexpr uint8_t kTranscendedTimes = 45;
+    constexpr int32_t kFiveStarDefender = 1005;
+    constexpr int32_t kFiveStarArcher = 1015;
+    constexpr int32_t kFiveStarDefenderCube = 2005;
+    constexpr int kCubes = 40;
+    const auto add = [&request](int32_t heroID, int level, uint8_t enchant) -> CardInfo& {
+        CardInfo& hero = request.account.AddHero(heroID);
+        hero._level = static_cast<uint8_t>(level);
+        hero._enchant = enchant;
+        return hero;
+    };
+    const int maxLevel = request.tables.Constant(GlobalTableName::kMaxHeroLevel);
+    const int levelsPerRaise = request.tables.Constant(GlobalTableName::kHeroBeyondLevel);
+    add(kSixStarCinder, RaisedLevelLimit(maxLevel, levelsPerRaise, kTranscendedTimes), CardInfoEnum::eMaxEnchant)
+        ._beyond = kTranscendedTimes;
+    for (int copy = 1; copy < 5; ++copy) {
+        add(kSixStarCinder, maxLevel, CardInfoEnum::eMaxEnchant);
+    }
+    for (const int32_t heroID : {kFiveStarDefender, kFiveStarArcher}) {
+        add(heroID, CardInfoEnum::eCombinationLevel, CardInfoEnum::eMaxEnchant);
+    }
+    for (int cube = 0; cube < kCubes; ++cube) {
+        request.account.AddHero(kFiveStarDefenderCube);
+    }
+}
+
+// Today's first mission is reached, the second half done; the first chain is one link in, the second may be claimed.
+// Two level gifts are taken and the rest wait.
+void FurnishVeteranProgress(Request& request) {
+    Progress& progress = request.account.progress;
+    progress.today = request.now / kSecondsPerDay;
+    progress.growthSupportTaken = 2;
+    progress.dailyMissions = {{.uid = 1, .curCount = 5, .isClear = true}, {.uid = 2, .curCount = 1}};
+    progress.normalMissions = {{.uid = 101, .curCount = 12, .isClear = true, .getItem = true},
+                               {.uid = 102, .curCount = 12},
+                               {.uid = 103, .curCount = 12},
+                               {.uid = 104, .curCount = 12},
+                               {.uid = 201, .curCount = 3, .isClear = true},
+                               {.uid = 202, .curCount = 3},
+                               {.uid = 203, .curCount = 3},
+                               {.uid = 204, .curCount = 3}};
+}
+
 void FurnishVeteran(Request& request) {
     Account& account = request.account;
     account.nickname = request.store.FindByNickname("Veteran") ? fmt::format("Vet{}", account.uid) : "Veteran";
@@ -170,12 +240,15 @@ void FurnishVeteran(Request& request) {
     // Every stage is open, and the last still has its first clear to give.
     account.progress.clearedStage = static_cast<int16_t>(request.tables.Constant(GlobalTableName::kLastAdvIdx) - 1);
     account.progress.clearedFloor = 10;
+    FurnishVeteranProgress(request);
     FurnishVeteranBoxes(request);
     SendMail(request, ePresent_ArenaSeasonReward, RewardOf(request.tables, PresentItemType::ePresent_Gold, 100'000));
     SendMail(request, ePresent_Friend, RewardOf(request.tables, PresentItemType::ePresent_PP, 10), kSecondsPerDay);
     SendMail(request, ePresent_Event, {kRandomFiveStarHero, 1});
     SendMail(request, ePresent_TowerReward, {kRandomFiveStarItem, 1});
     FurnishVeteranGrowthItems(request);
+    FurnishVeteranGrowthHeroes(request);
+    FurnishVeteranRaisingHeroes(request);
     // Two stages of its own: one with five hours of gold, one just emptied.
     for (const auto& [stage, hoursAgo] : {std::pair{4, 5}, {12, 0}}) {
         request.shared.Put(kOwnedStages, kNoScope, stage,
@@ -187,6 +260,7 @@ void FurnishVeteran(Request& request) {
 
 void FurnishAccount(Request& request, StartingAccount kind) {
     FurnishCommon(request);
+    IntroduceSimulatedFriends(request);
     if (kind == StartingAccount::kVeteran) {
         FurnishVeteran(request);
     } else {

@@ -1,6 +1,7 @@
 #include "server/game/Battles.h"
 
 #include "core/tables/RewardRows.h"
+#include "server/game/Guilds.h"
 
 namespace ff::server {
 
@@ -18,7 +19,9 @@ OpenBattle& RequireBattle(Request& request, BattleType type, std::optional<int64
 }
 
 OpenBattle CloseBattle(Request& request, BattleType type, std::optional<int64_t> key) {
-    return std::exchange(RequireBattle(request, type, key), {});
+    OpenBattle closed = std::exchange(RequireBattle(request, type, key), {});
+    EarnGuildPoints(request, type);
+    return closed;
 }
 
 Reward Award(Request& request, PresentType sender, Reward reward) {

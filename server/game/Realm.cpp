@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "net/protocol/messages/Account.h"
 #include "net/protocol/messages/Connection.h"
+#include "server/game/Chatter.h"
 #include "server/game/Views.h"
 #include "server/shared/SimulatedPlayers.h"
 
@@ -44,7 +45,10 @@ Packets Realm::Handle(Session& session, const CPacket& packet, int64_t now) {
     const std::string_view name = PacketName(packet.getType());
     try {
         Packets answer;
+        _unsentBroadcasts.clear();
         _store.Transact([&] { answer = Route(session, packet, now); });
+        std::ranges::move(_unsentBroadcasts, std::back_inserter(_broadcasts));
+        _unsentBroadcasts.clear();
         return answer;
     } catch (const BadRequest& error) {
         Log::Error("Server: {} was turned down: {}", name, error.what());
@@ -107,6 +111,7 @@ Packets Realm::Run(int64_t uid, const CPacket& packet, int64_t now, const std::f
     }
     const Packets state = StateToPush(_store.Find(uid), account, now);
     Save(account);
+    std::ranges::move(request._broadcasts, std::back_inserter(_unsentBroadcasts));
     return Join(Join(request._ahead, state), request._answer);
 }
 
@@ -124,7 +129,41 @@ Packets Realm::Edit(int64_t uid, int64_t now, const std::function<void(Request&)
     if (_store.Find(uid)) {
         _store.Transact([&] { pushes = Run(uid, CPacket(), now, edit); });
     }
+    std::ranges::move(_unsentBroadcasts, std::back_inserter(_broadcasts));
+    _unsentBroadcasts.clear();
     return pushes;
+}
+
+std::vector<Broadcast> Realm::TakeBroadcasts() {
+    return std::exchange(_broadcasts, {});
+}
+
+bool Realm::Hears(int64_t uid, const Audience& audience) {
+    const Account* account = _store.Find(uid);
+    if (!account) {
+        return false;
+    }
+    if (audience.kind == Audience::kEveryone) {
+        return true;
+    }
+    if (audience.kind == Audience::kChannel) {
+        return account->membership.chatChannel == audience.scope;
+    }
+    return _shared.Find(kGuildMembers, audience.scope, uid).has_value();
+}
+
+Packets Realm::Chatter(int64_t uid, int64_t now) {
+    const auto [next, isNew] = _nextChatterAt.try_emplace(uid, now + kFirstChatterSeconds);
+    if (isNew || now < next->second) {
+        return {};
+    }
+    // After the clock has leapt, as over a night, the talk takes up again later rather than all at once.
+    const bool leapt = now >= next->second + kChatterSeconds;
+    next->second = now + kChatterSeconds;
+    if (leapt) {
+        return {};
+    }
+    return Edit(uid, now, [](Request& request) { SimulatedPlayerSpeaks(request); });
 }
 
 int Realm::HandledCount(PacketType type) const {

@@ -41,6 +41,13 @@ public:
 
     int HandledCount(PacketType type) const;
 
+    // What the requests handled since the last call have for other players.
+    std::vector<Broadcast> TakeBroadcasts();
+    bool Hears(int64_t uid, const Audience& audience);
+    // Now and then a simulated player says something in the player's channel or guild. The first line comes a
+    // little after the first call for that player.
+    Packets Chatter(int64_t uid, int64_t now);
+
     std::vector<StartingAccount> startingAccounts{StartingAccount::kNewPlayer};
 
 private:
@@ -63,6 +70,9 @@ private:
     Random _random;
     uint16_t _gamePort;
     std::map<PacketType, int> _handledCounts;
+    std::vector<Broadcast> _broadcasts;
+    std::vector<Broadcast> _unsentBroadcasts;
+    std::map<int64_t, int64_t> _nextChatterAt;
 };
 
 }  // namespace ff::server

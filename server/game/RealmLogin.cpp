@@ -35,6 +35,7 @@ S2C_Connect_LoginServer Realm::LogIn(const C2S_Connect_LoginServer& login, int64
         // A client that logs in has started afresh, and so have its sequence numbers.
         account.membership.hasAskedForState = false;
         account.membership.lastLoginAt = now;
+        account.membership.chatChannel = 0;
         _store.ForgetAnswers(uid);
         Save(account);
         reply.loginAccountInfo.push_back({account.nickname, uid, account.level});

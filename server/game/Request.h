@@ -35,6 +35,21 @@ auto& Require(const Pointer& found) {
     return *found;
 }
 
+// Who else hears a message: the players in a channel of the world chat (from 0), the members of a guild, or everyone.
+struct Audience {
+    enum Kind { kChannel, kGuild, kEveryone };
+
+    Kind kind = kChannel;
+    int64_t scope = 0;
+};
+
+// A message for other connected players than the one who asked.
+struct Broadcast {
+    int64_t speakerUid = 0;
+    Audience audience;
+    CPacket packet;
+};
+
 class Request {
 public:
     Request(Account& account, AccountStore& store, SharedStore& shared, const TableSet& tables, Random& random,
@@ -64,6 +79,12 @@ public:
         _ahead.push_back(Encode(message));
     }
 
+    // To every other player of the audience who is connected now, after this request's answer.
+    template <Message M>
+    void Broadcast(Audience audience, const M& message) {
+        _broadcasts.push_back({account.uid, audience, Encode(message)});
+    }
+
     // Seconds from now until a moment; 0 once it has passed.
     int64_t SecondsUntil(int64_t moment) const { return std::max<int64_t>(0, moment - now); }
 
@@ -86,6 +107,7 @@ private:
     bool _hasReplied = false;
     Packets _ahead;
     Packets _answer;
+    std::vector<struct Broadcast> _broadcasts;
 };
 
 using Handler = void (*)(Request&, const CPacket&);

@@ -2,6 +2,7 @@
 #include "core/tables/StageRows.h"
 #include "net/protocol/messages/Battle.h"
 #include "server/game/Battles.h"
+#include "server/game/Missions.h"
 
 namespace ff::server {
 namespace {
@@ -108,6 +109,7 @@ void ClearWave(Request& request, const C2S_StepClear& outcome) {
     }
 
     CloseBattle(request, eBattle_Mission);
+    AdvanceMissions(request, MissionGoal::kStageWins);
     AddAccountExp(request, StageExp(request, stage.ID));
     request.account.wallet.mileage += kMileage;
     if (stage.ID > request.account.progress.clearedStage) {

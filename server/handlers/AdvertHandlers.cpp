@@ -4,6 +4,8 @@
 #include "net/protocol/messages/Advert.h"
 #include "net/protocol/messages/Reward.h"
 #include "server/game/Battles.h"
+#include "server/game/ConnectionEvent.h"
+#include "server/game/Friends.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {
@@ -26,18 +28,13 @@ bool PayForAdvert(Request& request, int64_t& readyAt, int64_t interval, PresentI
     return true;
 }
 
-// The shop's events always run here: rubies come twice over, and the festival ends in three days at midnight.
+// The events always run here: the shop's rubies come twice over, the festival ends in three days at midnight, and the
+// connection time pays.
 constexpr uint8_t kShopRubyBonus = 2;
 constexpr int64_t kFestivalDaysLeft = 3;
 
 int32_t FestivalSecondsLeft(int64_t now) {
     return static_cast<int32_t>(kFestivalDaysLeft * kSecondsPerDay - now % kSecondsPerDay);
-}
-
-// So does the connection-time event. Its reward board is still to come, so nothing has been claimed from it yet.
-int32_t SecondsConnectedToday(const Account& account, int64_t now) {
-    const int64_t since = std::max(account.membership.lastLoginAt, now - now % kSecondsPerDay);
-    return static_cast<int32_t>(std::clamp<int64_t>(now - since, 0, kSecondsPerDay));
 }
 
 }  // namespace
@@ -89,8 +86,9 @@ HANDLER(C2S_GetFeverTimeInfo) {
                                        ._shopRubyBonus = kShopRubyBonus,
                                        ._miningDungeonEvent = MiningEventRatio(request.now),
                                        ._connectionEvent = true,
-                                       ._connectionRewardCount = 0,
+                                       ._connectionRewardCount = request.account.progress.connectionRewardsTaken,
                                        ._connectionSec = SecondsConnectedToday(request.account, request.now),
+                                       ._answerWaitFriend = HasFriendRequests(request.shared, request.account.uid),
                                        ._specialEditionEndTimeSec = FestivalSecondsLeft(request.now),
                                        ._luminsBlessTime = request.SecondsUntil(perks.blessingEndsAt)});
 }

@@ -1,23 +1,46 @@
-// The boards that the lobby asks about as it opens: attendance, missions, event boxes and growth support.
+// The boards that the lobby asks about as it opens: attendance, connection time, event boxes and growth support.
 #include <algorithm>
 
 #include "core/tables/RewardRows.h"
-#include "net/protocol/messages/Mission.h"
 #include "net/protocol/messages/Reward.h"
+#include "server/game/ConnectionEvent.h"
 #include "server/game/Rewards.h"
 
 namespace ff::server {
 namespace {
 
-// One entry for every row of the table.
-template <class Row>
-std::vector<MissionData> ListMissions(const TableSet& tables, const std::vector<MissionData>& begun) {
-    std::vector<MissionData> missions;
-    for (const RowPtr<Row>& row : tables.Rows<Row>()) {
-        const auto found = std::ranges::find(begun, row->ID, &MissionData::uid);
-        missions.push_back(found == begun.end() ? MissionData{.uid = static_cast<int16_t>(row->ID)} : *found);
+// The festival's board gives one gift a day for as many days as it has, and then is over.
+void AttendFestival(Request& request) {
+    Progress& progress = request.account.progress;
+    const auto row = request.tables.Find<SpecialDailyRewardTableData>(progress.specialAttendanceDays + 1);
+    if (!row) {
+        return;
     }
-    return missions;
+    ++progress.specialAttendanceDays;
+    SendMail(request, ePresent_Event, {row->PresentItemID, row->PresentItemCount});
+    request.Push(S2C_SpecialDailyReward{progress.specialAttendanceDays});
+}
+
+S2C_ConnectionEventInfo ConnectionEventOf(const Request& request) {
+    return {true, request.account.progress.connectionRewardsTaken, SecondsConnectedToday(request.account, request.now)};
+}
+
+// Every reward whose time has come is mailed at once.
+GetConnectionEventRewardResult ClaimConnectionRewards(Request& request) {
+    uint8_t& taken = request.account.progress.connectionRewardsTaken;
+    const int32_t seconds = SecondsConnectedToday(request.account, request.now);
+    const auto& rows = request.tables.Rows<ConnectionRewardData>();
+    bool paid = false;
+    for (auto row = request.tables.Find<ConnectionRewardData>(taken + 1); row && row->RewardSeconds <= seconds;
+         row = request.tables.Find<ConnectionRewardData>(taken + 1)) {
+        SendMail(request, ePresent_ConnectionEventReward, {row->PresentItemID, row->PresentItemCount});
+        ++taken;
+        paid = true;
+    }
+    if (paid) {
+        return kGetConnectionEventReward_Success;
+    }
+    return taken >= rows.size() ? kGetConnectionEventReward_AllRecv : kGetConnectionEventReward_LossTime;
 }
 
 }  // namespace
@@ -32,18 +55,9 @@ HANDLER(C2S_GetDayReward) {
         if (const auto row = request.tables.Find<DailyRewardTableData>(progress.attendanceDays)) {
             SendMail(request, ePresent_DayReward, {row->PresentItemID, row->PresentItemCount});
         }
+        AttendFestival(request);
     }
     request.Reply(S2C_GetDayReward{progress.attendanceDays, isFirstToday});
-}
-
-HANDLER(C2S_DailyMissionList) {
-    const auto& begun = request.account.progress.dailyMissions;
-    request.Reply(S2C_DailyMissionList{ListMissions<DailyMissionData>(request.tables, begun)});
-}
-
-HANDLER(C2S_NormalMissionList) {
-    const auto& begun = request.account.progress.normalMissions;
-    request.Reply(S2C_NormalMissionList{ListMissions<NormalMissionData>(request.tables, begun)});
 }
 
 HANDLER(C2S_HalloweenBoxInfo) {
@@ -66,6 +80,34 @@ HANDLER(C2S_HalloweenBoxOpen) {
 
 HANDLER(C2S_GrowthSupportInfo) {
     request.Reply(S2C_GrowthSupportInfo{request.account.progress.growthSupportTaken});
+}
+
+// The gifts are claimed in order, each once its level is reached. Every answer carries the last one claimed.
+HANDLER(C2S_GetGrowthSupportReward) {
+    uint8_t& taken = request.account.progress.growthSupportTaken;
+    const GrowthSupportBoxData& row = Require(request.tables.Find<GrowthSupportBoxData>(message.id));
+    GetGrowthSupportRewardResult result = kGetGrowthSupportRewardResult_Success;
+    if (message.id <= taken) {
+        result = kGetGrowthSupportRewardResult_AlreadyReceiveReward;
+    } else if (request.account.level < row.Level) {
+        result = kGetGrowthSupportRewardResult_LowLevel;
+    } else if (message.id != taken + 1) {
+        result = kGetGrowthSupportRewardResult_NotLowRewardReceive;
+    } else {
+        taken = message.id;
+        SendMail(request, ePresent_LevelUpReward, {row.PresentItemID, row.PresentItemCount});
+    }
+    request.Reply(S2C_GetGrowthSupportReward{result, taken});
+}
+
+HANDLER(C2S_ConnectionEventInfo) {
+    request.Reply(ConnectionEventOf(request));
+}
+
+HANDLER(C2S_GetConnectionEventReward) {
+    const GetConnectionEventRewardResult result = ClaimConnectionRewards(request);
+    request.Push(ConnectionEventOf(request));
+    request.Reply(S2C_GetConnectionEventReward{result});
 }
 
 }  // namespace ff::server

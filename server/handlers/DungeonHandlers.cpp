@@ -3,6 +3,7 @@
 #include "core/tables/StageRows.h"
 #include "net/protocol/messages/Battle.h"
 #include "server/game/Battles.h"
+#include "server/game/Missions.h"
 
 namespace ff::server {
 namespace {
@@ -82,6 +83,7 @@ void ClearTowerFloor(Request& request) {
     }
     reward = Award(request, ePresent_TowerReward, reward);
     account.wallet.mileage += kTowerMileage;
+    AdvanceMissions(request, MissionGoal::kTowerWins);
     request.Reply(S2C_Tower_Clear{reward.presentItemID, reward.count});
 }
 
@@ -96,6 +98,7 @@ void ClearDailyDungeon(Request& request) {
     const Reward reward = Award(request, ePresent_DailyDungeonReward, {dungeon.PresentItemID, dungeon.PresentCount});
     request.account.wallet.soulStones += dungeon.HeroPieceCount;
     request.account.wallet.mileage += kDailyMileage;
+    AdvanceMissions(request, MissionGoal::kDailyDungeonWins);
     // The client reads an item's id from the second field and a hero's from the count.
     request.Reply(S2C_DailyDungeonClear{.presentItemID = reward.presentItemID,
                                         .subItemID = reward.count,

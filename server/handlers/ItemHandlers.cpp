@@ -6,7 +6,11 @@
 #include "core/tables/Formulas.h"
 #include "core/tables/GlobalRows.h"
 #include "core/tables/HeroRows.h"
+#include "net/protocol/messages/Chat.h"
 #include "net/protocol/messages/Item.h"
+#include "server/game/Chatter.h"
+#include "server/game/Enchanting.h"
+#include "server/game/Missions.h"
 #include "server/game/Request.h"
 #include "server/game/Rewards.h"
 
@@ -60,21 +64,10 @@ void Consume(Account& account, int slot) {
     std::erase_if(account.items, [slot](const ItemInfo& item) { return item.slot == slot; });
 }
 
-bool Rolls(Request& request, float ratePercent) {
-    return request.random.Fraction() * 100.0f < ratePercent;
-}
-
-// A weapon's or an armour's failed try keeps the material's points, and a full gauge is a level all the same.
+// A weapon's or an armour's chance and points follow from the two grades.
 bool EnchantWithPoints(Request& request, ItemInfo& target, const ItemData& targetRow, const ItemData& materialRow) {
     const EnchantWorth worth = MaterialWorth(targetRow.Grade, materialRow.Grade);
-    const bool success = Rolls(request, worth.ratePercent) || target.enchantPoint + worth.points >= kFullEnchantPoints;
-    if (success) {
-        ++target.enchant;
-        target.enchantPoint = 0;
-    } else {
-        target.enchantPoint = static_cast<uint8_t>(target.enchantPoint + worth.points);
-    }
-    return success;
+    return EnchantWithPoints(request, worth, target.enchant, target.enchantPoint);
 }
 
 // An accessory's failure from the penalty level up costs it a level.
@@ -112,6 +105,10 @@ ItemEnchantResult Enchant(Request& request, int16_t targetSlot, int16_t material
     }
     const bool success =
         isAccessory ? EnchantAccessory(request, *target) : EnchantWithPoints(request, *target, targetRow, materialRow);
+    if (success && target->enchant >= kAnnouncedEnchant) {
+        Announce(request,
+                 S2C_ItemEnchantBroadCast{account.nickname, static_cast<int16_t>(targetRow.ID), target->enchant});
+    }
     // The target's pointer goes stale once the material leaves the list.
     Consume(account, materialSlot);
     return success ? eItemEnchantSuccess : eItemEnchantFail;
@@ -236,7 +233,12 @@ HANDLER(C2S_ItemEquipRelease) {
 }
 
 HANDLER(C2S_ItemEnchant) {
-    request.Reply(S2C_ItemEnchant{Enchant(request, message.destSlot, message.srcSlot)});
+    const ItemEnchantResult result = Enchant(request, message.destSlot, message.srcSlot);
+    // A failed try used its material all the same, so it counts.
+    if (result == eItemEnchantSuccess || result == eItemEnchantFail) {
+        AdvanceMissions(request, MissionGoal::kItemEnchants);
+    }
+    request.Reply(S2C_ItemEnchant{result});
 }
 
 // Refusals carry the item as it stands too.

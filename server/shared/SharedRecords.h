@@ -48,7 +48,9 @@ struct GuildMember {
         (GuildMemberType, type),
         (int64_t, joinedAt),
         (int64_t, attendedDay, -1),  // Counted from 1970.
-        (int32_t, bossDamage))  // In the guild boss's present life.
+        (int32_t, bossDamage),  // In the guild boss's present life.
+        (int64_t, previousAttendedDay, -1),  // The check-in before the last.
+        (int64_t, rewardDay, -1))  // When the attendance reward was last taken.
 };
 
 // Kept under the guild's uid.

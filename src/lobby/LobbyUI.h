@@ -72,6 +72,8 @@ public:
     void StartCalmArrival();
     void UpdateTip();
     void ShowTip(const std::string& text);
+    // After the level gifts' answer to the lobby: the guide points to a gift that waits.
+    void CheckGrowthSupportBoxTip();
     CALLBACK(OnCloseTip);
     void ShowPackagePopup();
     // The walk through the packages has been made in this run.

@@ -139,7 +139,7 @@ TEST_F(BattleFlowTest, TheArenaSendsARivalAndPaysForWinAndLoss) {
 
     key = Start(eBattle_Arena);
     Report(eBattle_Arena, key, -1, {});
-    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 69));
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 171, 172, 172, 172, 172, 69)) << "a lost battle counts for the missions";
     EXPECT_EQ(Current().wallet.topaz, 2018);
 }
 
@@ -229,6 +229,55 @@ TEST_F(BattleFlowTest, TheConnectionEventCountsTheTimeConnectedToday) {
         EXPECT_EQ(info._connectionRewardCount, 0);
         EXPECT_EQ(info._connectionSec, seconds);
     }
+}
+
+TEST_F(BattleFlowTest, TheConnectionRewardsArePaidOnceTheirTimeHasCome) {
+    Enter();
+    const size_t mail = Current().mail.size();
+    const auto claim = [this] { return Ask<S2C_GetConnectionEventReward>(C2S_GetConnectionEventReward{}).result; };
+    EXPECT_EQ(claim(), kGetConnectionEventReward_LossTime);
+
+    now += 11 * 60;
+    EXPECT_EQ(claim(), kGetConnectionEventReward_Success);
+    EXPECT_THAT(AnswerTypes(), ElementsAre(339, 337)) << "the new count comes ahead of the answer";
+    EXPECT_EQ(Received<S2C_ConnectionEventInfo>()._connectionRewardCount, 2) << "both rewards that were due";
+    EXPECT_EQ(Current().mail.size(), mail + 2);
+    EXPECT_EQ(Current().mail.back().sender, ePresent_ConnectionEventReward);
+    EXPECT_EQ(Ask<S2C_GetFeverTimeInfo>(C2S_GetFeverTimeInfo{})._connectionRewardCount, 2);
+    EXPECT_EQ(claim(), kGetConnectionEventReward_LossTime);
+
+    now += 60 * 60;
+    EXPECT_EQ(claim(), kGetConnectionEventReward_Success);
+    EXPECT_EQ(claim(), kGetConnectionEventReward_AllRecv);
+    EXPECT_EQ(Current().mail.size(), mail + 5);
+
+    now += kSecondsPerDay;
+    EXPECT_EQ(Ask<S2C_ConnectionEventInfo>(C2S_ConnectionEventInfo{})._connectionRewardCount, 0) << "a new day";
+}
+
+TEST_F(BattleFlowTest, LevelGiftsAreTakenInOrderOnceTheirLevelIsReached) {
+    Enter();
+    Edit([](Request& request) { request.account.level = 6; });
+    const size_t mail = Current().mail.size();
+    const auto claim = [this](uint8_t id) { return Ask<S2C_GetGrowthSupportReward>(C2S_GetGrowthSupportReward{id}); };
+    const struct {
+        uint8_t id;
+        GetGrowthSupportRewardResult result;
+        uint8_t taken;
+    } steps[] = {
+        {2, kGetGrowthSupportRewardResult_NotLowRewardReceive, 0},
+        {1, kGetGrowthSupportRewardResult_Success, 1},
+        {1, kGetGrowthSupportRewardResult_AlreadyReceiveReward, 1},
+        {3, kGetGrowthSupportRewardResult_LowLevel, 1},
+        {2, kGetGrowthSupportRewardResult_Success, 2},
+    };
+    for (const auto& step : steps) {
+        const auto reply = claim(step.id);
+        EXPECT_EQ(reply.result, step.result) << int{step.id};
+        EXPECT_EQ(reply.growthSupportIdx, step.taken) << "the last claimed, on refusals too";
+    }
+    EXPECT_EQ(Current().mail.size(), mail + 2);
+    EXPECT_EQ(Ask<S2C_GrowthSupportInfo>(C2S_GrowthSupportInfo{}).growthSupportIdx, 2);
 }
 
 TEST_F(BattleFlowTest, TheWorldBossPaysForDamageUpToALimit) {

@@ -133,7 +133,8 @@ TEST_F(ItemFlowTest, SellsItemPlacesUpToThreeHundred) {
 TEST_F(ItemFlowTest, AnEnchantOfEqualGradeAlwaysSucceedsAndConsumesTheMaterial) {
     Edit([](Request& request) { request.account.wallet.gold = 1500; });
     EXPECT_EQ(Ask<S2C_ItemEnchant>(C2S_ItemEnchant{0, 1}).result, eItemEnchantSuccess);
-    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 54, 142));
+    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 54, 171, 172, 172, 172, 172, 142))
+        << "with the enchant missions' counts";
     EXPECT_EQ(Current().FindItem(0)->enchant, 1);
     EXPECT_EQ(Current().FindItem(1), nullptr);
     EXPECT_EQ(Current().FindItem(2)->slot, 2);

@@ -20,14 +20,16 @@ TEST_F(RequestTest, AnswersEverythingThatStartUpAndTheLobbyAsk) {
     for (const StartingAccount kind : {StartingAccount::kNewPlayer, StartingAccount::kVeteran}) {
         Enter(kind, std::to_string(static_cast<int>(kind)));
         EXPECT_THAT(AnswerTypes(), ElementsAre(31, 113, 126, 137));
-        const std::pair<int, int> exchanges[] = {{34, 35},   {32, 33},   {53, 54},   {165, 166}, {92, 93},
-                                                 {161, 162}, {326, 327}, {334, 335}, {357, 358}, {159, 160},
-                                                 {216, 217}, {175, 176}, {312, 313}, {24, 25},   {353, 354}};
-        for (const auto& [request, reply] : exchanges) {
+        // The first attendance of a day also opens the festival's board.
+        const std::pair<int, std::vector<int>> exchanges[] = {
+            {34, {35}},   {32, {33}},   {53, {54}},   {165, {166}}, {92, {93}},
+            {161, {162}}, {326, {327}}, {334, {335}}, {357, {358}}, {159, {330, 160}},
+            {216, {217}}, {175, {176}}, {312, {313}}, {24, {25}},   {353, {354}}};
+        for (const auto& [request, replies] : exchanges) {
             CPacket packet;
             packet.setType(static_cast<PacketType>(request));
             Send(packet);
-            EXPECT_THAT(AnswerTypes(), ElementsAre(reply)) << request;
+            EXPECT_EQ(AnswerTypes(), replies) << request;
         }
     }
     EXPECT_EQ(Ask<S2C_OtherUserInfo>(C2S_OtherUserInfoFromNickname{"Veteran"}).pfHeroTID, 1006);
@@ -159,11 +161,31 @@ TEST_F(RequestTest, AttendanceIsPaidOnceADayAndMailExpires) {
     const auto mailCount = [this] { return Ask<S2C_GetPresentList>(C2S_GetPresentList{}).presentList.size(); };
     EXPECT_TRUE(Ask<S2C_GetDayReward>(C2S_GetDayReward{}).isGet);
     EXPECT_FALSE(Ask<S2C_GetDayReward>(C2S_GetDayReward{}).isGet);
-    EXPECT_EQ(mailCount(), 6u);
+    EXPECT_EQ(mailCount(), 7u) << "the day's gift and the festival's";
 
     now += 7 * kSecondsPerDay;
     EXPECT_EQ(mailCount(), 1u) << "only the welcome rubies never expire";
     EXPECT_EQ(Ask<S2C_GetDayReward>(C2S_GetDayReward{}).dayRewardCount, 2);
+}
+
+TEST_F(RequestTest, TheFestivalBoardGivesOneGiftADayForItsEightDays) {
+    Enter();
+    for (int day = 1; day <= 9; ++day) {
+        SCOPED_TRACE(day);
+        const size_t mail = Current().mail.size();
+        const auto reply = Ask<S2C_GetDayReward>(C2S_GetDayReward{});
+        EXPECT_EQ(reply.dayRewardCount, day);
+        if (day <= 8) {
+            EXPECT_EQ(AnswerTypes().front(), 330) << "the festival's board comes ahead of the day's";
+            EXPECT_EQ(Received<S2C_SpecialDailyReward>().count, day);
+            EXPECT_EQ(Current().mail.size(), mail + 2);
+        } else {
+            EXPECT_THAT(AnswerTypes(), ElementsAre(160)) << "the festival is over";
+        }
+        Ask<S2C_GetDayReward>(C2S_GetDayReward{});
+        EXPECT_THAT(AnswerTypes(), ElementsAre(160)) << "once a day";
+        now += kSecondsPerDay;
+    }
 }
 
 TEST_F(RequestTest, AnAdvertPaysWhenItStartsAndThenCoolsDown) {

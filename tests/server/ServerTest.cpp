@@ -352,5 +352,17 @@ TEST(ServerDatabase, ASecondServerStaysOffADatabaseInUse) {
     EXPECT_NO_THROW(Server{options});
 }
 
+TEST_F(ServerTest, ALineReachesTheOthersInItsChannelAndNobodyElse) {
+    const auto speaker = Enter();
+    const auto listener = Enter(LogIn("listener"));
+    const auto elsewhere = Enter(LogIn("elsewhere"));
+    EXPECT_THAT(elsewhere->Send(C2S_JoinChattingChannel{6}, 0), testing::Contains(10));
+
+    EXPECT_THAT(speaker->Send(C2S_Chat{"hello all"}, 0), ElementsAre(12));
+    EXPECT_THAT(listener->Receive(), ElementsAre(12));
+    EXPECT_EQ(Decode<S2C_Chat>(listener->last).charString, "hello all");
+    EXPECT_THAT(elsewhere->Receive(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace ff::server

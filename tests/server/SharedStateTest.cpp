@@ -89,7 +89,7 @@ TEST_F(SharedStateTest, ProfilesShowTheTeamsAndNamesOfRealAndSimulatedPlayers) {
     const Profile veteran = Shared([](SharedStore& shared) { return shared.FindProfileByNickname("veteran"); }).value();
     EXPECT_EQ(veteran.uid, *session.uid);
     EXPECT_EQ(veteran.profileHeroTID, 1006);
-    EXPECT_EQ(veteran.heroes.size(), 112u) << "the whole collection, not only the three parties";
+    EXPECT_EQ(veteran.heroes.size(), 165u) << "the whole collection, not only the three parties";
     EXPECT_GE(veteran.items.size(), 30u) << "at least a weapon and an armour for each hero in a party";
     EXPECT_FALSE(veteran.simulated);
 

@@ -84,6 +84,42 @@ TEST_F(PackagePopupTest, RepliesWithNothingShownCloseTheWindowInsteadOfReadingPa
     EXPECT_FALSE(popup.IsShown());
 }
 
+// The lobby's walk on arrival: the pop-up settles each package asked about, at once when it is owned, and otherwise
+// when the player closes it.
+TEST_F(PackagePopupTest, TheArrivalWalkShowsOnlyWhatIsNotOwnedAndEachGroupOnce) {
+    bar.ChangeState(LobbyPage::kLobby);
+    AnswerLobby();
+    ForgetSent();
+    lobby.ShowPackagePopup();
+    Step();
+    Reply(S2C_MonthlyPackageInfo{1, 600});
+    Step();
+    EXPECT_FALSE(popup.IsShown()) << "an owned package shows nothing";
+    ASSERT_EQ(Sent<C2S_GrowthPackageInfo>().size(), 1u) << "and the walk goes straight on";
+
+    Reply(S2C_GrowthPackageInfo{0});
+    ASSERT_TRUE(popup.IsShown());
+    EXPECT_EQ(popup.ItemList().front()->ID, kGrowthPack);
+    Reply(S2C_GrowthPackageInfo{0});
+    Step();
+    EXPECT_TRUE(Sent<C2S_CheckPackageBuy>().empty()) << "the walk waits while the pop-up is open";
+    popup.Hide();
+    Step();
+
+    ASSERT_EQ(Sent<C2S_CheckPackageBuy>().size(), 1u);
+    EXPECT_EQ(LastSent<C2S_CheckPackageBuy>().shopItemID, kFirstLanternPack);
+    Reply(S2C_CheckPackageBuy{kCheckPackageBuyResult_Success, kFirstLanternPack});
+    ASSERT_TRUE(popup.IsShown());
+    ASSERT_EQ(popup.ItemList().size(), 3u);
+    for (const auto& row : popup.ItemList()) {
+        Reply(S2C_CheckPackageBuy{kCheckPackageBuyResult_Success, row->ID});
+    }
+    popup.Hide();
+    Step();
+    EXPECT_EQ(Sent<C2S_CheckPackageBuy>().size(), 4u) << "the group's other packs are not asked about";
+    EXPECT_TRUE(lobby.HasShownPackagePopups());
+}
+
 TEST_F(PackagePopupTest, TheMonthlyPackShowsWhetherItIsOwned) {
     popup.Show(Row(kMonthlyPack));
     EXPECT_EQ(Sent<C2S_MonthlyPackageInfo>().size(), 1u);

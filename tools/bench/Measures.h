@@ -23,5 +23,6 @@ void MeasureGrowth(const Effort& effort, Report& report);
 void MeasureStartUp(const Effort& effort, Report& report);
 void MeasureTables(const Effort& effort, Report& report);
 void MeasureList(const Effort& effort, Report& report);
+void MeasureRanking(const Effort& effort, Report& report);
 
 }  // namespace ff::bench

@@ -23,8 +23,9 @@ constexpr Effort kQuick{.drawnBattleSeconds = 25.0f,
                         .listRounds = 2};
 
 constexpr std::pair<const char*, void (*)(const Effort&, Report&)> kMeasures[] = {
-    {"battle", &MeasureDrawnBattle}, {"startup", &MeasureStartUp},        {"tables", &MeasureTables},
-    {"list", &MeasureList},          {"speedup", &MeasureUndrawnBattles}, {"growth", &MeasureGrowth},
+    {"battle", &MeasureDrawnBattle}, {"startup", &MeasureStartUp}, {"tables", &MeasureTables},
+    {"list", &MeasureList},          {"ranking", &MeasureRanking}, {"speedup", &MeasureUndrawnBattles},
+    {"growth", &MeasureGrowth},
 };
 
 }  // namespace

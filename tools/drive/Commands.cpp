@@ -28,6 +28,16 @@ void Type(Player& player, Words& words) {
     player.Type(name, words.TakeRest());
 }
 
+// Each step is what the input method has put together so far; a step that begins with "=" is finished text.
+void Compose(Player& player, Words& words) {
+    const std::string name = words.Take();
+    std::vector<std::string> steps;
+    while (!words.IsEmpty()) {
+        steps.push_back(words.Take());
+    }
+    player.Compose(name, steps);
+}
+
 void PressKey(Player& player, Words& words) {
     player.PressKey(
         words.TakeChoice<Key>({{"enter", Key::kEnter}, {"f1", Key::kF1}, {"f2", Key::kF2}, {"f3", Key::kF3}}));
@@ -56,6 +66,7 @@ void SetSetting(Player&, Words& words) {
     {"drag", "NAME DX DY", &Drag},
     {"wheel", "NAME NOTCHES", &Wheel},
     {"type", "NAME TEXT", &Type},
+    {"compose", "NAME STEP...", &Compose},
     {"key", "enter|f1|f2|f3", &PressKey},
     {"back", "", [](Player& player, Words&) { player.PressKey(Key::kBack); }},
     {"wait", "SECONDS", [](Player& player, Words& words) { player.Wait(words.TakeNumber<float>()); }},

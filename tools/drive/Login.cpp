@@ -71,7 +71,16 @@ bool IsAsked(const Question& question) {
     return IsShown(question.shown) && !isTooEarly && !isBusy;
 }
 
-// What the lobby shows once on arrival, closed as a player in a hurry would: each package, and the review question.
+// The attendance boards of a new day, topmost first.
+constexpr std::string_view kBoardCloses[] = {"SpecialDayRewardUI/Button_Touch", "DayRewardUI/Button_Touch"};
+
+std::optional<std::string_view> ReachableBoard() {
+    const auto board = std::ranges::find_if(kBoardCloses, [](std::string_view close) { return IsReachable(close); });
+    return board == std::end(kBoardCloses) ? std::nullopt : std::optional(*board);
+}
+
+// What the lobby shows once on arrival, closed as a player in a hurry would: the attendance boards, each package, and
+// the review question.
 void SettleArrival(Player& player) {
     const auto isWalkDone = [] { return !LobbyUI::Instance || LobbyUI::Instance->HasShownPackagePopups(); };
     const auto asksForReview = [] {
@@ -79,9 +88,11 @@ void SettleArrival(Player& player) {
     };
     constexpr std::string_view kPackageClose = "PackagePopupUI/Button_Close";
     while (true) {
-        player.Until([&] { return isWalkDone() || IsReachable(kPackageClose) || asksForReview(); },
+        player.Until([&] { return isWalkDone() || ReachableBoard() || IsReachable(kPackageClose) || asksForReview(); },
                      "the lobby's arrival is settled");
-        if (IsReachable(kPackageClose)) {
+        if (const auto board = ReachableBoard()) {
+            player.Tap(*board);
+        } else if (IsReachable(kPackageClose)) {
             player.Tap(kPackageClose);
         } else if (asksForReview()) {
             player.Tap("MessageBoxUI/_cancelButton");
@@ -126,16 +137,14 @@ bool IsOnMainLobby() {
     return isSettled && IsReachable("Button_Battle") && !IsShown("MessageBoxUI");
 }
 
-// The buttons that close what the back key leaves alone: dialogs, pop-ups, the panels of a battle's end and the
-// enchant's summary, which a touch anywhere closes.
+// The buttons that close what the back key leaves alone: dialogs, pop-ups, the panels of a battle's end, the
+// attendance boards, which a tutorial that waits for them keeps from the back key, and the enchant summaries of heroes
+// and items, which a touch anywhere closes.
 constexpr std::string_view kDismissals[] = {
-    "MessageBoxUI/_okButton",
-    "InputMessageBoxUI/_cancelButton",
-    "_button_AllOpen",
-    "_button_Close",
-    "_closeButton",
-    "Button_Ok",
-    "ItemEnchantResultUI/_resultUI",
+    "MessageBoxUI/_okButton", "InputMessageBoxUI/_cancelButton",
+    "_button_AllOpen",        "_button_Close",
+    "_closeButton",           "Button_Ok",
+    "Button_Touch",           "_resultUI",
 };
 
 // A question's cancel button every other time: a player on the way home declines an offer, but gives up a battle.

@@ -41,6 +41,7 @@ Player::Player(PlayerOptions options)
             .ownGameHost = true,
             .seed = _options.seed,
             .clock = [this] { return UnixSeconds(); },
+            .chatter = true,
         });
     }
     Launch();

@@ -68,6 +68,9 @@ public:
     void Wheel(std::string_view name, float notches);
     // Taps a text input and replaces its text.
     void Type(std::string_view name, std::string_view text);
+    // Types into the field as an input method does: syllables that are still being put together, each replacing
+    // the one before, and finished text, given as a step that begins with "=". What the field held stays.
+    void Compose(std::string_view name, const std::vector<std::string>& steps);
     void PressKey(Key key);
     // Random taps, drags, typing and back keys. A game that quits is launched again.
     void Monkey(int actions);

@@ -107,6 +107,21 @@ void Player::Type(std::string_view name, std::string_view text) {
     Act(TextEvent{std::string(text)});
 }
 
+void Player::Compose(std::string_view name, const std::vector<std::string>& steps) {
+    Tap(name);
+    if (!Service<UiInput>().Focus()) {
+        throw Failure("{} takes no text", name);
+    }
+    Service<Input>().Push(KeyEvent{Key::kEnd});
+    for (const std::string& step : steps) {
+        if (step.starts_with('=')) {
+            Act(TextEvent{step.substr(1)});
+        } else {
+            Act(CompositionEvent{step});
+        }
+    }
+}
+
 void Player::PressKey(Key key) {
     _messages.OnPlayerAction();
     Act(KeyEvent{key, true});

@@ -281,7 +281,7 @@ void BattleManager::Recv_S2C_GuildBossBattleEnd(const S2C_GuildBossBattleEnd& re
             Screens().showGuildBossResult.Emit(GuildBossResultForm::kPlayerDead);
         } else if (report.result == kGuildBossBattleEnd_NotSeasonOn) {
             ChangeBattleState(kNone);
-            ShowMessage("보스가 도망갔습니다!!");
+            ShowGameText("GuildBossBattle_Escaped");
             Screens().showGuildBossResult.Emit(GuildBossResultForm::kBossEscape);
         }
     }

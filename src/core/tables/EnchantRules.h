@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -64,6 +65,16 @@ inline int EnchantGold(int grade, int enchant) {
     const float base = static_cast<float>(grade) * 250.0f;
     const float factor = static_cast<float>(grade) * 0.5f + static_cast<float>(enchant + 1);
     return static_cast<int>(base * factor);
+}
+
+// The most that `tries` tries in a row may cost: each at the level that the one before it would reach, never above
+// the top level.
+inline int64_t EnchantGoldEstimate(int grade, int enchant, int tries, int maxEnchant = kMaxWeaponEnchant) {
+    int64_t total = 0;
+    for (int index = 0; index < tries; ++index) {
+        total += EnchantGold(grade, std::min(enchant + index, maxEnchant));
+    }
+    return total;
 }
 
 }  // namespace ff

@@ -16,6 +16,12 @@ constexpr int ItemReleaseGold(int grade) {
     return grade >= 1 && grade <= 6 ? kGoldByGrade[grade - 1] : 0;
 }
 
+// What the sale of a hero brings, by the hero's grade; 0 for a grade outside 1 to 6.
+constexpr int HeroSellGold(int grade) {
+    constexpr int kGoldByGrade[] = {100, 500, 2000, 5000, 10000, 30000};
+    return grade >= 1 && grade <= 6 ? kGoldByGrade[grade - 1] : 0;
+}
+
 // After `raises` raises of the limit. The late ones are worth a single level.
 constexpr int RaisedLevelLimit(int baseLimit, int levelsPerRaise, int raises) {
     constexpr int kFullWorthRaises = 25;

@@ -118,120 +118,58 @@ ItemInfoPtr ItemEnchantResultUI::Target() const {
 void ItemEnchantResultUI::Show() {
     Screen::Show();
     _enchantInfoList.clear();
-    _resultUI->SetActive(false);
-    _playUI->SetActive(true);
-    _isPlayAnimation = false;
-    _awaitingReply = false;
 
     const ItemEnchantUI& page = *ItemEnchantUI::Instance;
     const ItemInfoPtr& target = page.Target().Info;
     DestItemSlotIdx = target ? target->slot : -1;
     _startEnchant = target ? target->enchant : 0;
-    _label_CurrentEnchant->SetText(Format("{0}", _startEnchant));
-    ShowPoints(target ? target->enchantPoint : 0);
     for (const Handle<ItemIconUI>& cell : page.Materials()) {
         if (!cell->Info) {
             break;
         }
         _enchantInfoList.emplace_back().SetInfo(*cell->Info);
     }
-    _enchantSendIdx = 0;
-    Send_C2S_ItemEnchant();
+    std::vector<EnchantStep*> steps;
+    for (ItemEnchantResultInfo& attempt : _enchantInfoList) {
+        steps.push_back(&attempt);
+    }
+    _sequence.Begin(std::move(steps),
+                    {.target = [this] { return TargetState(); },
+                     .send =
+                         [this](size_t step) {
+                             ItemEnchantResultInfo& attempt = _enchantInfoList[step];
+                             attempt.SetEnchantStart(Target()->enchant);
+                             Log::Debug(" ehcnat item : dest slot [{}] src slot[{}]", DestItemSlotIdx,
+                                        attempt.Info()->slot);
+                             SetEnchantItemIcon();
+                             SetEnchantSrcItemIcon(step);
+                             SendQueued<C2S_ItemEnchant>(DestItemSlotIdx, attempt.Info()->slot);
+                         },
+                     .summary = [this] { ShowResultUI(); }},
+                    {_playUI.Get(), _resultUI.Get(), _label_CurrentEnchant.Get(), _label_CurEnchantPoint.Get(),
+                     _sprite_EnchantPointGage.Get(), Obj_EnchantSuccess.Get(), Obj_EnchantFail.Get()});
     SetEnchantItemIcon();
-    Obj_EnchantSuccess->SetActive(false);
-    Obj_EnchantFail->SetActive(false);
 }
 
-void ItemEnchantResultUI::ShowPoints(int points) {
-    _showEnchantPoint = points;
-    _label_CurEnchantPoint->SetText(Format("{0}/100", points));
-    _sprite_EnchantPointGage->SetFill(static_cast<float>(points) / kFullEnchantPoints);
-}
-
-// The target may be gone, taken by another device or lost with a new list: then nothing more is sent.
-void ItemEnchantResultUI::Send_C2S_ItemEnchant() {
+std::optional<EnchantSequence::Target> ItemEnchantResultUI::TargetState() const {
     const ItemInfoPtr target = Target();
     const RowPtr<ItemData> row = target ? Table<ItemData>::GetProperty(target->tableID) : nullptr;
-    if (!row || _enchantSendIdx >= _enchantInfoList.size()) {
-        ShowResultUI();
-        return;
-    }
-    ItemEnchantResultInfo& attempt = _enchantInfoList[_enchantSendIdx];
-    const int gold = EnchantGold(row->Grade, target->enchant);
-    attempt.SetGold(gold);
-    if (UserInfo::Instance->_gold < gold) {
-        for (size_t index = _enchantSendIdx; index < _enchantInfoList.size(); ++index) {
-            _enchantInfoList[index].SetNotEnoughGold();
-        }
-        ShowResultUI();
-        return;
+    if (!row) {
+        return std::nullopt;
     }
     const int maxLevel = MaxItemEnchant(row->Type);
-    if (maxLevel > 0 && target->enchant >= maxLevel) {
-        ShowResultUI();
-        return;
-    }
-    attempt.SetEnchantStart(target->enchant);
-    Log::Debug(" ehcnat item : dest slot [{}] src slot[{}]", DestItemSlotIdx, attempt.Info()->slot);
-    SetEnchantItemIcon();
-    SetEnchantSrcItemIcon();
-    _awaitingReply = true;
-    SendQueued<C2S_ItemEnchant>(DestItemSlotIdx, attempt.Info()->slot);
-    Obj_EnchantSuccess->SetActive(false);
-    Obj_EnchantFail->SetActive(false);
+    return EnchantSequence::Target{.gold = EnchantGold(row->Grade, target->enchant),
+                                   .enchant = target->enchant,
+                                   .points = target->enchantPoint,
+                                   .atTheTop = maxLevel > 0 && target->enchant >= maxLevel};
 }
 
 void ItemEnchantResultUI::Recv_S2C_ItemEnchant_Recv(const S2C_ItemEnchant& reply) {
-    if (!_awaitingReply || _enchantSendIdx >= _enchantInfoList.size()) {
-        return;
-    }
-    _awaitingReply = false;
-    Obj_EnchantFail->SetActive(reply.result == eItemEnchantFail);
-    Obj_EnchantSuccess->SetActive(reply.result == eItemEnchantSuccess);
-    // The material was sent and is spent either way; with the target gone its last known level and points stand in.
-    ItemEnchantResultInfo& attempt = _enchantInfoList[_enchantSendIdx];
-    const bool success = reply.result == eItemEnchantSuccess;
-    if (const ItemInfoPtr target = Target()) {
-        attempt.SetSuccess(success, target->enchantPoint, target->enchant);
-    } else {
-        const int level = attempt._enchantStart + (success ? 1 : 0);
-        attempt.SetSuccess(success, static_cast<uint8_t>(_showEnchantPoint), static_cast<uint8_t>(level));
-    }
-    _isPlayAnimation = true;
-    _playAnimationTime = 0.0f;
-    _showStartEnchantPoint = _showEnchantPoint;
+    _sequence.Answer(reply.result == eItemEnchantSuccess, reply.result == eItemEnchantFail);
 }
 
 void ItemEnchantResultUI::Update() {
-    if (!_isPlayAnimation) {
-        return;
-    }
-    if (_playAnimationTime < kPlayAnimationTime) {
-        const ItemEnchantResultInfo& attempt = _enchantInfoList[_enchantSendIdx];
-        const ItemInfoPtr target = Target();
-        const int end = attempt._isSuccess ? kFullEnchantPoints : (target ? target->enchantPoint : _showEnchantPoint);
-        const float fraction = std::clamp(_playAnimationTime / kPlayAnimationTime, 0.0f, 1.0f);
-        const int shown = static_cast<int>(_showStartEnchantPoint + (end - _showStartEnchantPoint) * fraction);
-        _label_CurEnchantPoint->SetText(Format("{0}/100", shown));
-        _sprite_EnchantPointGage->SetFill(static_cast<float>(shown) / kFullEnchantPoints);
-    } else {
-        FinishGauge();
-    }
-    _playAnimationTime += Time::Delta();
-}
-
-void ItemEnchantResultUI::FinishGauge() {
-    _isPlayAnimation = false;
-    ++_enchantSendIdx;
-    if (_enchantSendIdx < _enchantInfoList.size()) {
-        Send_C2S_ItemEnchant();
-    } else {
-        ShowResultUI();
-    }
-    if (const ItemInfoPtr target = Target()) {
-        _label_CurrentEnchant->SetText(Format("{0}", target->enchant));
-        ShowPoints(target->enchantPoint);
-    }
+    _sequence.Update(Time::Delta());
 }
 
 void ItemEnchantResultUI::SetEnchantItemIcon() {
@@ -240,47 +178,28 @@ void ItemEnchantResultUI::SetEnchantItemIcon() {
     }
 }
 
-void ItemEnchantResultUI::SetEnchantSrcItemIcon() {
-    if (_enchantSendIdx < _enchantInfoList.size()) {
-        _playEnchantSrcItemSlot->SetInfo(_enchantInfoList[_enchantSendIdx].Info());
-    }
+void ItemEnchantResultUI::SetEnchantSrcItemIcon(size_t step) {
+    _playEnchantSrcItemSlot->SetInfo(_enchantInfoList[step].Info());
 }
 
-// Also without a target, so that the screen can always be closed.
 void ItemEnchantResultUI::ShowResultUI() {
-    _awaitingReply = false;
-    _isPlayAnimation = false;
-    _playUI->SetActive(false);
-    _resultUI->SetActive(true);
     const ItemInfoPtr target = Target();
     if (target) {
         _enchantItemSlot->SetInfo(target);
     }
     const RowPtr<ItemData> targetRow = target ? Table<ItemData>::GetProperty(target->tableID) : nullptr;
-    int64_t total = 0;
-    for (size_t index = 0; index < _slots.size(); ++index) {
-        ItemEnchantResultIconUI& cell = *_slots[index];
-        if (index >= _enchantInfoList.size()) {
-            cell.SetEmpty();
-            continue;
-        }
-        const ItemEnchantResultInfo& attempt = _enchantInfoList[index];
-        cell.SetInfo(attempt, targetRow);
-        if (attempt._isEnchantTry) {
-            total += attempt._gold;
-            if (attempt._isSuccess) {
-                cell.SetEnchantSuccess(attempt._successEnchant, attempt._gold);
+    const auto bind = [&targetRow](ItemEnchantResultIconUI& cell, const ItemEnchantResultInfo& step) {
+        cell.SetInfo(step, targetRow);
+    };
+    const int64_t total = FillSummary(
+        _slots, _enchantInfoList, !target, [](ItemEnchantResultIconUI& cell) { cell.SetEmpty(); }, bind,
+        [](ItemEnchantResultIconUI& cell, const ItemEnchantResultInfo& step) {
+            if (step._isSuccess) {
+                cell.SetEnchantSuccess(step._successEnchant, step._gold);
             } else {
-                cell.SetEnchantFail(attempt._enchantStart, attempt._destEnchantPoint, attempt._gold);
+                cell.SetEnchantFail(step._enchantStart, step._destEnchantPoint, step._gold);
             }
-        } else if (attempt._isNotEnoughGold) {
-            cell.NoEnchantNotEnoughGold();
-        } else if (!target) {
-            cell.NoEnchantTargetGone();
-        } else {
-            cell.NoEnchantMaxEnchant();
-        }
-    }
+        });
     _label_TotalUseGold->SetText(GameText("PriceGold", Thousands(total)));
     _label_PrevEnchant->SetText(Format("+{0}", _startEnchant));
     _label_ChangeEnchant->SetText(Format("+{0}", target ? target->enchant : _startEnchant));

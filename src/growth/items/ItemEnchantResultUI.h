@@ -5,6 +5,7 @@
 #include "core/inventory/EnchantInfo.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/LayoutTable.h"
+#include "growth/EnchantSequence.h"
 #include "screens/items/ItemIconUI.h"
 
 namespace ff {
@@ -46,12 +47,10 @@ private:
 
 class ItemEnchantResultUI : public Screen<ItemEnchantResultUI> {
 public:
-    static constexpr float kPlayAnimationTime = 0.5f;
+    static constexpr float kPlayAnimationTime = EnchantSequence::kPlayAnimationTime;
 
     void Show();
     void Hide() { Screen::Hide(); }
-    void Send_C2S_ItemEnchant();
-    void ShowResultUI();
     CALLBACK(OnClose);
 
     const std::vector<ItemEnchantResultInfo>& Attempts() const { return _enchantInfoList; }
@@ -60,11 +59,12 @@ private:
     void OnCreated() override;
     void Update() override;
     void Recv_S2C_ItemEnchant_Recv(const S2C_ItemEnchant& reply);
+    // Fills the summary of every material.
+    void ShowResultUI();
     void SetEnchantItemIcon();
-    void SetEnchantSrcItemIcon();
-    void ShowPoints(int points);
-    void FinishGauge();
+    void SetEnchantSrcItemIcon(size_t step);
     ItemInfoPtr Target() const;
+    std::optional<EnchantSequence::Target> TargetState() const;
 
     FIELD(Object, _playUI);
     FIELD(Label, _label_CurrentEnchant);
@@ -83,15 +83,9 @@ private:
     FIELD(Object, Obj_EnchantFail);
 
     std::vector<ItemEnchantResultInfo> _enchantInfoList;
+    EnchantSequence _sequence;
     int16_t DestItemSlotIdx = -1;
-    size_t _enchantSendIdx = 0;
-    int _showEnchantPoint = 0;
-    int _showStartEnchantPoint = 0;
     int _startEnchant = 0;
-    float _playAnimationTime = 0.0f;
-    bool _isPlayAnimation = false;
-    // Set while a request is out: an answer that nothing waits for is ignored.
-    bool _awaitingReply = false;
 };
 
 }  // namespace ff

@@ -185,15 +185,14 @@ void ItemEnchantUI::ResetSrcHeroSlot() {
     UpdateMaxNeedGold();
 }
 
-// Each try counts at the level that the one before it would reach, never above +5.
 void ItemEnchantUI::UpdateMaxNeedGold() {
     int64_t total = 0;
     const ItemIconUI& target = *_destItemSlot;
     if (target.Info && target._itemData) {
-        for (size_t index = 0; index < _slots.size() && _slots[index]->Info; ++index) {
-            const int level = std::min<int>(target.Info->enchant + static_cast<int>(index), kMaxWeaponEnchant);
-            total += EnchantGold(target._itemData->Grade, level);
-        }
+        const auto firstEmpty =
+            std::ranges::find_if(_slots, [](const Handle<ItemIconUI>& cell) { return !cell->Info; });
+        const int tries = static_cast<int>(firstEmpty - _slots.begin());
+        total = EnchantGoldEstimate(target._itemData->Grade, target.Info->enchant, tries);
     }
     _label_EnchantGold->SetText(GameText("HeroEnchantNeedGold", Thousands(total)));
 }

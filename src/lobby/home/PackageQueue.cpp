@@ -1,5 +1,5 @@
 // What the main lobby does once it is calm after an arrival: the guide's tip for beginners, and once a run the
-// pop-ups of the packages that the account does not own yet, one at a time.
+// pop-ups of the packages that the account does not own yet, one at a time. The guide also points to a level gift.
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/dialogs/MessageBoxUI.h"
@@ -15,6 +15,7 @@
 #include "net/Requests.h"
 #include "net/protocol/messages/Advert.h"
 #include "net/protocol/messages/Shop.h"
+#include "shop/growthbox/GrowthSupportBoxUI.h"
 
 namespace ff {
 namespace {
@@ -69,6 +70,13 @@ void LobbyUI::ShowTip(const std::string& text) {
     Label_Tip->SetText(text);
     const Vec2 printed = Label_Tip->PrintedSize();
     Sprite_TipLabelBG->SetSize({std::floor(printed.x + kTipMarginWidth), std::floor(printed.y + kTipMarginHeight)});
+}
+
+void LobbyUI::CheckGrowthSupportBoxTip() {
+    Obj_Tip->SetActive(false);
+    if (GrowthSupportBoxUI::Instance && GrowthSupportBoxUI::Instance->IsEnableReward) {
+        ShowTip(GameText("LobbyUI_NpcTip_3"));
+    }
 }
 
 void LobbyUI::OnCloseTip() {

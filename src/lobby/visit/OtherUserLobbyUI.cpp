@@ -12,6 +12,7 @@
 #include "lobby/home/LobbyStands.h"
 #include "net/protocol/messages/Account.h"
 #include "screens/items/ItemPages.h"
+#include "screens/lists/HeroMaterials.h"
 #include "screens/navigation/Navigation.h"
 
 namespace ff {
@@ -123,8 +124,7 @@ void OtherUserLobbyUI::ShowHeroInven() {
     SetActiveHeroObj(false);
     _sheet->OnSkillButtonRelease();
 
-    std::ranges::stable_sort(_heroList,
-                             [](const CardInfoPtr& a, const CardInfoPtr& b) { return CardGradeUpSort(*a, *b); });
+    SortMaterials(_heroList, MaterialOrder::kGradeUp, WithinGrade::kKeepOrder);
     const auto bind = [this](HeroListSlotUI& slot, const CardInfoPtr& hero) {
         slot.SetHeroInfo(hero, _list->GetCamera());
         slot.SetToggle();

@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
-#include "core/data/Table.h"
 #include "core/inventory/CardInven.h"
-#include "core/tables/HeroRows.h"
 
 namespace ff {
 namespace {
 
 constexpr int kPartyDecks = CardInven::kArenaDeck;
-
-// Heroes without a row rank below every grade.
-int GradeOf(const CardInfo& hero) {
-    const RowPtr<Hero> row = Table<Hero>::GetProperty(hero._baseUID);
-    return row ? row->Grade : -1;
-}
 
 }  // namespace
 
@@ -35,10 +27,6 @@ DeckStandList DeckStands(int selectDeck, const CardDeckInfo& decks, const std::v
         }
     }
     return stands;
-}
-
-bool CardGradeUpSort(const CardInfo& src, const CardInfo& dest) {
-    return GradeOf(src) > GradeOf(dest);
 }
 
 }  // namespace ff

@@ -2,16 +2,13 @@
 
 #include "core/dialogs/ResultText.h"
 #include "core/text/PackagedTables.h"
-#include "engine/text/Strings.h"
+#include "core/text/ReservedWords.h"
 #include "engine/text/Unicode.h"
 
 namespace ff {
 namespace {
 
 constexpr size_t kMaxUnits = 8;
-
-// Nobody may pose as the staff. In lower case.
-constexpr std::string_view kReservedWords[] = {"admin", "operator", "staff", "fivefold", "운영자", "운영팀", "관리자"};
 
 bool Contains(std::string_view text, std::string_view word) {
     return !word.empty() && text.find(word) != text.npos;
@@ -28,7 +25,7 @@ std::optional<NicknameProblem> FindNicknameProblem(std::string_view name, std::s
             return NicknameProblem{"SlangTextCheck", entry._text};
         }
     }
-    if (std::ranges::any_of(kReservedWords, std::bind_front(Contains, ToLower(name)))) {
+    if (ContainsReservedWord(name)) {
         return NicknameProblem{"SlangTextCheck"};
     }
     if (Contains(name, " ")) {

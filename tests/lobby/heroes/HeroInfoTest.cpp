@@ -41,7 +41,7 @@ protected:
 
 TEST_F(HeroInfoTest, ButtonsFollowTheHeroAlsoWhenThePageIsOnlyResumed) {
     const CardInfo locked = Changed(MakeHero(2, 1046, 29, 5), [](CardInfo& hero) { hero._isLock = true; });
-    const CardInfo fullyRaised = Changed(MakeHero(4, 1046, 50), [](CardInfo& hero) { hero._beyond = 10; });
+    const CardInfo fullyRaised = Changed(MakeHero(4, 1046, 105), [](CardInfo& hero) { hero._beyond = 50; });
     GiveHeroes({MakeHero(0, 1002), MakeHero(1, 1003, 30, 5), locked, MakeHero(3, 1006, 30), fullyRaised},
                {0, -1, -1, -1, -1, 1});
     const char* const expected[] = {

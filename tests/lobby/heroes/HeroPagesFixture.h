@@ -6,9 +6,15 @@
 #include "lobby/heroes/HeroListUI.h"
 #include "lobby/heroes/HeroManageUI.h"
 #include "lobby/heroes/HeroTeamUI.h"
+#include "screens/cells/HeroListSlotUI.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {
+
+// The sample hero of grade g in family f, for grades 1 to 6.
+constexpr int GradeHero(int grade, int family = 1) {
+    return 990 + 10 * family + grade;
+}
 
 class HeroPagesFixture : public LobbyFixture {
 protected:
@@ -32,6 +38,23 @@ protected:
         OpenList();
         details.Show(CardInven::Instance->GetCardInfo(static_cast<int16_t>(slot)));
         Step();
+    }
+
+    // The card of the hero in that slot in the window of a growth page's list; null when it is out of the window.
+    static HeroListSlotUI* CardOf(const Component& growthPage, int slot) {
+        for (const Handle<Object>& card : growthPage.Owner().GetInChildren<RecycledHeroList>()->Slots()) {
+            HeroListSlotUI& cell = *card->Get<HeroListSlotUI>();
+            if (cell.Info && cell.Info->_slot == slot) {
+                return &cell;
+            }
+        }
+        return nullptr;
+    }
+
+    static void ChooseCard(const Component& growthPage, int slot, bool chosen) {
+        HeroListSlotUI* card = CardOf(growthPage, slot);
+        ASSERT_NE(card, nullptr) << "slot " << slot << " is out of the window";
+        card->_toggleButton->SetValue(chosen);
     }
 
     HeroManageUI& page = Open<HeroManageUI>("HeroManageUI");

@@ -4,6 +4,7 @@
 #include "lobby/visit/OtherUserLobbyUI.h"
 #include "lobby/visit/VisitRules.h"
 #include "net/protocol/messages/Account.h"
+#include "screens/lists/HeroMaterials.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {
@@ -44,16 +45,15 @@ TEST_F(VisitRulesTest, StandsShowTheSelectedPartyAndLeaveTheRestEmpty) {
 
 TEST_F(VisitRulesTest, SortsByGradeDownWithUnknownHeroesLast) {
     std::vector<CardInfoPtr> heroes = Listed({{0, 777}, {1, 1001}, {2, 1006}, {3, 778}, {4, 1003}});
-    std::ranges::stable_sort(heroes,
-                             [](const CardInfoPtr& a, const CardInfoPtr& b) { return CardGradeUpSort(*a, *b); });
+    SortMaterials(heroes, MaterialOrder::kGradeUp, WithinGrade::kKeepOrder);
     std::vector<int> order;
     for (const CardInfoPtr& hero : heroes) {
         order.push_back(hero->_baseUID);
     }
     EXPECT_EQ(order, (std::vector{1006, 1003, 1001, 777, 778}));
     const CardInfo unknown{._baseUID = 777};
-    EXPECT_FALSE(CardGradeUpSort(unknown, unknown));
-    EXPECT_FALSE(CardGradeUpSort(unknown, CardInfo{._baseUID = 1001}));
+    EXPECT_EQ(CardGradeUpSort(unknown, unknown), 0);
+    EXPECT_EQ(CardGradeUpSort(unknown, CardInfo{._baseUID = 1001}), 1);
 }
 
 class OtherUserLobbyTest : public LobbyFixture {

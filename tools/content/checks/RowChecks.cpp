@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/tables/Formulas.h"
 #include "core/tables/TableSchema.h"
 #include "tools/content/checks/Checks.h"
 
@@ -45,6 +46,13 @@ const Reference kReferences[] = {
     {"Tutorial", "DialogueID", "Dialogue", {0}},
     {"Tutorial", "RequestMessageID", "RequestMessage", {0}},
 };
+
+// Tables whose rows are found by counting from 1: a day, a threshold or a level gift after the one before. The level
+// gifts travel in one byte.
+const std::pair<const char*, int> kNumberedFromOne[] = {{"DailyReward", INT16_MAX},
+                                                        {"SpecialDailyReward", UINT8_MAX},
+                                                        {"ConnectionReward", UINT8_MAX},
+                                                        {"GrowthSupportBox", UINT8_MAX}};
 
 // Kinds of reward and of shop entry whose count is really an id.
 const std::map<std::string, std::string> kCountsThatAreIds = {
@@ -112,7 +120,13 @@ public:
         }
         Require(hero.Int("AttackSpeed") > 0 && hero.Int("AttackSpeed") < kSpeedLimit, hero,
                 "AttackSpeed must be from 1 to {}", kSpeedLimit - 1);
-        const int topLevel = Constant("MaxHeroLevel") + Constant("MaxHeroBeyond") * Constant("HeroBeyondLevel");
+        // A boss is never raised by a player: it is checked at the levels at which it is fought.
+        if (hero.Text("IsBoss") == "true" || hero.Text("IsBoss") == "1") {
+            return;
+        }
+        // Only the first raises add HeroBeyondLevel levels each; the game's own rule says how many.
+        const int topLevel =
+            RaisedLevelLimit(Constant("MaxHeroLevel"), Constant("HeroBeyondLevel"), Constant("MaxHeroBeyond"));
         CheckHp(hero, hero, topLevel + Constant("MaxHeroEnchant"));
     }
 
@@ -128,6 +142,18 @@ public:
     }
 
     void CheckShopItem(const DataRow& entry) { CheckCount(entry, "Count", entry.Text("ShopItemType")); }
+
+    void CheckMission(const DataRow& mission) {
+        Require(mission.Int("ID") >= 1 && mission.Int("ID") <= INT16_MAX, mission,
+                "the id of a mission must fit 16 bits");
+    }
+
+    void CheckNumbering(const std::string& table, const DataRow& row, int highest) {
+        const int count = static_cast<int>(_ids[table].size());
+        const int id = row.Int("ID");
+        Require(id >= 1 && id <= count && id <= highest, row, "{} rows are numbered from 1 without gaps, up to {}",
+                table, highest);
+    }
 
 private:
     template <class... Args>
@@ -191,10 +217,11 @@ bool HasEffectRow(const GameData& data, std::string_view effectID) {
 
 void CheckRows(const GameData& data, Problems& problems) {
     const std::map<std::string, void (RowChecker::*)(const DataRow&)> rules = {
-        {"Skill", &RowChecker::CheckSkill},       {"Hero", &RowChecker::CheckHero},
-        {"EffectInfo", &RowChecker::CheckEffect}, {"Adventure", &RowChecker::CheckStage},
-        {"AdvHeroDrop", &RowChecker::CheckDrop},  {"AdvItemDrop", &RowChecker::CheckDrop},
-        {"ShopItem", &RowChecker::CheckShopItem}};
+        {"Skill", &RowChecker::CheckSkill},          {"Hero", &RowChecker::CheckHero},
+        {"EffectInfo", &RowChecker::CheckEffect},    {"Adventure", &RowChecker::CheckStage},
+        {"AdvHeroDrop", &RowChecker::CheckDrop},     {"AdvItemDrop", &RowChecker::CheckDrop},
+        {"ShopItem", &RowChecker::CheckShopItem},    {"DailyMission", &RowChecker::CheckMission},
+        {"NormalMission", &RowChecker::CheckMission}};
 
     RowChecker checker(data, problems);
     for (const auto& [table, rows] : data.tables) {
@@ -205,6 +232,11 @@ void CheckRows(const GameData& data, Problems& problems) {
             }
             if (rules.contains(table)) {
                 (checker.*rules.at(table))(row);
+            }
+            for (const auto& [numbered, highest] : kNumberedFromOne) {
+                if (table == numbered) {
+                    checker.CheckNumbering(table, row, highest);
+                }
             }
         }
     }

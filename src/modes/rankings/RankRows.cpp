@@ -1,0 +1,44 @@
+#include "modes/rankings/RankRows.h"
+
+#include <array>
+
+#include "core/account/UserInfo.h"
+#include "core/text/Texts.h"
+
+namespace ff {
+namespace {
+
+constexpr std::array<std::string_view, 3> kTrophies = {"trophy_1st", "trophy_2st", "trophy_3st"};
+// The lists' cameras keep this x, so the rows are seen in the middle of their window.
+constexpr float kRowX = 250.0f;
+
+}  // namespace
+
+Vec3 RowPlace(float firstRowY, float rowStep, size_t index) {
+    return {kRowX, firstRowY - rowStep * static_cast<float>(index), 0.0f};
+}
+
+void ShowPosition(Sprite& trophy, Label& rank, size_t index) {
+    const bool isTop = index < kTrophies.size();
+    trophy.Owner().SetActive(isTop);
+    rank.Owner().SetActive(!isTop);
+    if (isTop) {
+        trophy.SetSpriteName(kTrophies[index]);
+    } else {
+        rank.SetText(GameText("Rank_Position", index + 1));
+    }
+}
+
+void StartRow(Object& row, DragForwarder& visitButton, Label& visitLabel, DragCamera* camera) {
+    if (DragForwarder* own = row.Get<DragForwarder>()) {
+        own->SetCamera(camera);
+    }
+    visitButton.SetCamera(camera);
+    visitLabel.SetText(GameText("StaticLabel_Visit"));
+}
+
+void AskToVisit(const std::string& nickname, void (*land)(const S2C_OtherUserInfo&)) {
+    UserInfo::Instance->Send_C2S_OtherUserInfoFromNickname(land, nickname);
+}
+
+}  // namespace ff

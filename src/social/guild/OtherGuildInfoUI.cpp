@@ -1,0 +1,90 @@
+#include "social/guild/OtherGuildInfoUI.h"
+
+#include "core/text/Texts.h"
+#include "engine/scene/Templates.h"
+#include "net/Requests.h"
+#include "net/protocol/messages/Guild.h"
+#include "screens/navigation/Navigation.h"
+#include "social/guild/GuildMemberSlotUI.h"
+#include "social/guild/GuildRules.h"
+#include "social/guild/GuildSearchUI.h"
+#include "social/guild/GuildUI.h"
+
+namespace ff {
+namespace {
+
+constexpr Vec3 kMemberListStart{15602.0f, -254.0f, 0.0f};
+constexpr int kShownMemberLimit = 30;
+
+}  // namespace
+
+REGISTER_COMPONENT(OtherGuildMemberSlotUI);
+REGISTER_COMPONENT(OtherGuildInfoUI);
+
+void OtherGuildMemberSlotUI::SetInfo(const GuildMemberInfo& info, DragCamera& draggableCamera) {
+    _info = info;
+    Label_Level->SetText(Format("Lv. {0}", info.level));
+    Label_Nickname->SetText(info.nickname);
+    ForwardDrags(Owner(), draggableCamera);
+    ShowHeroIcon(*Sprite_HeroIcon, info.profileHeroTID);
+    if (const auto key = MemberTypeKey(info.memberType)) {
+        Label_MemberType->SetText(GameText(*key));
+    }
+}
+
+void OtherGuildMemberSlotUI::OnVisitButtonClick() {
+    GuildUI::VisitMember(_info.userUID);
+}
+
+void OtherGuildInfoUI::OnCreated() {
+    Hide();
+    JoinPage(LobbyPage::kOtherGuildInfo, *this);
+    AddHandler(this, &OtherGuildInfoUI::Recv_S2S_OtherGuildMemberList);
+}
+
+void OtherGuildInfoUI::SetInfo(const GuildInfo& info) {
+    _guildInfo = info;
+    _summary->SetInfo(info);
+    Label_Notice->SetText(info.guildProfile);
+}
+
+// The page lies outside the guild window, so coming back from a visit, which hid the window, shows it again here.
+void OtherGuildInfoUI::Show() {
+    if (GuildUI::Instance && !GuildUI::Instance->Owner().IsActiveInHierarchy()) {
+        GuildUI::Instance->Owner().SetActive(true);
+    }
+    Screen::Show();
+    _uiObj->SetActive(true);
+    if (_guildInfo) {
+        SendQueued<C2S_OtherGuildMemberList>(_guildInfo->uid);
+    }
+}
+
+void OtherGuildInfoUI::OnCloseButtonClick() {
+    GoBack();
+}
+
+void OtherGuildInfoUI::LateUpdate() {
+    if (_isTableReposition) {
+        _isTableReposition = false;
+        Table_MemberList->Reposition();
+    }
+}
+
+void OtherGuildInfoUI::Recv_S2S_OtherGuildMemberList(const S2C_OtherGuildMemberList& reply) {
+    DestroyRows(_memberSlots);
+    for (const GuildMemberInfo& member : reply.guildMemberList) {
+        auto* slot = InstantiateAs<OtherGuildMemberSlotUI>(Res_MemberSlot, &Table_MemberList->Owner());
+        if (!slot) {
+            break;
+        }
+        slot->SetInfo(member, *_draggableCamera);
+        _memberSlots.emplace_back(slot);
+    }
+    _draggableCamera->Stop();
+    _draggableCamera->SetLocalPosition(kMemberListStart);
+    Label_MemberCount->SetText(GameText("GuildInfoUI_GuildMemberCount", _memberSlots.size(), kShownMemberLimit));
+    _isTableReposition = true;
+}
+
+}  // namespace ff

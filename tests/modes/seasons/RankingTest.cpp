@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "modes/arena/ArenaPanel.h"
+#include "modes/boss/BossBattlePanel.h"
+#include "modes/rankings/ArenaRankPanel.h"
+#include "modes/rankings/BossBattleRankPanel.h"
+#include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Season.h"
+#include "tests/modes/ModesFixture.h"
+
+namespace ff {
+namespace {
+
+ArenaRankInfo ArenaEntry(int i) {
+    return {.level = 30,
+            .arenaPoint = static_cast<int16_t>(2000 - i),
+            .nickName = "Player" + std::to_string(i),
+            .card = {1002, 1012, -1, 1032, 1042}};
+}
+
+class RankingTest : public ModesFixture {
+protected:
+    // The arena's rows are made when its page is first shown.
+    RankingTest() {
+        arena.Show();
+        Reply(S2C_ArenaInfo{});
+        RunFor(0.2f);
+        Reply(S2C_ArenaRankList{});
+        RunFor(0.2f);
+    }
+
+    // The visible rows, top first.
+    std::vector<const ArenaRankSlot*> ShownArenaRows() const {
+        std::vector<const ArenaRankSlot*> rows;
+        for (const Handle<ArenaRankSlot>& slot : ArenaRankPanel::Instance->Slots()) {
+            if (slot && slot->Owner().IsActiveSelf()) {
+                rows.push_back(slot.Get());
+            }
+        }
+        return rows;
+    }
+
+    static std::string TrophyOf(const ArenaRankSlot& slot) {
+        return slot.Srptie_HighRank->Owner().IsActiveSelf() ? std::string(slot.Srptie_HighRank->SpriteName()) : "";
+    }
+
+    ArenaPanel& arena = Open<ArenaPanel>("ArenaPanel");
+    BossBattlePanel& boss = Open<BossBattlePanel>("BossBattlePanel");
+};
+
+TEST_F(RankingTest, TheArenaListShowsTheFirstFiftyWithTrophiesForTheTopThree) {
+    S2C_ArenaRankList list;
+    for (int i = 0; i < 60; ++i) {
+        list.arenaRankList.push_back(ArenaEntry(i));
+    }
+    Push(list);
+    const auto rows = ShownArenaRows();
+    ASSERT_EQ(rows.size(), 50U);
+    EXPECT_EQ(rows[49]->_nickNameLabel->Text(), "Player49");
+    EXPECT_EQ(rows[3]->_rankLabel->Text(), "4");
+    EXPECT_TRUE(rows[3]->_rankLabel->Owner().IsActiveSelf());
+    EXPECT_EQ(TrophyOf(*rows[3]), "");
+    EXPECT_EQ(rows[0]->_arenaPointLabel->Text(), "2,000 pts");
+    EXPECT_EQ(ArenaRankPanel::Instance->Camera()->LocalPosition().y, ArenaRankPanel::kCameraY);
+
+    // Fewer entries hide the other rows; a hero of -1 leaves the picture the row had.
+    list.arenaRankList.resize(2);
+    list.arenaRankList[1].card[0] = -1;
+    Push(list);
+    const auto two = ShownArenaRows();
+    ASSERT_EQ(two.size(), 2U);
+    EXPECT_EQ(TrophyOf(*two[0]), "trophy_1st");
+    EXPECT_EQ(TrophyOf(*two[1]), "trophy_2st");
+    EXPECT_FALSE(two[0]->_rankLabel->Owner().IsActiveSelf());
+    EXPECT_EQ(two[1]->_cardSprite[0]->SpriteName(), two[0]->_cardSprite[0]->SpriteName());
+    EXPECT_FALSE(two[1]->_cardSprite[0]->SpriteName().empty());
+    EXPECT_TRUE(two[1]->_cardSprite[2]->SpriteName().empty());
+
+    Push(S2C_ArenaRankList{});
+    EXPECT_TRUE(ShownArenaRows().empty());
+}
+
+TEST_F(RankingTest, TheWorldBossListMakesARowForEveryEntryAndDropsThemWithAnEmptyReply) {
+    S2C_BossBattleRankList list;
+    for (int i = 0; i < 70; ++i) {
+        list.bossBattleRankList.push_back({.level = 35, .point = 1234567 - i, .nickName = "Rook" + std::to_string(i)});
+    }
+    Push(list);
+    const auto& rows = BossBattleRankPanel::Instance->Slots();
+    ASSERT_EQ(rows.size(), 70U);
+    EXPECT_EQ(rows[7]->_nickNameLabel->Text(), "Lv.35 Rook7");
+    EXPECT_EQ(rows[7]->nickname, "Rook7");
+    EXPECT_EQ(rows[0]->_arenaPointLabel->Text(), "1,234,567 pts");
+    EXPECT_EQ(rows[2]->Sprite_HighRank->SpriteName(), "trophy_3st");
+    EXPECT_FALSE(rows[2]->_rankLabel->Owner().IsActiveSelf());
+    EXPECT_EQ(rows[3]->_rankLabel->Text(), "4");
+    EXPECT_FALSE(rows[3]->Sprite_HighRank->Owner().IsActiveSelf());
+    EXPECT_EQ(rows[69]->Owner().LocalPosition().y,
+              BossBattleRankPanel::kFirstRowY - BossBattleRankPanel::kRowStep * 69);
+    EXPECT_EQ(BossBattleRankPanel::Instance->Camera()->LocalPosition().y, BossBattleRankPanel::kCameraY);
+
+    const Handle<BossBattleRankSlot> first = rows[0];
+    Push(S2C_BossBattleRankList{});
+    EXPECT_TRUE(BossBattleRankPanel::Instance->Slots().empty());
+    EXPECT_FALSE(first);
+}
+
+TEST_F(RankingTest, AVisitAsksForTheRowsPlayerByName) {
+    Push(S2C_ArenaRankList{{ArenaEntry(0), ArenaEntry(1)}});
+    Push(S2C_BossBattleRankList{{{.level = 12, .point = 5, .nickName = "Tansy"}}});
+    const struct {
+        std::function<void()> click;
+        std::string_view nickname;
+    } cases[] = {
+        {[] { ArenaRankPanel::Instance->Slots()[1]->OnVisitButtonClick(); }, "Player1"},
+        {[] { BossBattleRankPanel::Instance->Slots()[0]->OnVisitButtonClick(); }, "Tansy"},
+    };
+    for (const auto& c : cases) {
+        ForgetSent();
+        c.click();
+        ASSERT_EQ(Sent<C2S_OtherUserInfoFromNickname>().size(), 1U);
+        EXPECT_EQ(Sent<C2S_OtherUserInfoFromNickname>()[0].nickname, c.nickname);
+        Reply(S2C_OtherUserInfo{});
+        RunFor(0.2f);
+    }
+}
+
+}  // namespace
+}  // namespace ff
