@@ -119,8 +119,9 @@ void FurnishVeteranBoxes(Request& request) {
     Account& account = request.account;
     account.heroCapacity = kVeteranHeroCapacity;
     account.itemCapacity = kVeteranCapacity;
+    // One of each kind that has a sub-option; the growth items come last.
     for (const RowPtr<ItemData>& row : request.tables.Rows<ItemData>()) {
-        if (std::ssize(account.items) < kVeteranCapacity * 2 / 3) {
+        if (row->SubType != ItemSubType::eIST_None && std::ssize(account.items) < kVeteranCapacity * 2 / 3) {
             AddItem(request, *row);
         }
     }
@@ -151,13 +152,14 @@ void FurnishVeteranBoxes(Request& request) {
     }
 }
 
-// Items for every kind of growth: a top-grade weapon at its top level, pairs at +5 to synthesise, and copies of a
-// ring at +5 to take it further. Added last, so that they leave the rest of the account as it was.
+// Items for every kind of growth: a top-grade weapon at its top level, pairs at +5 to synthesise, copies of a ring at
+// +5 to take it further, and a shield, which has no sub-option. Added last, so that they leave the rest of the account
+// as it was.
 void FurnishVeteranGrowthItems(Request& request) {
     constexpr struct {
         int32_t id;
         uint8_t enchant;
-    } kItems[] = {{206, 5}, {105, 5}, {105, 5}, {404, 5}, {404, 5}, {703, 5}, {703, 0}, {703, 0}, {703, 0}};
+    } kItems[] = {{206, 5}, {105, 5}, {105, 5}, {404, 5}, {404, 5}, {703, 5}, {703, 0}, {703, 0}, {703, 0}, {1003, 0}};
     for (const auto& item : kItems) {
         AddItem(request, Require(request.tables.Find<ItemData>(item.id))).enchant = item.enchant;
     }
