@@ -5,7 +5,7 @@
 namespace ff::server {
 namespace {
 
-// GuildPointEnum: what one battle of each kind earns.
+// What one battle of each kind earns the player's guild.
 constexpr std::pair<BattleType, int64_t> kBattlePoints[] = {
     {eBattle_Mission, 1},       {eBattle_Arena, 3},   {eBattle_Boss, 10},
     {eBattle_DailyDungeon, 50}, {eBattle_Tower, 100}, {eBattle_MiningDungeon, 5},
@@ -37,7 +37,7 @@ void SaveMember(Request& request, int64_t guildUid, int64_t playerUid, const Gui
 
 bool IsGuildBossTime(int64_t now) {
     const int64_t hour = now % kSecondsPerDay / 3600;
-    return hour >= kGuildBossStartHour && hour < kGuildBossEndHour;
+    return hour >= GuildEnum::kGuildBossStartTime && hour < GuildEnum::kGuildBossEndTime;
 }
 
 int64_t DayOf(int64_t now) {

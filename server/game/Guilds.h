@@ -3,21 +3,13 @@
 #pragma once
 
 #include "net/protocol/BattleType.h"
+#include "net/protocol/SocialRecords.h"
 #include "server/game/Request.h"
 
 namespace ff::server {
 
-inline constexpr int kMaxGuildName = 10;
-inline constexpr int kMaxGuildText = 30;
-inline constexpr int kMaxGuildMembers = 30;
-inline constexpr int kMaxGuildLevel = 12;
-inline constexpr int kMaxGuildJoinRequests = 10;
-inline constexpr int kMaxGuildSubMasters = 5;
 // The requests that one player may have waiting at once.
 inline constexpr int kMaxWaitingRequests = 5;
-// While the guild boss is fought, from 20 o'clock until 23, nobody leaves, is expelled or disbands the guild.
-inline constexpr int kGuildBossStartHour = 20;
-inline constexpr int kGuildBossEndHour = 23;
 
 inline constexpr int64_t kGuildPrice = 50'000;
 inline constexpr uint8_t kGuildFoundingLevel = 5;

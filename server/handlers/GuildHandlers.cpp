@@ -42,13 +42,13 @@ GuildCreateResult CreateRefusal(Request& request, const C2S_GuildCreate& message
     if (message.guildName.empty()) {
         return kGuildCreate_NameEmpty;
     }
-    if (IsTooLong(message.guildName, kMaxGuildName)) {
+    if (IsTooLong(message.guildName, GuildEnum::kMaxGuildName)) {
         return kGuildCreate_NameLengthOver;
     }
     if (message.guildProfile.empty()) {
         return kGuildCreate_ProfileEmpty;
     }
-    if (IsTooLong(message.guildProfile, kMaxGuildText)) {
+    if (IsTooLong(message.guildProfile, GuildEnum::kMaxGuildProfile)) {
         return kGuildCreate_ProfileLengthOver;
     }
     if (IsNameTaken(request, message.guildName)) {
@@ -83,7 +83,8 @@ void SettleSimulatedApprovals(Request& request) {
         const std::optional<Guild> guild = FindGuild(request, asked.scope);
         const std::optional<Profile> master = guild ? request.shared.FindProfile(guild->masterUid) : std::nullopt;
         const bool waited = request.now - asked.value.since >= kSimulatedApprovalSeconds;
-        if (master && master->simulated && waited && MembersOf(request, asked.scope).size() < kMaxGuildMembers) {
+        if (master && master->simulated && waited &&
+            MembersOf(request, asked.scope).size() < GuildEnum::kMaxGuildMember) {
             AddMember(request, asked.scope, request.account.uid);
             return;
         }
@@ -122,7 +123,7 @@ void Disband(Request& request, int64_t guildUid) {
 }
 
 GuildJoinResult JoinRefusal(Request& request, int64_t guildUid, const Guild& guild) {
-    if (MembersOf(request, guildUid).size() >= kMaxGuildMembers) {
+    if (MembersOf(request, guildUid).size() >= GuildEnum::kMaxGuildMember) {
         return kGuildJoin_FullMember;
     }
     if (request.shared.Find(kGuildJoinRequests, guildUid, request.account.uid)) {
@@ -134,7 +135,7 @@ GuildJoinResult JoinRefusal(Request& request, int64_t guildUid, const Guild& gui
     if (request.shared.WithId(kGuildJoinRequests, request.account.uid).size() >= kMaxWaitingRequests) {
         return kGuildJoin_MaxWaitUse;
     }
-    if (request.shared.List(kGuildJoinRequests, guildUid).size() >= kMaxGuildJoinRequests) {
+    if (request.shared.List(kGuildJoinRequests, guildUid).size() >= GuildEnum::kMaxGuildJoinRequest) {
         return kGuildJoin_MaxRequest;
     }
     return kGuildJoin_Wait;
@@ -211,8 +212,9 @@ HANDLER(C2S_GuildWithdrawal) {
 HANDLER(C2S_GuildSearch) {
     std::vector<Entry<Guild>> guilds = request.shared.List(kGuilds, kNoScope);
     if (message.guildName.empty()) {
-        std::erase_if(
-            guilds, [&](const Entry<Guild>& guild) { return MembersOf(request, guild.id).size() >= kMaxGuildMembers; });
+        std::erase_if(guilds, [&](const Entry<Guild>& guild) {
+            return MembersOf(request, guild.id).size() >= GuildEnum::kMaxGuildMember;
+        });
         request.Reply(S2C_GuildSearch{kGuildSearch_Success, SearchInfos(request, guilds, kRecommendedGuilds)});
         return;
     }
@@ -282,7 +284,7 @@ HANDLER(C2S_GuildJoinAccept) {
     } else if (PlaceOf(request, message.userUID)) {
         request.shared.Remove(kGuildJoinRequests, own->guildUid, message.userUID);
         result = kGuildJoinAccept_AlredayOtherGuildJoin;
-    } else if (MembersOf(request, own->guildUid).size() >= kMaxGuildMembers) {
+    } else if (MembersOf(request, own->guildUid).size() >= GuildEnum::kMaxGuildMember) {
         result = kGuildJoinAccept_MaxMember;
     } else {
         AddMember(request, own->guildUid, message.userUID);
@@ -304,7 +306,8 @@ HANDLER(C2S_GuildJoinReject) {
 }
 
 HANDLER(C2S_GuildInfoModify) {
-    if (IsTooLong(message.notice, kMaxGuildText) || IsTooLong(message.profile, kMaxGuildText)) {
+    if (IsTooLong(message.notice, GuildEnum::kMaxGuildNotice) ||
+        IsTooLong(message.profile, GuildEnum::kMaxGuildProfile)) {
         throw BadRequest("the guild's texts are too long");
     }
     const std::optional<GuildPlace> own = Own(request);
@@ -377,7 +380,7 @@ HANDLER(C2S_ChangeGuildMemberType) {
     } else if (message.type == kGuildSubMaster && target->type != kGuildSubMaster &&
                std::ranges::count(MembersOf(request, own->guildUid), kGuildSubMaster,
                                   [](const Entry<GuildMember>& member) { return member.value.type; }) >=
-                   kMaxGuildSubMasters) {
+                   GuildEnum::kMaxGuildSubMaster) {
         result = kChangeGuildMemberTypeResult_MaxSubMaster;
     } else {
         target->type = message.type;
@@ -470,7 +473,7 @@ HANDLER(C2S_GuildLevelUp) {
     GuildLevelUpResult result = kGuildLevelUp_Success;
     if (!IsManager(own->member.type)) {
         result = kGuildLevelUp_NotGuildMaster;
-    } else if (!next || guild.level >= kMaxGuildLevel) {
+    } else if (!next || guild.level >= GuildEnum::kMaxGuildLevel) {
         result = kGUildLevelUp_MaxLevel;
     } else if (guild.points < next->LevelUpPoint) {
         result = kGuildLevelUp_NotEnoughGold;

@@ -9,6 +9,7 @@
 #include "tests/content/SourceFolder.h"
 #include "tools/content/Steps.h"
 #include "tools/content/checks/Checks.h"
+#include "tools/content/sheets/GameData.h"
 
 namespace ff::builder {
 namespace {
@@ -71,6 +72,40 @@ TEST_F(SampleContentTest, HasWhatTheCodeNames) {
         EXPECT_TRUE(HasSound(Built(), sound)) << sound;
     }
     EXPECT_TRUE(Built().contains("package/Sounds/TitleBGM.wav"));
+}
+
+// The chat masks these words wherever they stand, so one that is also part of an ordinary word would mask the game's
+// own sentences when a player quotes them.
+TEST_F(SampleContentTest, NoFilteredWordHidesInTheGamesOwnTexts) {
+    const GameData data = LoadGameData(Sources("content"));
+    std::vector<std::string> filtered;
+    for (const DataRow& row : data.Rows("SlangText")) {
+        filtered.push_back(row.Text("Text"));
+    }
+    ASSERT_FALSE(filtered.empty());
+
+    const auto check = [&](const Place& place, const Translations& translations) {
+        for (const std::string& text : translations) {
+            for (const std::string& word : filtered) {
+                EXPECT_THAT(text, Not(HasSubstr(word))) << place.Text();
+            }
+        }
+    };
+    for (const Texts* texts : {&data.messages, &data.systemMessages, &data.words}) {
+        for (const auto& [key, entry] : *texts) {
+            check(entry.place, entry.translations);
+        }
+    }
+    for (const auto& [table, rows] : data.tables) {
+        if (table == "SlangText") {
+            continue;
+        }
+        for (const DataRow& row : rows) {
+            for (const auto& [column, cell] : row.cells) {
+                check(row.place, cell);
+            }
+        }
+    }
 }
 
 TEST_F(SampleContentTest, RefusesFaultyRowsByLine) {

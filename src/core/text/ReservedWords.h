@@ -5,7 +5,10 @@
 
 namespace ff {
 
-// Ignores the case of Latin letters.
+// Whether a nickname holds a reserved word. Ignores the case of Latin letters.
 bool ContainsReservedWord(std::string_view text);
+// Whether a guild's name, introduction or notice holds one. Guild texts are held to a longer list than nicknames: the
+// same words and a few more titles and names. Ignores the case of Latin letters.
+bool ContainsGuildReservedWord(std::string_view text);
 
 }  // namespace ff

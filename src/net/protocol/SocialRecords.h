@@ -11,6 +11,21 @@ enum GuildMemberType : int16_t {
     kGuildMaster = 2,
 };
 
+// The limits of a guild, which the server holds to: the lengths of its texts in characters, the hours in which the
+// guild boss is fought (from the start until the end; nobody leaves, is expelled or disbands a guild then), and its
+// members, levels, those who wait to join and its sub-masters.
+struct GuildEnum {
+    static constexpr int kMaxGuildName = 10;
+    static constexpr int kMaxGuildNotice = 30;
+    static constexpr int kMaxGuildProfile = 30;
+    static constexpr int kGuildBossStartTime = 20;
+    static constexpr int kGuildBossEndTime = kGuildBossStartTime + 3;
+    static constexpr int kMaxGuildMember = 30;
+    static constexpr int kMaxGuildLevel = 12;
+    static constexpr int kMaxGuildJoinRequest = 10;
+    static constexpr int kMaxGuildSubMaster = 5;
+};
+
 enum GuildBossState : int16_t {
     kGuildBossState_SeasonWait = 0,
     kGuildBossState_Live = 1,

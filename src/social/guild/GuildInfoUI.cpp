@@ -17,7 +17,6 @@ namespace ff {
 namespace {
 
 constexpr Vec3 kMemberListStart{15602.0f, -254.0f, 0.0f};
-constexpr int kShownMemberLimit = 30;
 // The countdown looks at the clock this often, and takes a second off once a whole real second has passed.
 constexpr float kBoosterPollSeconds = 0.3f;
 constexpr double kBoosterStepSeconds = 1.0;
@@ -163,7 +162,8 @@ void GuildInfoUI::Recv_S2S_GuildMemberList(const S2C_GuildMemberList& reply) {
     }
     _draggableCamera->Stop();
     _draggableCamera->SetLocalPosition(kMemberListStart);
-    Label_MemberCount->SetText(GameText("GuildInfoUI_GuildMemberCount", _memberSlots.size(), kShownMemberLimit));
+    Label_MemberCount->SetText(
+        GameText("GuildInfoUI_GuildMemberCount", _memberSlots.size(), GuildEnum::kMaxGuildMember));
     _isTableReposition = true;
 }
 

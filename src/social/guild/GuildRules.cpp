@@ -14,7 +14,7 @@ namespace ff {
 namespace {
 
 constexpr size_t kMaxNameUnits = 8;
-constexpr size_t kMaxProfileUnits = 30;
+constexpr size_t kMaxProfileUnits = GuildEnum::kMaxGuildProfile;
 
 // The style tags that labels understand, besides colours.
 constexpr std::string_view kStyleTags[] = {"[b]",  "[/b]",  "[i]",    "[/i]",  "[u]",    "[/u]", "[s]",
@@ -43,11 +43,12 @@ std::string CleanGuildInput(std::string_view typed) {
 }
 
 bool IsBannedGuildText(std::string_view text, const SlangTextTable& filter) {
-    return filter.ContainsSlang(text) || ContainsReservedWord(text);
+    return filter.ContainsSlang(text) || ContainsGuildReservedWord(text);
 }
 
 bool IsBannedGuildText(std::string_view text) {
-    return SlangTextTable::Instance ? IsBannedGuildText(text, *SlangTextTable::Instance) : ContainsReservedWord(text);
+    return SlangTextTable::Instance ? IsBannedGuildText(text, *SlangTextTable::Instance)
+                                    : ContainsGuildReservedWord(text);
 }
 
 std::optional<uint8_t> MarkOfButton(std::string_view name) {

@@ -14,7 +14,6 @@ namespace ff {
 namespace {
 
 constexpr Vec3 kMemberListStart{15602.0f, -254.0f, 0.0f};
-constexpr int kShownMemberLimit = 30;
 
 }  // namespace
 
@@ -83,7 +82,8 @@ void OtherGuildInfoUI::Recv_S2S_OtherGuildMemberList(const S2C_OtherGuildMemberL
     }
     _draggableCamera->Stop();
     _draggableCamera->SetLocalPosition(kMemberListStart);
-    Label_MemberCount->SetText(GameText("GuildInfoUI_GuildMemberCount", _memberSlots.size(), kShownMemberLimit));
+    Label_MemberCount->SetText(
+        GameText("GuildInfoUI_GuildMemberCount", _memberSlots.size(), GuildEnum::kMaxGuildMember));
     _isTableReposition = true;
 }
 

@@ -1,6 +1,7 @@
 // The guild screens' rules that need no scene.
 #include "social/guild/GuildRules.h"
 
+#include "core/text/ReservedWords.h"
 #include "engine/assets/Asset.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/engine/MemorySource.h"
@@ -43,6 +44,23 @@ TEST_F(GuildRulesTest, AnEmptyFilterWordRefusesNothing) {
         EXPECT_EQ(IsBannedGuildText(text, filter), banned) << text;
     }
     EXPECT_EQ(filter.MaskSlang("Mudgrub guild"), "Mud** guild") << "and masking ends";
+}
+
+// Guild texts are held to a longer list of reserved words than nicknames are, in any letter case; what a nickname may
+// hold stays as it was.
+TEST_F(GuildRulesTest, GuildTextsRefuseMoreReservedWordsThanNicknames) {
+    for (const char* text : {"GameMasters", "파이브폴드단", "BRIGHTQUILL fans", "Friends of Orla Quint"}) {
+        EXPECT_TRUE(IsBannedGuildText(text)) << text;
+        EXPECT_FALSE(ContainsReservedWord(text)) << text << " is a name that a player may wear";
+    }
+    for (const char* text : {"The Admins", "관리자들"}) {
+        EXPECT_TRUE(IsBannedGuildText(text)) << text;
+        EXPECT_TRUE(ContainsReservedWord(text)) << text;
+    }
+    for (const char* text : {"Orla's Quintet", "Lanterns at dusk"}) {
+        EXPECT_FALSE(IsBannedGuildText(text)) << text;
+        EXPECT_FALSE(ContainsReservedWord(text)) << text;
+    }
 }
 
 TEST_F(GuildRulesTest, TheFormCountsUtf16UnitsAndNamesItsFirstProblem) {

@@ -1,5 +1,7 @@
 // The guild window against a server that the test plays: its tabs, its panels' replies and their refusals.
+#include "core/data/Table.h"
 #include "core/dialogs/MessageBoxUI.h"
+#include "core/tables/RewardRows.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Time.h"
 #include "net/PacketManager.h"
@@ -243,21 +245,37 @@ TEST_F(GuildWindowTest, TheBoosterCountsDownInWholeRealSeconds) {
     EXPECT_EQ(TextOf("Label_GuildPointBooster"), "No booster running");
 }
 
+// The pop-ups have a slot for each row of the game's tables; a shorter table fills what it has and hides the rest.
 TEST_F(GuildWindowTest, RewardPopUpsFillOnlyTheSlotsThatHaveRows) {
     Tell(kGuildNormalMember);
-    window.InfoPage().OnGuildAttendanceRewardListPress();
+    GuildInfoUI& info = window.InfoPage();
+    const std::vector<RowPtr<GuildAttendanceRewardData>> attendance = Table<GuildAttendanceRewardData>::DataList();
+    ASSERT_EQ(attendance.size(), 5u);
+    EXPECT_EQ(Window().Find("AttendanceRewardSlots6"), nullptr) << "a slot for each row, and no more";
+    info.OnGuildAttendanceRewardListPress();
     EXPECT_EQ(TextOf("AttendanceRewardSlots5/Label_AttendanceCount"), "30 checked in");
     EXPECT_EQ(TextOf("AttendanceRewardSlots5/Label_Item1_Count"), "10,000");
-    EXPECT_FALSE(Window().Find("AttendanceRewardSlots6")->IsActiveSelf()) << "the table has five rows";
-    window.InfoPage().OnGuildAttendanceRewardListRelease();
+    info.OnGuildAttendanceRewardListRelease();
+    Table<GuildAttendanceRewardData>::SetDataList({attendance.begin(), attendance.end() - 1});
+    info.OnGuildAttendanceRewardListPress();
+    EXPECT_EQ(TextOf("AttendanceRewardSlots4/Label_AttendanceCount"), "20 checked in");
+    EXPECT_FALSE(Window().Find("AttendanceRewardSlots5")->IsActiveSelf()) << "the table has four rows";
+    info.OnGuildAttendanceRewardListRelease();
 
     Push(S2C_GuildBossInfo{kGuildBossInfo_Success, {.rank = -1, .hp = 5, .state = kGuildBossState_Live}});
     Step();
     auto& boss = Panel<GuildBossUI>("_guildBossUI");
+    const std::vector<RowPtr<GuildBossRewardData>> rewards = Table<GuildBossRewardData>::DataList();
+    ASSERT_EQ(rewards.size(), 5u);
+    EXPECT_EQ(Window().Find("GuildBossRewardSlots6"), nullptr);
     boss.OnGuildBossRewardListPress();
     EXPECT_EQ(TextOf("GuildBossRewardSlots4/Label_Rank"), "Rank.4~10");
     EXPECT_EQ(TextOf("GuildBossRewardSlots5/Label_Rank"), "Rank.11~");
-    EXPECT_FALSE(Window().Find("GuildBossRewardSlots6")->IsActiveSelf());
+    boss.OnGuildBossRewardListRelease();
+    Table<GuildBossRewardData>::SetDataList({rewards.begin(), rewards.end() - 1});
+    boss.OnGuildBossRewardListPress();
+    EXPECT_EQ(TextOf("GuildBossRewardSlots4/Label_Rank"), "Rank.4~10");
+    EXPECT_FALSE(Window().Find("GuildBossRewardSlots5")->IsActiveSelf());
 }
 
 TEST_F(GuildWindowTest, TheBossPageShowsTheSeasonAsItStood) {
