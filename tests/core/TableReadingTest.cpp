@@ -58,11 +58,31 @@ TEST_F(TableReadingTest, ReadsEachKindOfValueAndLeavesOmittedOnesAtZero) {
     EXPECT_FALSE(bare->IsMissile);
 }
 
+TEST_F(TableReadingTest, RowsThatOrderOrOmitTheirAttributesDifferentlyStillReadEveryValue) {
+    // Short numbers, long ones and ones with blanks or signs are read alike.
+    ASSERT_TRUE(Load("GlobalTable", R"(<GlobalTable ID="1" Name="a" Note="-15"/>
+                                       <GlobalTable Note="007" ID="2"/>
+                                       <GlobalTable ID="3" Odd="x" Note="123456789" Name="c"/>
+                                       <GlobalTable Name="d" ID="4" Note="1234567890"/>
+                                       <GlobalTable ID="5" Note=" 4 " Name="e"/>
+                                       <GlobalTable ID="6" Name="f" Note="+2147483647"/>)"));
+    const auto note = [](int32_t id) { return Table<GlobalTableData>::GetProperty(id)->Note; };
+    EXPECT_EQ(note(1), -15);
+    EXPECT_EQ(note(2), 7);
+    EXPECT_EQ(note(3), 123456789);
+    EXPECT_EQ(note(4), 1234567890);
+    EXPECT_EQ(note(5), 4);
+    EXPECT_EQ(note(6), INT32_MAX);
+    EXPECT_EQ(Table<GlobalTableData>::GetProperty(2)->Name, "");
+    EXPECT_EQ(Table<GlobalTableData>::GetProperty(4)->Name, "d");
+}
+
 TEST_F(TableReadingTest, ABadValueFailsTheDocumentNamesItsPlaceAndKeepsTheOldRows) {
     ASSERT_TRUE(Load("HeroTable", "<Hero ID='1' Grade='255' IsBoss='1' IsAwakeHero='false'/>"));
     for (const std::string bad :
-         {"MaxHP=\"\"", "MaxHP=\"1.5\"", "MaxHP=\"2147483648\"", "MaxHP=\"0x10\"", "MaxHP=\"+-1\"", "Grade=\"256\"",
-          "Grade=\"-1\"", "IsBoss=\"True\"", "Type=\"1\"", "Type=\"ect_attack\"", "Type=\" eCT_Attack\"", "ID=\"4\""}) {
+         {"MaxHP=\"\"", "MaxHP=\"1.5\"", "MaxHP=\"2147483648\"", "MaxHP=\"0x10\"", "MaxHP=\"+-1\"", "MaxHP=\"-\"",
+          "MaxHP=\"12-\"", "Grade=\"256\"", "Grade=\"-1\"", "IsBoss=\"True\"", "Type=\"1\"", "Type=\"ect_attack\"",
+          "Type=\" eCT_Attack\"", "ID=\"4\""}) {
         EXPECT_FALSE(Load("HeroTable", "<Hero ID='2'/><Hero ID='3' " + bad + "/>")) << bad;
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("HeroTable: row 2"), HasSubstr(bad))));
     }

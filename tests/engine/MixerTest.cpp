@@ -42,14 +42,16 @@ protected:
              {std::pair("Lobby.wav", 8.0f), {"Battle.wav", 6.0f}, {"Rain.wav", 4.0f}, {"Hit.wav", 0.5f}}) {
             EXPECT_TRUE(ReplaceFile(_folder.Path() / name, Wav(seconds)));
         }
+        EXPECT_TRUE(ReplaceFile(_folder.Path() / "Cut.wav", Wav(2.0f).substr(0, 30)));
+        EXPECT_TRUE(ReplaceFile(_folder.Path() / "Other.wav", "OggS" + Wav(2.0f).substr(4)));
         _source = std::make_shared<FolderSource>(_folder.Path());
         _mixer.OpenDevice();
     }
 
     Asset Clip(std::string_view name) const { return {_source, std::string(name)}; }
 
-    // Decoded for the device: at least stereo, so at least twice the file's samples.
-    static size_t AtLeast(float seconds) { return static_cast<size_t>(seconds * kRateHz) * 4; }
+    // Decoded for the device: at least as many bytes as the file's samples take.
+    static size_t AtLeast(float seconds) { return static_cast<size_t>(seconds * kRateHz) * 2; }
 
     TemporaryFolder _folder;
     std::shared_ptr<const AssetSource> _source;
@@ -72,6 +74,14 @@ TEST_F(Mixing, MusicThatHasStoppedIsDecodedAgainWhenItNextPlays) {
     EXPECT_NE(_mixer.Play(Clip("Lobby.wav"), 1.0f, true), 0);
     EXPECT_FLOAT_EQ(_mixer.Seconds(Clip("Lobby.wav")), 8.0f);
     EXPECT_LT(_mixer.DecodedBytes(), AtLeast(8.0f + 6.0f));
+}
+
+TEST_F(Mixing, ADamagedClipOrOneThatIsNoWavFileHasNoLengthAndIsNotHeard) {
+    for (const char* name : {"Cut.wav", "Other.wav"}) {
+        EXPECT_EQ(_mixer.Play(Clip(name), 1.0f, false), 0) << name;
+        EXPECT_EQ(_mixer.Seconds(Clip(name)), 0.0f) << name;
+    }
+    EXPECT_FLOAT_EQ(_mixer.Seconds(Clip("Rain.wav")), 4.0f);
 }
 
 TEST_F(Mixing, MusicThatIsStillHeardStaysDecoded) {

@@ -1,6 +1,7 @@
 // Transcending with a row of materials: the cells fill from the left and close up, the cost follows the tiers, the
 // request lists the cells in order, and the list reopens where it stood after a refusal.
 #include "core/dialogs/MessageBoxUI.h"
+#include "core/tables/BeyondRules.h"
 #include "core/text/Texts.h"
 #include "growth/beyond/HeroBeyond2UI.h"
 #include "growth/beyond/HeroBeyondResultUI.h"
@@ -74,7 +75,8 @@ TEST_F(HeroBeyond2Test, FromFortyFiveOnThePageTakesARowAndTheCostOfItsTier) {
 
 TEST_F(HeroBeyond2Test, CellsFillFromTheLeftCloseUpAndRefuseAFourth) {
     Enter(45, 4);
-    ASSERT_EQ(rows.Cells().Cells().size(), 3u);
+    // The row on the page is as long as the server asks for, in every tier.
+    ASSERT_EQ(rows.Cells().Cells().size(), static_cast<size_t>(kSeveralBeyondMaterials));
     for (int16_t slot = 1; slot <= 4; ++slot) {
         Toggle(slot, true);
     }

@@ -20,11 +20,38 @@ bool Store(void* field, const std::optional<Value>& value) {
     return value.has_value();
 }
 
-bool Assign(BaseProperty& row, const TableColumn& column, std::string_view text) {
+// Element and attribute names are short: comparing them here costs less than measuring them first, or a call.
+bool IsNamed(std::string_view expected, const char* name) {
+    for (const char letter : expected) {
+        if (*name != letter) {
+            return false;
+        }
+        ++name;
+    }
+    return *name == '\0';
+}
+
+// Nearly every number in a table is a short run of digits, perhaps after a minus. Those are read here, without
+// measuring the text first; nine digits cannot overflow. Anything else takes the general way.
+std::optional<int32_t> ParseInt(const char* text) {
+    constexpr int kMostDigits = 9;
+    const char* letter = text + (*text == '-' ? 1 : 0);
+    int32_t value = 0;
+    int digits = 0;
+    for (; digits < kMostDigits && *letter >= '0' && *letter <= '9'; ++letter, ++digits) {
+        value = value * 10 + (*letter - '0');
+    }
+    if (digits > 0 && *letter == '\0') {
+        return *text == '-' ? -value : value;
+    }
+    return Lexical::ParseInt(text);
+}
+
+bool Assign(BaseProperty& row, const TableColumn& column, const char* text) {
     void* field = reinterpret_cast<char*>(&row) + column.offset;
     switch (column.type.kind) {
         case TableColumn::Kind::kInt:
-            return Store(field, Lexical::ParseInt(text));
+            return Store(field, ParseInt(text));
         case TableColumn::Kind::kByte:
             return Store(field, Lexical::ParseByte(text));
         case TableColumn::Kind::kFlag:
@@ -42,12 +69,13 @@ bool Assign(BaseProperty& row, const TableColumn& column, std::string_view text)
 
 class RowReader {
 public:
-    RowReader(const TableSchema& schema, TableSet& tables) : _schema(schema), _tables(tables) {}
+    RowReader(const TableSchema& schema, TableSet& tables)
+        : _schema(schema), _tables(tables), _successors(schema.columns.size() + 1) {}
 
     bool ReadTable(pugi::xml_node array) {
         std::vector<pugi::xml_node> elements;
         for (pugi::xml_node element = array.first_child(); element; element = element.next_sibling()) {
-            if (element.name() == _schema.rowElement) {
+            if (IsNamed(_schema.rowElement, element.name())) {
                 elements.push_back(element);
             }
         }
@@ -65,13 +93,14 @@ private:
     bool ReadRow(pugi::xml_node element) {
         BaseProperty& row = _sink->Row(_rowIndex);
         RowSource source{_tables, _schema, row};
-        size_t position = 0;
+        const TableColumn* previous = nullptr;
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
-            const TableColumn* column = ColumnAt(position++, attribute.name());
+            const TableColumn* column = ColumnAfter(previous, attribute.name());
             if (!column) {
                 continue;
             }
+            previous = column;
             const size_t index = column - _schema.columns.data();
             if (source.stated.test(index) || !Assign(row, *column, attribute.value())) {
                 return Refuse(*column, attribute.value());
@@ -88,23 +117,22 @@ private:
         return true;
     }
 
-    // Rows nearly always list their attributes alike, so the row before says which column to try first.
-    const TableColumn* ColumnAt(size_t position, const char* name) {
-        if (position == _previousOrder.size()) {
-            _previousOrder.push_back(nullptr);
+    // Rows nearly always list their attributes alike, so the column that came next in the row before is tried
+    // first. A row that leaves one out costs a search there, and none after it.
+    const TableColumn* ColumnAfter(const TableColumn* previous, const char* name) {
+        const size_t slot = previous ? static_cast<size_t>(previous - _schema.columns.data()) + 1 : 0;
+        const TableColumn*& guess = _successors[slot];
+        if (!guess || !IsNamed(guess->name, name)) {
+            guess = _schema.FindColumn(name);
         }
-        const TableColumn*& column = _previousOrder[position];
-        if (!column || std::strcmp(column->name.c_str(), name) != 0) {
-            column = _schema.FindColumn(name);
-        }
-        return column;
+        return guess;
     }
 
     bool ReadList(BaseProperty& row, pugi::xml_node list) {
         const char* entryName = nullptr;
         pugi::xml_node entry;
         for (const TableColumn& column : _schema.columns) {
-            if (column.list != list.name()) {
+            if (!IsNamed(column.list, list.name())) {
                 continue;
             }
             const bool isText = column.type.kind == TableColumn::Kind::kText;
@@ -130,7 +158,8 @@ private:
     const TableSchema& _schema;
     TableSet& _tables;
     std::unique_ptr<RowSink> _sink;
-    std::vector<const TableColumn*> _previousOrder;
+    // By the index of a column, plus one; the first is for the first attribute.
+    std::vector<const TableColumn*> _successors;
     size_t _rowIndex = 0;
 };
 

@@ -78,18 +78,40 @@ std::shared_ptr<const AssetSource> OpenBundle(std::string name, std::string byte
     return std::make_shared<Bundle>(std::move(name), std::move(archive));
 }
 
-std::shared_ptr<const AssetSource> OpenCheckedBundle(std::string name, std::string bytes) {
-    std::shared_ptr<const AssetSource> bundle = OpenBundle(std::move(name), std::move(bytes));
+namespace {
+
+// A damaged entry is logged, by name, as it is read.
+std::shared_ptr<const AssetSource> Checked(std::shared_ptr<const AssetSource> bundle) {
     if (!bundle) {
         return nullptr;
     }
-    // A damaged entry is logged, by name, as it is read.
     for (const std::string& path : bundle->List("")) {
         if (!bundle->Read(path)) {
             return nullptr;
         }
     }
     return bundle;
+}
+
+}  // namespace
+
+std::shared_ptr<const AssetSource> OpenCheckedBundle(std::string name, std::string bytes) {
+    return Checked(OpenBundle(std::move(name), std::move(bytes)));
+}
+
+std::shared_ptr<const AssetSource> OpenBundleFile(std::string name, const std::filesystem::path& file, bool checked) {
+    auto archive = std::make_unique<Archive>();
+    std::error_code failure;
+    // To the library, an empty file is a new archive.
+    if (std::filesystem::file_size(file, failure) > 0 && !failure) {
+        archive->zip = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
+    }
+    if (!archive->zip) {
+        Log::Error("The bundle {} is damaged", name);
+        return nullptr;
+    }
+    auto bundle = std::make_shared<Bundle>(std::move(name), std::move(archive));
+    return checked ? Checked(std::move(bundle)) : bundle;
 }
 
 }  // namespace ff

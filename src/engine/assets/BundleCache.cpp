@@ -18,12 +18,21 @@ std::optional<std::string> BundleCache::Load(std::string_view address, int versi
     return _folder.empty() ? std::nullopt : ReadFile(FolderOf(address) / std::to_string(version));
 }
 
-void BundleCache::Store(std::string_view address, int version, std::string_view bytes) {
+std::optional<std::filesystem::path> BundleCache::FileOf(std::string_view address, int version) const {
     if (_folder.empty()) {
-        return;
+        return std::nullopt;
+    }
+    std::filesystem::path file = FolderOf(address) / std::to_string(version);
+    std::error_code failure;
+    return std::filesystem::is_regular_file(file, failure) ? std::optional(std::move(file)) : std::nullopt;
+}
+
+bool BundleCache::Store(std::string_view address, int version, std::string_view bytes) {
+    if (_folder.empty()) {
+        return false;
     }
     Drop(address);
-    ReplaceFile(FolderOf(address) / std::to_string(version), bytes);
+    return ReplaceFile(FolderOf(address) / std::to_string(version), bytes);
 }
 
 void BundleCache::Drop(std::string_view address) {

@@ -14,8 +14,10 @@ public:
     void Open(std::filesystem::path folder);
 
     std::optional<std::string> Load(std::string_view address, int version) const;
-    // Whole or not at all. Drops the address's other versions.
-    void Store(std::string_view address, int version, std::string_view bytes);
+    // Where the version is kept, if it is.
+    std::optional<std::filesystem::path> FileOf(std::string_view address, int version) const;
+    // Whole or not at all. Drops the address's other versions. False when nothing was kept.
+    bool Store(std::string_view address, int version, std::string_view bytes);
     // Forgets every version of the address.
     void Drop(std::string_view address);
     void Clear();

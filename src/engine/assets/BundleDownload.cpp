@@ -9,8 +9,9 @@ namespace ff {
 
 BundleDownload::BundleDownload(std::string address, std::optional<int> version)
     : _address(std::move(address)), _version(version) {
-    if (std::optional<std::string> cached = version ? Service<BundleCache>().Load(_address, *version) : std::nullopt) {
-        _bundle = Open(std::move(*cached));
+    // Read from the kept file as it is needed, so that a bundle of megabytes does not stay in memory.
+    if (const auto cached = version ? Service<BundleCache>().FileOf(_address, *version) : std::nullopt) {
+        _bundle = OpenBundleFile(Name(), *cached, true);
         // Kept, it would fail the same way at every start.
         if (!_bundle) {
             Service<BundleCache>().Drop(_address);
@@ -24,8 +25,12 @@ BundleDownload::BundleDownload(std::string address, std::optional<int> version)
 BundleDownload::~BundleDownload() = default;
 
 // The version is part of the name because loaded assets are remembered by it.
+std::string BundleDownload::Name() const {
+    return _version ? _address + "#" + std::to_string(*_version) : _address;
+}
+
 std::shared_ptr<const AssetSource> BundleDownload::Open(std::string bytes) const {
-    return OpenCheckedBundle(_version ? _address + "#" + std::to_string(*_version) : _address, std::move(bytes));
+    return OpenCheckedBundle(Name(), std::move(bytes));
 }
 
 bool BundleDownload::Poll() {
@@ -45,8 +50,14 @@ bool BundleDownload::Poll() {
     _bundle = Open(request->Body());
     if (!_bundle) {
         _error = "The download is not a bundle";
-    } else if (_version) {
-        Service<BundleCache>().Store(_address, *_version, request->Body());
+        return true;
+    }
+    // Once kept, these very bytes are read from the file, and the download can go.
+    BundleCache& cache = Service<BundleCache>();
+    const auto kept = _version && cache.Store(_address, *_version, request->Body()) ? cache.FileOf(_address, *_version)
+                                                                                    : std::nullopt;
+    if (auto fromFile = kept ? OpenBundleFile(Name(), *kept, false) : nullptr) {
+        _bundle = std::move(fromFile);
     }
     return true;
 }

@@ -23,6 +23,7 @@ public:
     const std::shared_ptr<const AssetSource>& Result() const { return _bundle; }
 
 private:
+    std::string Name() const;
     std::shared_ptr<const AssetSource> Open(std::string bytes) const;
 
     std::string _address;

@@ -14,6 +14,9 @@ namespace {
 // The rate of every clip that the game ships. The mixer converts each clip to the device's rate as it loads it, which
 // for a long piece of music at another rate stalls that frame for tens of milliseconds.
 constexpr int kSampleRateHz = 22050;
+// Every clip that the game ships is mono too. A stereo device would hold each decoded clip twice over, and the game
+// places no sound to the left or right.
+constexpr int kDeviceChannels = 1;
 // About 23 ms, so that a tap is heard as it lands.
 constexpr int kBufferSamples = 512;
 constexpr int kChannelCount = 24;
@@ -34,6 +37,22 @@ float WavSeconds(const std::string& bytes) {
     // Whole frames only.
     const auto frames = size / frameBytes;
     return static_cast<float>(frames) / static_cast<float>(format.freq);
+}
+
+bool IsWav(std::string_view bytes) {
+    return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE";
+}
+
+// Of samples decoded for the device.
+float DeviceSeconds(const Mix_Chunk& samples) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0) {
+        return 0.0f;
+    }
+    const auto frameBytes = static_cast<Uint32>(channels * SDL_AUDIO_BITSIZE(format) / 8);
+    return static_cast<float>(samples.alen / frameBytes) / static_cast<float>(rate);
 }
 
 int ToDeviceVolume(float volume) {
@@ -59,7 +78,7 @@ Mixer::~Mixer() {
 }
 
 void Mixer::OpenDevice() {
-    _hasDevice = Mix_OpenAudio(kSampleRateHz, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    _hasDevice = Mix_OpenAudio(kSampleRateHz, MIX_DEFAULT_FORMAT, kDeviceChannels, kBufferSamples) == 0;
     if (!_hasDevice) {
         Log::Info("No sound: {}", Mix_GetError());
         return;
@@ -77,12 +96,17 @@ Mixer::Clip& Mixer::Load(const Asset& file) {
         clip = std::make_unique<Clip>();
     }
     const std::string bytes = file.Read().value_or("");
+    // With a device, a WAV file is decoded once, and its samples tell its length.
+    if (_hasDevice && IsWav(bytes)) {
+        clip->samples.reset(Mix_LoadWAV_RW(Reader(bytes), SDL_TRUE));
+    }
     if (isNew) {
-        clip->seconds = WavSeconds(bytes);
+        clip->seconds = clip->samples ? DeviceSeconds(*clip->samples) : WavSeconds(bytes);
     }
     if (clip->seconds == 0.0f) {
         Log::Error("The sound {} is damaged", file.Id());
-    } else if (_hasDevice) {
+        clip->samples.reset();
+    } else if (_hasDevice && !clip->samples) {
         clip->samples.reset(Mix_LoadWAV_RW(Reader(bytes), SDL_TRUE));
     }
     return *clip;

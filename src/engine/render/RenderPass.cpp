@@ -55,6 +55,7 @@ void RenderPass::BeginPicture(PixelRect picture, Color ground) {
     glDisable(GL_DITHER);
     glDisable(GL_SCISSOR_TEST);
     Clear(ground, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _meshes.WarmUpMet();
 }
 
 void RenderPass::DrawCamera(const Camera& camera) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/Gpu.h"
@@ -58,15 +59,31 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, std::string_vie
 }
 
 void Texture::Update(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
-    const bool inside = std::min({x, y, width, height}) >= 0 && x + width <= _width && y + height <= _height;
-    if (!inside || std::ssize(pixels) != width * height * PixelBytes()) {
-        Log::Fault("An update of {} x {} at ({}, {}) does not fit its texture or its pixels", width, height, x, y);
-        return;
+    if (Fits(x, y, width, height, pixels.size())) {
+        Wait({x, y, width, height, {pixels.begin(), pixels.end()}});
     }
-    if (width == _width && height == _height) {
+}
+
+void Texture::Update(int x, int y, Image&& image) {
+    if (Fits(x, y, image.width, image.height, image.pixels.size())) {
+        Wait({x, y, image.width, image.height, std::move(image.pixels)});
+    }
+}
+
+bool Texture::Fits(int x, int y, int width, int height, size_t pixelBytes) const {
+    const bool inside = std::min({x, y, width, height}) >= 0 && x + width <= _width && y + height <= _height;
+    if (!inside || std::cmp_not_equal(pixelBytes, width * height * PixelBytes())) {
+        Log::Fault("An update of {} x {} at ({}, {}) does not fit its texture or its pixels", width, height, x, y);
+        return false;
+    }
+    return true;
+}
+
+void Texture::Wait(Patch patch) {
+    if (patch.width == _width && patch.height == _height) {
         _waiting.clear();
     }
-    _waiting.push_back({x, y, width, height, {pixels.begin(), pixels.end()}});
+    _waiting.push_back(std::move(patch));
 }
 
 void Texture::Bind(Gpu& gpu) const {
@@ -99,7 +116,8 @@ void Texture::Create(Gpu& gpu) const {
     }
 
     // New storage holds anything at all.
-    if (_waiting.empty() || _waiting.front().width != _width || _waiting.front().height != _height) {
+    const bool isCovered = !_waiting.empty() && _waiting.front().width == _width && _waiting.front().height == _height;
+    if (_clearsStorage && !isCovered) {
         ClearStorage(gpu, _name.Id());
     }
 }

@@ -34,9 +34,14 @@ public:
     // Replaces a rectangle, given from the top left, with tightly packed rows in the texture's format.
     void Update(int x, int y, int width, int height, std::span<const uint8_t> pixels);
     void Update(int x, int y, const Image& image) { Update(x, y, image.width, image.height, image.pixels); }
+    // The same, keeping the picture's own pixels rather than a copy until they are uploaded.
+    void Update(int x, int y, Image&& image);
 
     // Whether coordinates beyond 0..1 tile. Set it before the first drawing.
     void SetRepeating(bool repeating) { _repeating = repeating; }
+    // Promises that nothing draws the pixels that no update has written, so that new storage need not be cleared,
+    // as for a page that holds pictures side by side. Set it before the first drawing.
+    void SetUnwrittenUnread() { _clearsStorage = false; }
 
     // For the renderer: uploads what is waiting and makes this the current texture.
     void Bind(Gpu& gpu) const;
@@ -48,12 +53,15 @@ private:
     };
 
     int PixelBytes() const { return _format == Format::kColor ? 4 : 1; }
+    bool Fits(int x, int y, int width, int height, size_t pixelBytes) const;
+    void Wait(Patch patch);
     void Create(Gpu& gpu) const;
 
     int _width;
     int _height;
     Format _format;
     bool _repeating = false;
+    bool _clearsStorage = true;
     mutable std::vector<Patch> _waiting;
     mutable GpuName _name;
 };

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <ranges>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -15,6 +16,28 @@
 namespace ff {
 namespace {
 
+// What a component is to the walk below. The casts that tell it are made once for each type of component, not for
+// every component in every frame.
+enum class Role { kNone, kElement, kRoot, kDrawable };
+
+Role RoleOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, Role> roles;
+    const std::type_info* type = &typeid(component);
+    auto found = roles.find(type);
+    if (found == roles.end()) {
+        Role role = Role::kNone;
+        if (dynamic_cast<const UiElement*>(&component)) {
+            role = Role::kElement;
+        } else if (*type == typeid(UiRoot)) {
+            role = Role::kRoot;
+        } else if (dynamic_cast<const Drawable*>(&component)) {
+            role = Role::kDrawable;
+        }
+        found = roles.emplace(type, role).first;
+    }
+    return found->second;
+}
+
 class Flattener {
 public:
     explicit Flattener(UiPurpose purpose) : _purpose(purpose) {}
@@ -25,13 +48,23 @@ public:
         const size_t first = _elements.size();
         Drawable* model = nullptr;
         for (const auto& component : object.Components()) {
-            if (auto* element = dynamic_cast<UiElement*>(component.get())) {
-                _elements.push_back(element);
-            } else if (!isRoot && typeid(*component) == typeid(UiRoot)) {
-                _elements.resize(first);
-                return;
-            } else if (!model && !insideModel) {
-                model = dynamic_cast<Drawable*>(component.get());
+            switch (RoleOf(*component)) {
+                case Role::kElement:
+                    _elements.push_back(static_cast<UiElement*>(component.get()));
+                    break;
+                case Role::kRoot:
+                    if (!isRoot) {
+                        _elements.resize(first);
+                        return;
+                    }
+                    break;
+                case Role::kDrawable:
+                    if (!model && !insideModel) {
+                        model = static_cast<Drawable*>(component.get());
+                    }
+                    break;
+                case Role::kNone:
+                    break;
             }
         }
         const size_t end = _elements.size();

@@ -66,6 +66,17 @@ TEST(Pages, PicturesOfManyHeightsShareOnePageWithoutOverlapping) {
     }
 }
 
+TEST(Pages, APopUpsBackdropSharesAPageWhereAWholeScreenPictureHasItsOwnTexture) {
+    Pages pages;
+    const Texture* page = pages.Add(Image(10, 10)).texture;
+    EXPECT_EQ(pages.Add(Image(940, 529)).texture, page);
+
+    const Region screen = pages.Add(Image(1280, 720));
+    ASSERT_NE(screen.texture, page);
+    EXPECT_EQ(screen.texture->Width(), 1282);
+    EXPECT_EQ(screen.texture->Height(), 722);
+}
+
 TEST(Pages, AFullPageIsFollowedByAnother) {
     Pages pages;
     const Texture* first = pages.Add(Image(600, 600)).texture;

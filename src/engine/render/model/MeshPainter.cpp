@@ -63,8 +63,10 @@ void MeshPainter::Draw(const MeshDrawing& drawing) {
     if (material.texture) {
         material.texture->Bind(_gpu);
     }
+    // Only the state drawn in is compiled now, and the others as the next picture begins, so that a new effect does
+    // not hold up the frame that first shows it, least of all the game's first.
     const unsigned features = FeaturesOf(drawing);
-    WarmUp(features);
+    _met[features] = _met[features] || !_warm[features];
 
     const Program& program = _gpu.Use(features);
     glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, &_worldToClip[0][0]);
@@ -83,6 +85,19 @@ void MeshPainter::Draw(const MeshDrawing& drawing) {
 
 void MeshPainter::WarmUp() {
     WarmUp(kShadeMesh);
+}
+
+void MeshPainter::WarmUpMet() {
+    if (_met.none()) {
+        return;
+    }
+    _quads.Flush();
+    for (unsigned features = 0; features < _met.size(); ++features) {
+        if (_met[features]) {
+            WarmUp(features);
+        }
+    }
+    _met.reset();
 }
 
 // Draws nothing, in each state that the program may later meet.

@@ -39,6 +39,8 @@ public:
 
     // Readies what effects are drawn with.
     void WarmUp();
+    // Readies, for every state, the effects drawn with since the last call. Call it as a picture begins.
+    void WarmUpMet();
 
 private:
     void WarmUp(unsigned features);
@@ -49,6 +51,8 @@ private:
     std::array<Vec4, 6> _lighting;
     bool _wroteDepth = false;
     std::bitset<kShaderVariants> _warm;
+    // Drawn with, but not yet readied for the other states.
+    std::bitset<kShaderVariants> _met;
 };
 
 }  // namespace ff

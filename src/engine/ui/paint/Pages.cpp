@@ -10,11 +10,12 @@ namespace ff {
 namespace {
 
 constexpr int kPagePixels = 2048;
-constexpr int kLargestSharedPixels = 640;
+constexpr int kLargestSharedPixels = 1100;
 constexpr float kBudgetPixelsAtDensityOne = 24e6f;
 
-// Repeats the outermost pixels once all round, so that filtering never reaches a neighbour.
-Image WithBorder(const Image& image) {
+// Repeats the outermost pixels once all round, so that filtering never reaches a neighbour. The picture is let go as
+// soon as it is copied: a large one holds megabytes.
+Image WithBorder(Image image) {
     Image bordered(image.width + 2, image.height + 2);
     const size_t rowBytes = static_cast<size_t>(image.width) * 4;
     for (int y = 0; y < bordered.height; ++y) {
@@ -27,11 +28,11 @@ Image WithBorder(const Image& image) {
     return bordered;
 }
 
-Region Place(Texture& texture, int x, int y, const Image& bordered) {
-    texture.Update(x, y, bordered);
+Region Place(Texture& texture, int x, int y, Image bordered) {
     const Vec2 size(texture.Width(), texture.Height());
     const Vec2 bottomLeft(x + 1, y + bordered.height - 1);
     const Vec2 topRight(x + bordered.width - 1, y + 1);
+    texture.Update(x, y, std::move(bordered));
     return {&texture, {bottomLeft / size, topRight / size}};
 }
 
@@ -56,23 +57,27 @@ void Pages::Prepare(float density) {
     ++_generation;
 }
 
-Region Pages::Add(const Image& image) {
-    const Image bordered = WithBorder(image);
+Region Pages::Add(Image image) {
+    Image bordered = WithBorder(std::move(image));
     const int width = bordered.width;
     const int height = bordered.height;
     if (std::max(width, height) > kLargestSharedPixels) {
-        return Place(NewTexture(width, height), 0, 0, bordered);
+        return Place(NewTexture(width, height), 0, 0, std::move(bordered));
     }
     for (Page& page : _pages) {
         if (const std::optional<Spot> spot = FindSpot(page, width, height)) {
             const int x = page.skyline[spot->step].x;
             Fill(page, *spot, width, height);
-            return Place(*page.texture, x, spot->y, bordered);
+            return Place(*page.texture, x, spot->y, std::move(bordered));
         }
     }
-    Page& page = _pages.emplace_back(Page{&NewTexture(kPagePixels, kPagePixels), {{0, 0, kPagePixels}}});
+    // Every picture brings a border that filtering reads, so the rest of a page is never drawn: clearing its 16 MB
+    // would cost time and memory for nothing.
+    Texture& texture = NewTexture(kPagePixels, kPagePixels);
+    texture.SetUnwrittenUnread();
+    Page& page = _pages.emplace_back(Page{&texture, {{0, 0, kPagePixels}}});
     Fill(page, {0, 0}, width, height);
-    return Place(*page.texture, 0, 0, bordered);
+    return Place(*page.texture, 0, 0, std::move(bordered));
 }
 
 std::optional<Pages::Spot> Pages::FindSpot(const Page& page, int width, int height) {

@@ -28,7 +28,7 @@ public:
 
     // Call it before painting. It starts afresh when the density has changed or too much has piled up.
     void Prepare(float density);
-    Region Add(const Image& image);
+    Region Add(Image image);
 
     // Pixels for each unit of the frame.
     float Density() const { return _density; }
