@@ -1,0 +1,248 @@
+#include "shop/tutorial/TutorialUI.h"
+
+#include "battle/manager/BattleManager.h"
+#include "core/account/UserInfo.h"
+#include "core/data/Table.h"
+#include "core/dialogs/Indicators.h"
+#include "core/dialogs/MessageBoxUI.h"
+#include "core/text/Texts.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Log.h"
+#include "net/Network.h"
+#include "net/Requests.h"
+#include "net/protocol/messages/Account.h"
+#include "shop/tutorial/RequestMessageUI.h"
+
+namespace ff {
+
+REGISTER_COMPONENT(TutorialUI);
+REGISTER_COMPONENT(TutorialStartConditionUI);
+
+namespace {
+
+int PlayerLevel() {
+    return UserInfo::Instance ? UserInfo::Instance->_level : 0;
+}
+
+bool BattleRunning() {
+    return BattleManager::Instance && !BattleManager::Instance->IsBattleState(BattleManager::BattleState::kNone);
+}
+
+void HideHint() {
+    if (RequestMessageUI::Instance) {
+        RequestMessageUI::Instance->Hide();
+    }
+}
+
+}  // namespace
+
+void TutorialUI::OnCreated() {
+    Hide();
+    AddHandler(this, &TutorialUI::Recv_S2C_TutorialClear);
+    const int64_t mask = Network::Instance ? Network::Instance->_tutorial : 0;
+    _script.Build(mask, Table<TutorialTableData>::TableList());
+}
+
+void TutorialUI::OnEnabled() {
+    if (!_opened) {
+        _opened = true;
+        _uiObj->SetActive(true);
+    }
+}
+
+bool TutorialUI::IsShown() const {
+    return Owner().IsActiveSelf();
+}
+
+void TutorialUI::Show() {
+    Owner().SetActive(true);
+}
+
+void TutorialUI::HideObject() {
+    Owner().SetActive(false);
+}
+
+void TutorialUI::Hide() {
+    _state = kUnknownScenario;
+    // A hidden overlay has no step running: left set, it would turn away every pop-up that starts one.
+    _isPlaying = false;
+    TimeManager::Resume();
+    HideObject();
+}
+
+void TutorialUI::BattlePause(bool state) {
+    if (state) {
+        TimeManager::Stop();
+    } else {
+        TimeManager::Resume();
+    }
+}
+
+void TutorialUI::Play(LobbyPage ui, Object* obj) {
+    _saveUI = ui;
+    _saveObj = obj;
+    if (ui == LobbyPage::kStateNone || !obj) {
+        return;
+    }
+    _prevMsgUI = _activeUI;
+    if (_activeUIObj) {
+        _prevMsgObj = _activeUIObj;
+    }
+    _activeUI = ui;
+    _activeUIObj = obj;
+    Play();
+}
+
+void TutorialUI::BackToPrevious() {
+    _saveUI = _activeUI = _prevMsgUI;
+    _saveObj = _activeUIObj = _prevMsgObj;
+}
+
+void TutorialUI::Play() {
+    if (_activeUI == LobbyPage::kStateNone) {
+        return;
+    }
+    bool backToPrevious = false;
+    if (_script.Choose(_activeUI, PlayerLevel(), &backToPrevious) == TutorialScript::Choice::kNone) {
+        Hide();
+        return;
+    }
+    if (backToPrevious) {
+        BackToPrevious();
+    }
+    // The first step of the opening scenario is set up twice, once for the question's answer.
+    if (_script.Active()->ID == 300101 && !_isCheckTutorialPlay) {
+        _isCheckTutorialPlay = true;
+        Play();
+    }
+    SetUp(*_script.Active());
+}
+
+void TutorialUI::SetUp(const TutorialTableData& row) {
+    if (_activeUI != row.StartConditionUI) {
+        Hide();
+        return;
+    }
+    if (row.RequestMessageID != 0 && RequestMessageUI::Instance) {
+        if (const auto hint = Table<RequestMessageTableData>::GetProperty(row.RequestMessageID)) {
+            RequestMessageUI::Instance->Show(*hint);
+        }
+    }
+    if (row.StartConditionLevel > 0 && PlayerLevel() < row.StartConditionLevel) {
+        Hide();
+        return;
+    }
+    _isPlaying = true;
+    if (!IsShown()) {
+        Show();
+        _dialogueRoot->SetActive(false);
+        ButtonPanel->SetActive(false);
+        _buttonRoot->SetActive(false);
+    }
+    // Whichever scenario is set up is the one a clear names, also when it takes over a shown overlay.
+    _state = row.Scenario;
+    RecoveryObject();
+    _backSprite->SetActive(row.BlindPanel);
+    if (BattleRunning()) {
+        TimeManager::Stop();
+    }
+    _held.HideNamed(row.DisableUI, _activeUIObj.Get());
+    if (row.ShapeType == ShapeEnum::kNoAction) {
+        NextTutorial();
+    }
+}
+
+void TutorialUI::RecoveryObject() {
+    if (const TutorialTableData* row = _script.Active()) {
+        _held.Restore(row->HoldDisableUI);
+    }
+}
+
+void TutorialUI::NextTutorial() {
+    _isPlaying = false;
+    HideHint();
+    const TutorialTableData* row = _script.Active();
+    if (!row) {
+        return;
+    }
+    const bool pauses = row->GamePause;
+    const LobbyPage page = row->StartConditionUI;
+    if (_script.EndStep() == TutorialScript::End::kNextStep) {
+        Play();
+        return;
+    }
+    Send_C2S_TutorialClear();
+    _state = kUnknownScenario;
+    if (pauses) {
+        TimeManager::Resume();
+    }
+    RecoveryObject();
+    Hide();
+    if (const auto next = Table<TutorialTableData>::GetProperty(0); next && next->StartConditionUI == page) {
+        Play();
+    }
+}
+
+void TutorialUI::Send_C2S_TutorialClear() {
+    if (_state == kUnknownScenario && _script.Active()) {
+        _state = _script.Active()->Scenario;
+    }
+    _saveState = _state;
+    _saveUI = _activeUI;
+    _saveObj = _activeUIObj;
+    SendQueued(C2S_TutorialClear{.tutorialIdx = _state});
+    Log::Debug("send packet value : [{}]", _state);
+}
+
+void TutorialUI::Recv_S2C_TutorialClear(const S2C_TutorialClear& message) {
+    ConnectUI::SetShown(false);
+    if (Network::Instance) {
+        Network::Instance->_tutorial = message.tutorial;
+    }
+    if (_script.PendingCount() < 2) {
+        _state = kUnknownScenario;
+        return;
+    }
+    const TutorialTableData* row = _script.Active();
+    if (row && row->BackPrevStep) {
+        BackToPrevious();
+        Play(_prevMsgUI, _prevMsgObj.Get());
+    } else {
+        Play(_saveUI, _saveObj.Get());
+    }
+}
+
+void TutorialUI::OnPlayTutorialCheck() {
+    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay"), &Owner(), "Tutorial_Start",
+                                           GameText("_staticButtonLabel_Ok"), &Owner(), "OnTutorialSkipSecondQuestion",
+                                           GameText("Cancel"));
+}
+
+void TutorialUI::OnTutorialSkipSecondQuestion() {
+    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay2"), &Owner(), "Tutorial_Skip",
+                                           GameText("_staticButtonLabel_Ok"), &Owner(), "Tutorial_Start",
+                                           GameText("Cancel"));
+}
+
+void TutorialUI::Tutorial_Start() {
+    _isCheckTutorialPlay = true;
+    Play();
+}
+
+void TutorialUI::Tutorial_Skip() {
+    Hide();
+    if (Network::Instance) {
+        Network::Instance->_tutorial = TutorialScript::Skipped(Network::Instance->_tutorial);
+    }
+    SendQueued(C2S_TutorialSkip{});
+    _script.Clear();
+}
+
+void TutorialStartConditionUI::OnEnabled() {
+    const Handle<TutorialUI> director = TutorialUI::Instance;
+    if (director && director->IsTutorial() && !director->IsPlaying()) {
+        director->Play(LobbyPage{_startUI}, &Owner());
+    }
+}
+
+}  // namespace ff

@@ -1,0 +1,143 @@
+#include "core/data/Table.h"
+#include "net/Network.h"
+#include "net/protocol/messages/Account.h"
+#include "shop/tutorial/TutorialUI.h"
+#include "tests/support/GameTest.h"
+
+namespace ff {
+namespace {
+
+struct StepRow {
+    int32_t id;
+    int scenario;
+    LobbyPage page;
+    ShapeEnum shape = ShapeEnum::kButton;
+    int32_t next = 0;
+};
+
+class TutorialDirectorTest : public GameTest {
+protected:
+    // The director reads the table and the mask once, when it is made.
+    TutorialUI& Make(std::initializer_list<StepRow> steps, int64_t mask = 0) {
+        std::vector<RowPtr<TutorialTableData>> rows;
+        for (const StepRow& step : steps) {
+            auto row = std::make_shared<TutorialTableData>();
+            row->ID = step.id;
+            row->Scenario = step.scenario;
+            row->StartConditionUI = step.page;
+            row->ShapeType = step.shape;
+            row->NextTutorialID = step.next;
+            rows.push_back(row);
+        }
+        Table<TutorialTableData>::SetDataList(rows);
+        Network::Instance->_tutorial = mask;
+        return Open<TutorialUI>("TutorialUI");
+    }
+
+    std::vector<int> Cleared() const {
+        std::vector<int> scenarios;
+        for (const C2S_TutorialClear& message : Sent<C2S_TutorialClear>()) {
+            scenarios.push_back(message.tutorialIdx);
+        }
+        return scenarios;
+    }
+
+    Object& lobby = Object::Create("Lobby", Ui());
+    Object& mailbox = Object::Create("Mailbox", Ui());
+};
+
+TEST_F(TutorialDirectorTest, AHiddenOverlayLetsAPopUpStartItsScenario) {
+    TutorialUI& director = Make({{101, 1, LobbyPage::kMailBox}, {201, 2, LobbyPage::kLobby}});
+    director.Play(LobbyPage::kLobby, &lobby);
+    EXPECT_TRUE(director.IsShown());
+    EXPECT_TRUE(director.IsPlaying());
+    EXPECT_EQ(director.State(), 2);
+
+    director.Hide();
+    EXPECT_FALSE(director.IsShown());
+    EXPECT_FALSE(director.IsPlaying());
+    EXPECT_EQ(director.State(), TutorialUI::kUnknownScenario);
+
+    Object& popup = Object::Create("Popup", Ui());
+    popup.SetActive(false);
+    popup.Add<TutorialStartConditionUI>().SetStartUI(LobbyPage::kMailBox);
+    popup.SetActive(true);
+    EXPECT_TRUE(director.IsPlaying());
+    EXPECT_EQ(director.State(), 1);
+    EXPECT_EQ(director.Script().Active()->ID, 101);
+}
+
+TEST_F(TutorialDirectorTest, ALowerScenarioTakingOverTheShownOverlayIsTheOneCleared) {
+    TutorialUI& director = Make({{301, 3, LobbyPage::kMailBox}, {501, 5, LobbyPage::kLobby}});
+    director.Play(LobbyPage::kLobby, &lobby);
+    EXPECT_EQ(director.State(), 5);
+
+    director.Play(LobbyPage::kMailBox, &mailbox);
+    EXPECT_TRUE(director.IsShown());
+    EXPECT_EQ(director.State(), 3);
+    director.NextTutorial();
+    EXPECT_EQ(Cleared(), std::vector<int>{3});
+    EXPECT_FALSE(director.IsShown());
+}
+
+TEST_F(TutorialDirectorTest, TheClearReplyPlaysOnOnlyWhileAnotherScenarioWaits) {
+    TutorialUI& director = Make(
+        {{101, 1, LobbyPage::kLobby, ShapeEnum::kNoAction}, {201, 2, LobbyPage::kLobby}, {301, 3, LobbyPage::kLobby}});
+    director.Play(LobbyPage::kLobby, &lobby);
+    // The first scenario passes at once and is sent; the next waits for the reply.
+    EXPECT_EQ(Cleared(), std::vector<int>{1});
+    EXPECT_FALSE(director.IsShown());
+    Reply(S2C_TutorialClear{.tutorial = 0b10});
+    Step();
+    EXPECT_EQ(Network::Instance->_tutorial, 0b10);
+    EXPECT_TRUE(director.IsPlaying());
+    EXPECT_EQ(director.State(), 2);
+
+    director.NextTutorial();
+    Reply(S2C_TutorialClear{.tutorial = 0b110});
+    Step();
+    EXPECT_FALSE(director.IsShown());
+    EXPECT_EQ(director.Script().PendingCount(), 1);
+    director.Play(LobbyPage::kLobby, &lobby);
+    EXPECT_EQ(director.State(), 3);
+}
+
+TEST_F(TutorialDirectorTest, APassingStepChainsIntoTheNextOnTheSamePage) {
+    TutorialUI& director = Make({{101, 1, LobbyPage::kLobby, ShapeEnum::kNoAction, 102},
+                                 {102, 1, LobbyPage::kLobby, ShapeEnum::kNoAction, 103},
+                                 {103, 1, LobbyPage::kMailBox}});
+    director.Play(LobbyPage::kLobby, &lobby);
+    EXPECT_EQ(director.Script().Steps().at(1), 103);
+    EXPECT_FALSE(director.IsShown());
+    director.Play(LobbyPage::kMailBox, &mailbox);
+    EXPECT_TRUE(director.IsPlaying());
+    EXPECT_TRUE(Cleared().empty());
+}
+
+TEST_F(TutorialDirectorTest, ASkipMarksEveryPlayedScenarioAndTellsTheServer) {
+    const int64_t later = int64_t{1} << 40;
+    TutorialUI& director = Make({{101, 1, LobbyPage::kLobby}, {201, 2, LobbyPage::kLobby}}, later);
+    director.Play(LobbyPage::kLobby, &lobby);
+    director.Tutorial_Skip();
+    EXPECT_FALSE(director.IsShown());
+    EXPECT_FALSE(director.IsTutorial());
+    EXPECT_EQ(Network::Instance->_tutorial, later | ((int64_t{1} << 31) - 1));
+    EXPECT_EQ(Sent<C2S_TutorialSkip>().size(), 1u);
+
+    // Nothing is left for a pop-up to start.
+    Object& popup = Object::Create("Popup", Ui());
+    popup.SetActive(false);
+    popup.Add<TutorialStartConditionUI>().SetStartUI(LobbyPage::kLobby);
+    popup.SetActive(true);
+    EXPECT_FALSE(director.IsPlaying());
+}
+
+TEST_F(TutorialDirectorTest, AFinishedMaskLeavesNothingToPlay) {
+    TutorialUI& director = Make({{101, 1, LobbyPage::kLobby}}, -1);
+    EXPECT_FALSE(director.IsTutorial());
+    director.Play(LobbyPage::kLobby, &lobby);
+    EXPECT_FALSE(director.IsShown());
+}
+
+}  // namespace
+}  // namespace ff
