@@ -1,4 +1,6 @@
+#include "core/account/UserInfo.h"
 #include "core/data/Table.h"
+#include "core/time/TimeManager.h"
 #include "net/Network.h"
 #include "net/protocol/messages/Account.h"
 #include "shop/tutorial/TutorialUI.h"
@@ -13,6 +15,8 @@ struct StepRow {
     LobbyPage page;
     ShapeEnum shape = ShapeEnum::kButton;
     int32_t next = 0;
+    int32_t dialogue = 0;
+    bool pause = false;
 };
 
 class TutorialDirectorTest : public GameTest {
@@ -27,6 +31,8 @@ protected:
             row->StartConditionUI = step.page;
             row->ShapeType = step.shape;
             row->NextTutorialID = step.next;
+            row->DialogueID = step.dialogue;
+            row->GamePause = step.pause;
             rows.push_back(row);
         }
         Table<TutorialTableData>::SetDataList(rows);
@@ -40,6 +46,25 @@ protected:
             scenarios.push_back(message.tutorialIdx);
         }
         return scenarios;
+    }
+
+    static void SetDialogue(int32_t id, int step, std::vector<std::string> lines) {
+        auto row = std::make_shared<DialogueTableData>();
+        row->ID = id;
+        row->Name = "Wick";
+        row->LeftImage = "Wick";
+        row->LeftCondition = DialogueImageConditionType::kActive;
+        row->RightCondition = DialogueImageConditionType::kHide;
+        row->Step = step;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            row->Text[i] = lines[i];
+        }
+        Table<DialogueTableData>::SetDataList({row});
+    }
+
+    std::string Shown(const TutorialUI& director) {
+        const Label& text = *director.Owner().FindPath("_npcTextLabel_Left")->Get<Label>();
+        return text.Owner().IsActiveInHierarchy() ? text.Text() : "(hidden)";
     }
 
     Object& lobby = Object::Create("Lobby", Ui());
@@ -137,6 +162,66 @@ TEST_F(TutorialDirectorTest, AFinishedMaskLeavesNothingToPlay) {
     EXPECT_FALSE(director.IsTutorial());
     director.Play(LobbyPage::kLobby, &lobby);
     EXPECT_FALSE(director.IsShown());
+}
+
+TEST_F(TutorialDirectorTest, ADialogueShowsALinePerTapWhileTheGameIsPausedAndThenEndsTheStep) {
+    SetDialogue(7, 3, {"Welcome, $nickname!", "This is your lobby.", "Off you go."});
+    UserInfo::Instance->_nickName = "Juno";
+    TutorialUI& director = Make({{101, 1, LobbyPage::kLobby, ShapeEnum::kDialogue, 0, 7, true}});
+    director.Play(LobbyPage::kLobby, &lobby);
+    Step();
+    EXPECT_TRUE(TimeManager::IsStop());
+    EXPECT_EQ(Shown(director), "Welcome, Juno!");
+    for (const char* next : {"This is your lobby.", "Off you go."}) {
+        director.ClickDialogue();
+        Step();
+        EXPECT_EQ(Shown(director), next);
+        EXPECT_TRUE(Cleared().empty());
+    }
+    director.ClickDialogue();
+    Step();
+    EXPECT_EQ(Cleared(), std::vector<int>{1});
+    EXPECT_FALSE(TimeManager::IsStop());
+    EXPECT_FALSE(director.IsShown());
+}
+
+TEST_F(TutorialDirectorTest, StepsThatCouldNeverEndPassInstead) {
+    const struct {
+        const char* what;
+        ShapeEnum shape;
+        int dialogueSteps;  // -1: no dialogue row at all
+        int taps;
+    } cases[] = {
+        {"a missing dialogue", ShapeEnum::kDialogue, -1, 0},
+        {"a dialogue without lines", ShapeEnum::kDialogue, 0, 1},
+        {"a kind with nothing to show", ShapeEnum::kMove, -1, 0},
+        {"another such kind", ShapeEnum::kTouchObject, -1, 0},
+    };
+    for (const auto& test : cases) {
+        if (test.dialogueSteps >= 0) {
+            SetDialogue(7, test.dialogueSteps, {});
+        } else {
+            Table<DialogueTableData>::SetDataList({});
+        }
+        ForgetSent();
+        TimeManager::Reset();
+        TutorialUI::Instance = nullptr;
+        TutorialUI& director = Make({{101, 1, LobbyPage::kLobby, test.shape, 0, 7, true}});
+        director.Play(LobbyPage::kLobby, &lobby);
+        Step();
+        for (int i = 0; i < test.taps; ++i) {
+            EXPECT_TRUE(Cleared().empty()) << test.what;
+            director.ClickDialogue();
+            Step();
+        }
+        EXPECT_EQ(Cleared(), std::vector<int>{1}) << test.what;
+        EXPECT_FALSE(TimeManager::IsStop()) << test.what;
+        EXPECT_FALSE(director.IsPlaying()) << test.what;
+        Reply(S2C_TutorialClear{.tutorial = 0b10});
+        Step();
+        director.Owner().Destroy();
+        Step();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "net/Network.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Account.h"
+#include "shop/tutorial/DialogueSpeakers.h"
 #include "shop/tutorial/RequestMessageUI.h"
 
 namespace ff {
@@ -146,9 +147,89 @@ void TutorialUI::SetUp(const TutorialTableData& row) {
     if (BattleRunning()) {
         TimeManager::Stop();
     }
+    switch (row.ShapeType) {
+        case ShapeEnum::kDialogue:
+            StopRoutine("DisplayDialogue");
+            StartRoutine("DisplayDialogue", DisplayDialogue(row.DialogueID));
+            break;
+        case ShapeEnum::kButton:
+        case ShapeEnum::kNoAction:
+            break;
+        default:
+            // Nothing would ever end a step that shows nothing, and the lobby ignores its back key meanwhile.
+            Log::Debug("tutorial step {} has no presentation", row.ID);
+            _held.HideNamed(row.DisableUI, _activeUIObj.Get());
+            NextTutorial();
+            return;
+    }
     _held.HideNamed(row.DisableUI, _activeUIObj.Get());
     if (row.ShapeType == ShapeEnum::kNoAction) {
         NextTutorial();
+    }
+}
+
+void TutorialUI::ShowLine() {
+    for (Label* label : {_npcTextLabel_Left.Get(), _npcTextLabel_Right.Get()}) {
+        label->SetText(_lines.Line());
+    }
+}
+
+Routine TutorialUI::DisplayDialogue(int dialogueID) {
+    co_await NextFrame();
+    ButtonPanel->SetActive(false);
+    _preventDialogueClick = true;
+    _nextSprite->SetActive(true);
+    const TutorialTableData* step = _script.Active();
+    const bool pauses = step && step->GamePause;
+    if (dialogueID <= 0) {
+        if (_lines.Next()) {
+            ShowLine();
+            _preventDialogueClick = false;
+            co_return;
+        }
+        _dialogueRoot->SetActive(false);
+        _spriteBgDialog->SetActive(false);
+        if (pauses) {
+            TimeManager::Resume();
+        }
+        NextTutorial();
+        co_return;
+    }
+    if (pauses) {
+        TimeManager::Stop();
+    }
+    const RowPtr<DialogueTableData> row = Table<DialogueTableData>::GetProperty(dialogueID);
+    if (!row) {
+        // Left waiting, the step could never end: it passes instead.
+        Log::Debug("Not prepair variables for Dialogue");
+        if (pauses) {
+            TimeManager::Resume();
+        }
+        NextTutorial();
+        co_return;
+    }
+    _npcTextLabel_Left->Owner().SetActive(false);
+    _npcTextLabel_Right->Owner().SetActive(false);
+    while (ConnectUI::Instance && ConnectUI::Instance->IsShown()) {
+        co_await RealSeconds(0.5f);
+    }
+    _dialogueRoot->SetActive(true);
+    _spriteBgDialog->SetActive(true);
+    ShowSpeakers(*row, {_npcImage_Left.Get(), _npcNameLabel_Left.Get(), _npcTextLabel_Left.Get()},
+                 {_npcImage_Right.Get(), _npcNameLabel_Right.Get(), _npcTextLabel_Right.Get()});
+    _lines.Open(row, UserInfo::Instance ? UserInfo::Instance->_nickName : std::string());
+    if (_lines.Count() == 0) {
+        Log::Debug("dialogue step is bigger then 0");
+    }
+    ShowLine();
+    // With no line at all, the first tap closes the box.
+    _preventDialogueClick = false;
+}
+
+void TutorialUI::ClickDialogue() {
+    if (_dialogueRoot->IsActiveSelf() && !_preventDialogueClick) {
+        StopRoutine("DisplayDialogue");
+        StartRoutine("DisplayDialogue", DisplayDialogue(0));
     }
 }
 

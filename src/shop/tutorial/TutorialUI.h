@@ -4,6 +4,10 @@
 
 #include "core/tables/GuideRows.h"
 #include "engine/scene/Members.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "shop/tutorial/DialogueLines.h"
 #include "shop/tutorial/HeldObjects.h"
 #include "shop/tutorial/TutorialScript.h"
 
@@ -38,9 +42,12 @@ public:
     CALLBACK(Tutorial_Skip);
     CALLBACK(OnTutorialSkipSecondQuestion);
     CALLBACK(OnPlayTutorialCheck);
+    // A tap on the dialogue box: the next line, or the end of the dialogue after the last.
+    CALLBACK(ClickDialogue);
 
     const TutorialScript& Script() const { return _script; }
     const HeldObjects& Held() const { return _held; }
+    const DialogueLines& Lines() const { return _lines; }
 
 private:
     void OnCreated() override;
@@ -51,12 +58,24 @@ private:
     // Lets the hidden objects go by the hold of the row active now.
     void RecoveryObject();
     void BackToPrevious();
+    // Opens the row's dialogue, or with 0 or less shows the next line. Its waits run in real time, so a paused game
+    // does not hold it.
+    Routine DisplayDialogue(int dialogueID);
+    void ShowLine();
 
     FIELD(Object, _uiObj);
     FIELD(Object, _backSprite);
     FIELD(Object, _dialogueRoot);
     FIELD(Object, ButtonPanel);
     FIELD(Object, _buttonRoot);
+    FIELD(Object, _spriteBgDialog);
+    FIELD(Sprite, _npcImage_Left);
+    FIELD(Sprite, _npcImage_Right);
+    FIELD(Label, _npcNameLabel_Left);
+    FIELD(Label, _npcNameLabel_Right);
+    FIELD(Label, _npcTextLabel_Left);
+    FIELD(Label, _npcTextLabel_Right);
+    FIELD(Object, _nextSprite);
 
     TutorialScript _script;
     HeldObjects _held;
@@ -71,6 +90,8 @@ private:
     bool _isPlaying = false;
     bool _isCheckTutorialPlay = false;
     bool _opened = false;
+    DialogueLines _lines;
+    bool _preventDialogueClick = false;
 };
 
 // On a pop-up: when it opens, the pending tutorial looks for a step on the page it stands for.
