@@ -157,6 +157,30 @@ TEST_F(TutorialDirectorTest, ASkipMarksEveryPlayedScenarioAndTellsTheServer) {
     EXPECT_FALSE(director.IsPlaying());
 }
 
+TEST_F(TutorialDirectorTest, DecliningTwiceSkipsAndChangingYourMindStarts) {
+    TutorialUI& director = Make({{101, 1, LobbyPage::kLobby}});
+    director.Play(LobbyPage::kLobby, &lobby);
+    director.Hide();
+
+    director.OnPlayTutorialCheck();
+    Step();
+    TapCancel();
+    Step();
+    TapCancel();
+    Step();
+    EXPECT_TRUE(director.IsPlaying());
+    EXPECT_TRUE(Sent<C2S_TutorialSkip>().empty());
+
+    director.OnPlayTutorialCheck();
+    Step();
+    TapCancel();
+    Step();
+    TapOk();
+    Step();
+    EXPECT_FALSE(director.IsTutorial());
+    EXPECT_EQ(Sent<C2S_TutorialSkip>().size(), 1u);
+}
+
 TEST_F(TutorialDirectorTest, AFinishedMaskLeavesNothingToPlay) {
     TutorialUI& director = Make({{101, 1, LobbyPage::kLobby}}, -1);
     EXPECT_FALSE(director.IsTutorial());

@@ -294,15 +294,13 @@ void TutorialUI::Recv_S2C_TutorialClear(const S2C_TutorialClear& message) {
 }
 
 void TutorialUI::OnPlayTutorialCheck() {
-    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay"), &Owner(), "Tutorial_Start",
-                                           GameText("_staticButtonLabel_Ok"), &Owner(), "OnTutorialSkipSecondQuestion",
-                                           GameText("Cancel"));
+    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay"), &Owner(), "Tutorial_Start", std::nullopt,
+                                           &Owner(), "OnTutorialSkipSecondQuestion", std::nullopt);
 }
 
 void TutorialUI::OnTutorialSkipSecondQuestion() {
-    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay2"), &Owner(), "Tutorial_Skip",
-                                           GameText("_staticButtonLabel_Ok"), &Owner(), "Tutorial_Start",
-                                           GameText("Cancel"));
+    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay2"), &Owner(), "Tutorial_Skip", std::nullopt,
+                                           &Owner(), "Tutorial_Start", std::nullopt);
 }
 
 void TutorialUI::Tutorial_Start() {
