@@ -1,6 +1,9 @@
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/time/TimeManager.h"
+#include "engine/scene/Members.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HitArea.h"
 #include "net/Network.h"
 #include "net/protocol/messages/Account.h"
 #include "shop/tutorial/TutorialUI.h"
@@ -8,6 +11,18 @@
 
 namespace ff {
 namespace {
+
+// The real control's side: whether the scenario's clear had gone out when its tap arrived.
+class GoButtonOwner : public Component {
+public:
+    CALLBACK(OnGo, Object& sender);
+
+    std::function<void()> heard;
+};
+
+void GoButtonOwner::OnGo(Object&) {
+    heard();
+}
 
 struct StepRow {
     int32_t id;
@@ -179,6 +194,40 @@ TEST_F(TutorialDirectorTest, DecliningTwiceSkipsAndChangingYourMindStarts) {
     Step();
     EXPECT_FALSE(director.IsTutorial());
     EXPECT_EQ(Sent<C2S_TutorialSkip>().size(), 1u);
+}
+
+TEST_F(TutorialDirectorTest, AButtonStepWaitsForItsTargetThenPassesTheTapOnAfterTheClear) {
+    TutorialUI& director = Make({{101, 1, LobbyPage::kLobby, ShapeEnum::kButton, 0, 0, true}});
+    auto row = std::const_pointer_cast<TutorialTableData>(Table<TutorialTableData>::GetProperty(101));
+    row->TargetUI = "Button_Go";
+    director.Play(LobbyPage::kLobby, &lobby);
+    RunFor(1.2f);
+    EXPECT_FALSE(TimeManager::IsStop());
+
+    // The target turns up later, while the game is paused: the search goes on in real time.
+    TimeManager::Stop();
+    Object& go = Object::Create("Button_Go", &lobby);
+    go.SetLocalPosition({200.0f, -100.0f, 0.0f});
+    Button& button = go.Add<Button>();
+    go.Get<HitArea>()->SetSize({180.0f, 70.0f});
+    GoButtonOwner& owner = lobby.Add<GoButtonOwner>();
+    button.AddAction(Trigger::kClick, &lobby, "OnGo");
+    bool clearedFirst = false;
+    owner.heard = [&] { clearedFirst = Cleared() == std::vector<int>{1}; };
+    RunFor(1.2f);
+
+    const HitArea& hole = *director.Owner().FindPath("_buttonCollider")->Get<HitArea>();
+    EXPECT_EQ(hole.Size(), Vec2(180.0f, 70.0f));
+    EXPECT_TRUE(hole.Owner().IsActiveInHierarchy());
+    EXPECT_EQ(director.Owner().FindPath("_buttonRoot")->Position(), go.Position());
+    EXPECT_EQ(director.Held().CopyCount(), 1u);
+    EXPECT_EQ(Object::FindActive("Button_Go"), &go);
+
+    director.ClickButton();
+    EXPECT_TRUE(clearedFirst);
+    EXPECT_FALSE(TimeManager::IsStop());
+    EXPECT_FALSE(director.IsShown());
+    EXPECT_EQ(director.Held().CopyCount(), 0u);
 }
 
 TEST_F(TutorialDirectorTest, AFinishedMaskLeavesNothingToPlay) {

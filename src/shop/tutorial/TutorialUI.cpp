@@ -8,10 +8,14 @@
 #include "core/text/Texts.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Widget.h"
+#include "lobby/UserInfoUI.h"
 #include "net/Network.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Account.h"
 #include "shop/tutorial/DialogueSpeakers.h"
+#include "shop/tutorial/PointerTarget.h"
 #include "shop/tutorial/RequestMessageUI.h"
 
 namespace ff {
@@ -153,6 +157,9 @@ void TutorialUI::SetUp(const TutorialTableData& row) {
             StartRoutine("DisplayDialogue", DisplayDialogue(row.DialogueID));
             break;
         case ShapeEnum::kButton:
+            StopRoutine("ButtonPointer");
+            StartRoutine("ButtonPointer", ButtonPointer());
+            break;
         case ShapeEnum::kNoAction:
             break;
         default:
@@ -166,6 +173,96 @@ void TutorialUI::SetUp(const TutorialTableData& row) {
     if (row.ShapeType == ShapeEnum::kNoAction) {
         NextTutorial();
     }
+}
+
+Routine TutorialUI::ButtonPointer() {
+    _isAdvQuestPlay = false;
+    _isPlaying = true;
+    _isAdvFailPlay = false;
+    ButtonPanel->SetActive(true);
+    const TutorialTableData* row = _script.Active();
+    if (!_activeUIObj || _activeUI == LobbyPage::kStateNone || !row) {
+        co_return;
+    }
+    _curActionEvent = row->ActionEvent;
+    while (ConnectUI::Instance && ConnectUI::Instance->IsShown()) {
+        co_await RealSeconds(0.5f);
+    }
+    Object* target = nullptr;
+    while (true) {
+        if (!_topInfoUI && UserInfoUI::Instance) {
+            _topInfoUI = &UserInfoUI::Instance->Owner();
+        }
+        target = PointerTarget::Find(row->TargetUI, _activeUIObj.Get(), _topInfoUI.Get());
+        if (target) {
+            break;
+        }
+        co_await RealSeconds(0.5f);
+    }
+    Handle<Object> held = target;
+    ButtonPanel->SetActive(true);
+    _buttonRoot->SetActive(true);
+    if (row->GamePause) {
+        BattlePause(true);
+    }
+    Vec3 p = target->Position();
+    if (!row->RootCamera.empty()) {
+        Camera* camera = nullptr;
+        for (Camera* each : Camera::All()) {
+            if (each->Owner().Name() == row->RootCamera) {
+                camera = each;
+                break;
+            }
+        }
+        if (!camera) {
+            camera = Camera::ForLayer(target->Layer());
+        }
+        const Camera* own = Camera::ForLayer(Owner().Layer());
+        if (camera && own) {
+            p = own->ScreenToWorld(camera->WorldToScreen(p));
+        }
+    }
+    p.z = 0.0f;
+    _buttonRoot->SetPosition(p);
+    _buttonRoot->SetLocalScale(target->LocalScale());
+    _buttonRoot->SetLocalEuler(row->TargetUI == "Button_Back" ? Vec3(180.0f, 0.0f, 0.0f) : Vec3(0.0f));
+    HitArea* area = nullptr;
+    while (!held || !(area = held->GetInChildren<HitArea>()) || area->IsCapsule()) {
+        co_await RealSeconds(0.5f);
+    }
+    target = held.Get();
+    _buttonCollider->SetSize(area->Size());
+    _buttonCollider->SetCenter(area->Center());
+    _buttonArrow->SetLocalPosition(Vec3(area->Center(), 0.0f));
+    if (Object* copy = CopyLooks(*target, *_layerObjectRoot)) {
+        _held.AddCopy(*copy);
+        copy->SetPosition(p);
+        copy->SetLocalScale(target->LocalScale());
+    }
+    _press.Take(*target);
+    PointerTarget::CentreTopLeftSprite(*target);
+    _held.HideAgain();
+    if (row->TargetUI != "0" && !target->IsActiveInHierarchy()) {
+        _backSprite->SetActive(false);
+    }
+}
+
+void TutorialUI::ClickButton() {
+    StopRoutine("ButtonPointer");
+    ButtonPanel->SetActive(false);
+    _buttonRoot->SetActive(false);
+    const TutorialTableData* row = _script.Active();
+    if (!row) {
+        return;
+    }
+    if (row->ActionEvent == TutorialActionEventEnum::kAdvanture) {
+        _isAdvQuestPlay = true;
+        _saveAdvStep = row->Scenario;
+    } else if (row->ActionEvent == TutorialActionEventEnum::kAdvantureFailSet) {
+        _isAdvFailPlay = true;
+    }
+    _press.Press(*row, [this] { NextTutorial(); });
+    _curActionEvent = TutorialActionEventEnum::kNone;
 }
 
 void TutorialUI::ShowLine() {

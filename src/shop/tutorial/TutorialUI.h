@@ -5,10 +5,12 @@
 #include "core/tables/GuideRows.h"
 #include "engine/scene/Members.h"
 #include "engine/scene/Routine.h"
+#include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "shop/tutorial/DialogueLines.h"
 #include "shop/tutorial/HeldObjects.h"
+#include "shop/tutorial/PressForward.h"
 #include "shop/tutorial/TutorialScript.h"
 
 namespace ff {
@@ -44,6 +46,12 @@ public:
     CALLBACK(OnPlayTutorialCheck);
     // A tap on the dialogue box: the next line, or the end of the dialogue after the last.
     CALLBACK(ClickDialogue);
+    // A tap on the hole over the target: the step ends, then the real control gets the tap.
+    CALLBACK(ClickButton);
+    TutorialActionEventEnum ActionEvent() const { return _curActionEvent; }
+    bool IsAdvQuestTutorial() const { return _isAdvQuestPlay; }
+    bool IsAdvFailTutorial() const { return _isAdvFailPlay; }
+    int GetSaveAdvStep() const { return _saveAdvStep; }
 
     const TutorialScript& Script() const { return _script; }
     const HeldObjects& Held() const { return _held; }
@@ -62,12 +70,17 @@ private:
     // does not hold it.
     Routine DisplayDialogue(int dialogueID);
     void ShowLine();
+    // Finds the target, lays the hole and a copy of it over the overlay and waits, in real time, for what is missing.
+    Routine ButtonPointer();
 
     FIELD(Object, _uiObj);
     FIELD(Object, _backSprite);
     FIELD(Object, _dialogueRoot);
     FIELD(Object, ButtonPanel);
     FIELD(Object, _buttonRoot);
+    FIELD(Object, _buttonArrow);
+    FIELD(HitArea, _buttonCollider);
+    FIELD(Object, _layerObjectRoot);
     FIELD(Object, _spriteBgDialog);
     FIELD(Sprite, _npcImage_Left);
     FIELD(Sprite, _npcImage_Right);
@@ -92,6 +105,12 @@ private:
     bool _opened = false;
     DialogueLines _lines;
     bool _preventDialogueClick = false;
+    PressForward _press;
+    Handle<Object> _topInfoUI;
+    TutorialActionEventEnum _curActionEvent = TutorialActionEventEnum::kNone;
+    bool _isAdvQuestPlay = false;
+    bool _isAdvFailPlay = false;
+    int _saveAdvStep = 0;
 };
 
 // On a pop-up: when it opens, the pending tutorial looks for a step on the page it stands for.
