@@ -4,6 +4,7 @@
 
 #include "core/tables/Formulas.h"
 #include "core/tables/GlobalRows.h"
+#include "core/tables/GuideRows.h"
 #include "server/game/Friends.h"
 #include "server/game/Rewards.h"
 
@@ -57,15 +58,28 @@ void FurnishCommon(Request& request) {
     account.energy.sp = kArenaKeys;
     account.energy.towerKeys = kDungeonKeys;
     account.energy.miningKeys = kDungeonKeys;
-    // The client has no tutorial to clear yet, and offers a next stage only to those who are past it.
+    // The result screen offers a next stage only to those who are past the tutorial.
     account.progress.tutorial = kTutorialAllDone;
     for (const WelcomeGift& gift : kWelcomeGifts) {
         SendMail(request, ePresent_Event, RewardOf(request.tables, gift.type, gift.count), gift.lifeSeconds);
     }
 }
 
+// A scenario that the tables do not have counts as done from the start, so that the mask reaches all done once the
+// ones that are there are cleared.
+int64_t UnplayedScenarios(const TableSet& tables) {
+    int64_t mask = kTutorialAllDone;
+    for (const RowPtr<TutorialTableData>& row : tables.Rows<TutorialTableData>()) {
+        if (row->Scenario >= 0 && row->Scenario < kTutorialScenarios) {
+            mask &= ~(int64_t{1} << row->Scenario);
+        }
+    }
+    return mask;
+}
+
 void FurnishNewPlayer(Request& request) {
     Account& account = request.account;
+    account.progress.tutorial = UnplayedScenarios(request.tables);
     SetLevel(account, 1);
     account.wallet = {.gold = 5000, .ruby = 30, .nicknameTickets = 1};
     account.heroCapacity = MaxEnum::eStartCardInven;
@@ -105,8 +119,9 @@ void FurnishVeteranBoxes(Request& request) {
     Account& account = request.account;
     account.heroCapacity = kVeteranHeroCapacity;
     account.itemCapacity = kVeteranCapacity;
+    // One of each kind that has a sub-option; the growth items come last.
     for (const RowPtr<ItemData>& row : request.tables.Rows<ItemData>()) {
-        if (std::ssize(account.items) < kVeteranCapacity * 2 / 3) {
+        if (row->SubType != ItemSubType::eIST_None && std::ssize(account.items) < kVeteranCapacity * 2 / 3) {
             AddItem(request, *row);
         }
     }
@@ -137,13 +152,14 @@ void FurnishVeteranBoxes(Request& request) {
     }
 }
 
-// Items for every kind of growth: a top-grade weapon at its top level, pairs at +5 to synthesise, and copies of a
-// ring at +5 to take it further. Added last, so that they leave the rest of the account as it was.
+// Items for every kind of growth: a top-grade weapon at its top level, pairs at +5 to synthesise, copies of a ring at
+// +5 to take it further, and a shield, which has no sub-option. Added last, so that they leave the rest of the account
+// as it was.
 void FurnishVeteranGrowthItems(Request& request) {
     constexpr struct {
         int32_t id;
         uint8_t enchant;
-    } kItems[] = {{206, 5}, {105, 5}, {105, 5}, {404, 5}, {404, 5}, {703, 5}, {703, 0}, {703, 0}, {703, 0}};
+    } kItems[] = {{206, 5}, {105, 5}, {105, 5}, {404, 5}, {404, 5}, {703, 5}, {703, 0}, {703, 0}, {703, 0}, {1003, 0}};
     for (const auto& item : kItems) {
         AddItem(request, Require(request.tables.Find<ItemData>(item.id))).enchant = item.enchant;
     }

@@ -18,9 +18,11 @@
 namespace ff {
 
 // The summary's cells: cell i shows step i through `bind`, and those past the last step are emptied. A step that was
-// not tried says why; `tried` shows one that was. Gives the gold of the tried steps.
+// not tried says why, unless the target has gone, which leaves no reason to give; `tried` shows one that was. Gives
+// the gold of the tried steps.
 template <class Cells, class Step, class Empty, class Bind, class Tried>
-int64_t FillSummary(const Cells& cells, const std::vector<Step>& steps, Empty empty, Bind bind, Tried tried) {
+int64_t FillSummary(const Cells& cells, const std::vector<Step>& steps, bool targetGone, Empty empty, Bind bind,
+                    Tried tried) {
     int64_t total = 0;
     for (size_t index = 0; index < cells.size(); ++index) {
         auto& cell = *cells[index];
@@ -35,6 +37,8 @@ int64_t FillSummary(const Cells& cells, const std::vector<Step>& steps, Empty em
             total += step._gold;
         } else if (step._isNotEnoughGold) {
             cell.NoEnchantNotEnoughGold();
+        } else if (targetGone) {
+            cell.NoEnchantTargetGone();
         } else {
             cell.NoEnchantMaxEnchant();
         }

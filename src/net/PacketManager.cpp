@@ -15,6 +15,8 @@ namespace ff {
 namespace {
 
 constexpr std::string_view kSendingRoutine = "WaitPacketSend";
+// In real time: a battle's question stops game time and its speed setting runs it fast, but neither changes how long
+// the player waits for the server, nor should a stopped battle keep the next request from going out.
 constexpr float kCheckIntervalSeconds = 0.1f;
 constexpr int kChecksUntilTimeOut = static_cast<int>(PacketManager::kRequestTimeOutSeconds / kCheckIntervalSeconds);
 constexpr int kResendsUntilRestart = 4;
@@ -149,7 +151,7 @@ Routine PacketManager::WaitPacketSend() {
                 GiveUp();
                 co_return;
             }
-            co_await GameSeconds(kCheckIntervalSeconds);
+            co_await RealSeconds(kCheckIntervalSeconds);
         }
     }
     _isWait = false;

@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiTree.h"
+#include "modes/owned/DMManager.h"
 #include "net/protocol/messages/Battle.h"
 #include "screens/battle/BattleSignals.h"
 #include "tests/battle/HudFixture.h"
@@ -64,6 +65,26 @@ TEST_F(BattleScreenTest, EachKindShowsItsOwnParts) {
         EXPECT_EQ(shown, test.shown) << test.text;
         EXPECT_THAT(TextOf(test.label), HasSubstr(std::string(test.text)));
         Hud().Hide();
+    }
+}
+
+// No battle for a held stage is ever started, but the screen knows how one would look: the arena's panel, with the
+// stage's holder as the opponent.
+TEST_F(BattleScreenTest, AHeldStageFacesItsHolderByTheirPlaceInTheHoldersList) {
+    DMManager::Instance()._dmList = {{1, "[ABF200]Robin"}, {2, "No owner."}, {3, "[ABF200]Ash"}};
+    UserInfo::Instance->_nickName = "Wren";
+    Battle()._battleType = eBattle_DM;
+    const struct {
+        int place;
+        std::string_view holder;
+    } cases[] = {{2, "[ABF200]Ash"}, {1, "No owner."}, {3, ""}, {-1, ""}};
+    for (const auto& test : cases) {
+        Battle()._missionUID = test.place;
+        Hud().Show();
+        EXPECT_TRUE(IsShown("_arenaInfoPanel"));
+        EXPECT_FALSE(IsShown("_missionInfoPanel"));
+        EXPECT_EQ(TextOf("_myNameLabel"), "Wren");
+        EXPECT_EQ(Hud().Owner().Find("_enemyNameLabel")->Get<Label>()->Text(), test.holder) << test.place;
     }
 }
 

@@ -44,11 +44,26 @@ const Page kPages[] = {
 
 constexpr int kActions = 120;
 
+// Each page's dice follow from its place in the list, found by name: the framework hands each test a copy of its page,
+// so the copy's address says nothing, and a seed taken from it would differ from run to run.
+uint64_t SeedOf(const Page& page) {
+    const auto found = std::ranges::find(kPages, page.name, &Page::name);
+    return Seed() + static_cast<uint64_t>(found - std::begin(kPages));
+}
+
+TEST(MonkeySeeds, FollowFromThePagesPlaceAlsoForACopy) {
+    for (size_t place = 0; place < std::size(kPages); ++place) {
+        const Page copy = kPages[place];
+        EXPECT_EQ(SeedOf(copy), Seed() + place) << copy.name;
+    }
+}
+
 class Monkey : public testing::TestWithParam<Page> {};
 
 TEST_P(Monkey, LeavesNoFaultAndAWayHome) {
-    const size_t index = static_cast<size_t>(&GetParam() - kPages);
-    Player player({.seed = Seed() + index});
+    const uint64_t seed = SeedOf(GetParam());
+    SCOPED_TRACE(fmt::format("the monkey's seed is {}", seed));
+    Player player({.seed = seed});
     Play(player, GetParam().way);
     for (int round = 0; round < Rounds(); ++round) {
         player.Monkey(kActions);

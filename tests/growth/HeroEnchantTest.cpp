@@ -320,6 +320,20 @@ TEST_F(HeroEnchantSequenceTest, StopsWhenTheGoldRunsShort) {
     EXPECT_EQ(TextOf("_label_TotalUseGold"), "1,000 gold");
 }
 
+TEST_F(HeroEnchantSequenceTest, TheHeroesLeftWhenTheTargetWentMissingAreNotUsedForNoGivenReason) {
+    Start(0, 3);
+    Push(S2C_CardInvenInfo{.invenMaxSize = 50});
+    Reply(S2C_EnchantCard{eEnchantSuccess});
+    RunFor(HeroEnchantResultUI::kPlayAnimationTime + 0.1f);
+    ASSERT_TRUE(SummaryShown());
+    EXPECT_EQ(Sent<C2S_EnchantCard>().size(), 1u);
+    for (const std::string_view cell : {"_slots1", "_slots2"}) {
+        const std::string path = fmt::format("{}/_enchantResult/", cell);
+        EXPECT_EQ(TextOf(path + "_staticLabel_EnchantPoint"), "Not used") << cell;
+        EXPECT_FALSE(IsShown(path + "_label_EnchantPointResult")) << cell;
+    }
+}
+
 TEST_F(HeroEnchantSequenceTest, TheGaugeRunsToTheNewPointsOrTowardAFullGaugeOnASuccess) {
     Start(0, 2, 30);
     Answer(eEnchantFail, 0, 70);

@@ -215,6 +215,13 @@ TEST_F(ItemEnchantSequenceTest, ATargetThatIsGoneEndsTheSequenceWithASummaryThat
     RunFor(1.0f);
     EXPECT_EQ(Sent<C2S_ItemEnchant>().size(), 1u);
     EXPECT_TRUE(SummaryShown());
+    // The materials left were kept, but not because the target had reached the top.
+    for (const std::string_view cell : {"_slots1", "_slots2"}) {
+        const std::string path = fmt::format("{}/_enchantResult/", cell);
+        EXPECT_EQ(TextOf(path + "_staticLabel_EnchantPoint"), "Not used") << cell;
+        EXPECT_FALSE(IsShown(path + "_label_EnchantPointResult")) << cell;
+        EXPECT_EQ(TextOf(path + "_label_EnchantGoldResult"), "0 gold") << cell;
+    }
     sequence.OnClose();
     EXPECT_FALSE(sequence.IsShown());
 }

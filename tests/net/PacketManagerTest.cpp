@@ -1,3 +1,4 @@
+#include "engine/scene/Time.h"
 #include "net/protocol/messages/Account.h"
 #include "net/protocol/messages/Chat.h"
 #include "net/protocol/messages/Connection.h"
@@ -127,6 +128,24 @@ TEST_F(PacketManagerTest, AStalledQueueStartsAgainWithItsOldestRequest) {
 
     SendQueued<C2S_FriendList>();
     EXPECT_THAT(sent, ElementsAre(Frame{302, 2}, Frame{302, 2}));
+}
+
+// A battle's question stops game time, and triple speed runs it fast; the queue keeps the clock of the player, who
+// waits in real time.
+TEST_F(PacketManagerTest, TheQueueGoesOnAndTimesOutInRealTimeWhateverTheTimeScale) {
+    for (const float scale : {0.0f, 3.0f}) {
+        Time::SetScale(scale);
+        SendQueued<C2S_HeroLock>(1);
+        SendQueued<C2S_FriendList>();
+        Answer(static_cast<int>(TakeSent().front().second));
+        ASSERT_THAT(sent, testing::SizeIs(1)) << "the next request goes out at scale " << scale;
+        RunFor(19.6f);
+        EXPECT_THAT(host->dialogs, IsEmpty()) << scale;
+        RunFor(0.3f);
+        EXPECT_THAT(host->dialogs, ElementsAre("ReTrySendOK")) << scale;
+        Answer(static_cast<int>(TakeSent().front().second));
+        host->dialogs.clear();
+    }
 }
 
 }  // namespace

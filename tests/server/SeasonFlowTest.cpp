@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/tables/HeroRows.h"
 #include "net/protocol/messages/Account.h"
 #include "net/protocol/messages/Battle.h"
@@ -171,6 +173,28 @@ TEST_F(SeasonFlowTest, TheWorldBossCountsPlayPointsAndRanksByDamage) {
 
     Edit([](Request& request) { request.account.energy.worldBossPlays = 0; });
     EXPECT_EQ(Ask<S2C_BattleStart>(C2S_BattleStart{eBattle_Boss, -1}).result, kBattleStart_NotEnoughBossPP);
+}
+
+// The damage comes from the client: a report below zero takes nothing away, and one past any battle's reach counts at
+// that reach, so that the season's sum cannot wrap round.
+TEST_F(SeasonFlowTest, AWorldBossReportOutOfReachNeitherLowersNorWrapsThePoints) {
+    Enter(StartingAccount::kVeteran);
+    const struct {
+        int64_t damage;
+        int16_t gold;
+        int64_t points;
+    } cases[] = {
+        {-5'000, 0, 0},
+        {std::numeric_limits<int64_t>::max(), 10'000, 100'000'000},
+        {std::numeric_limits<int64_t>::max(), 10'000, 200'000'000},
+        {std::numeric_limits<int64_t>::min(), 0, 200'000'000},
+    };
+    for (const auto& c : cases) {
+        const auto start = Ask<S2C_BattleStart>(C2S_BattleStart{eBattle_Boss, -1});
+        ASSERT_EQ(start.result, kBattleStart_Success);
+        EXPECT_EQ(Ask<S2C_BossBattleEnd>(C2S_BossBattleEnd{c.damage, start.key}).getGold, c.gold) << c.damage;
+        EXPECT_EQ(Ask<S2C_BossBattleInfo>(C2S_BossBattleInfo{}).point, c.points) << c.damage;
+    }
 }
 
 TEST_F(SeasonFlowTest, TheWorldBossRestsBetweenSeasonsAndPaysTheLastOnce) {

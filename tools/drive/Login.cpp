@@ -137,13 +137,20 @@ bool IsOnMainLobby() {
     return isSettled && IsReachable("Button_Battle") && !IsShown("MessageBoxUI");
 }
 
-// The buttons that close what the back key leaves alone: dialogs, pop-ups, the panels of a battle's end, and the
-// attendance boards, which a tutorial that waits for them keeps from the back key.
+// The buttons that close what the back key leaves alone: dialogs, pop-ups, the panels of a battle's end, the
+// attendance boards, which a tutorial that waits for them keeps from the back key, the enchant summaries of heroes
+// and items, which a touch anywhere closes, and the results of a hero's growth.
 constexpr std::string_view kDismissals[] = {
-    "MessageBoxUI/_okButton", "InputMessageBoxUI/_cancelButton",
-    "_button_AllOpen",        "_button_Close",
-    "_closeButton",           "Button_Ok",
+    "MessageBoxUI/_okButton",
+    "InputMessageBoxUI/_cancelButton",
+    "_button_AllOpen",
+    "_button_Close",
+    "_closeButton",
+    "Button_Ok",
     "Button_Touch",
+    "_resultUI",
+    "_resultObj/@OnCloseButtonClick",
+    "HeroAwakeResultUI/@OnCloseButtonClick",
 };
 
 // A question's cancel button every other time: a player on the way home declines an offer, but gives up a battle.

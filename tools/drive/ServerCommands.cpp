@@ -104,6 +104,14 @@ void SetStamina(Player& player, Words& words) {
     EditAccount(player, [count](server::Request& request) { request.account.energy.pp.count = count; });
 }
 
+// The keys of the tower or the mine; the server's own rules charge them again from there.
+void SetKeys(Player& player, Words& words) {
+    const auto pool = words.TakeChoice<server::Pool server::Energy::*>(
+        {{"tower", &server::Energy::towerKeys}, {"mining", &server::Energy::miningKeys}});
+    const auto count = words.TakeNumber<int32_t>();
+    EditAccount(player, [pool, count](server::Request& request) { (request.account.energy.*pool).count = count; });
+}
+
 void SetGold(Player& player, Words& words) {
     const auto gold = words.TakeNumber<int64_t>();
     EditAccount(player, [gold](server::Request& request) { request.account.wallet.gold = gold; });
@@ -149,6 +157,7 @@ void SetConfigValue(Player& player, Words& words) {
     {"server push", "MESSAGE [byte|short|int|long|text|hex VALUE]...", &Push},
     {"server account", "new|veteran...", &ChooseAccounts},
     {"server stamina", "COUNT", &SetStamina},
+    {"server keys", "tower|mining COUNT", &SetKeys},
     {"server gold", "AMOUNT", &SetGold},
     {"server heroes", "COUNT", &FillHeroBox},
     {"server exp", "AMOUNT", &AddExp},

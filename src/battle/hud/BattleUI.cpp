@@ -10,6 +10,7 @@
 #include "core/util/Constants.h"
 #include "engine/anim/Tween.h"
 #include "lobby/UserInfoUI.h"
+#include "modes/owned/DMManager.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Connection.h"
 #include "screens/battle/BattleChoices.h"
@@ -31,6 +32,13 @@ std::string NameOf(const RowPtr<Row>& row) {
     return row ? row->Name : "";
 }
 
+// The name, coloured by how many stages they hold, of the player at that place of the holders' list; a place the list
+// does not reach has nobody.
+std::string StageHolder(int place) {
+    const std::vector<DMListInfoData>& holders = DMManager::Instance()._dmList;
+    return place >= 0 && place < std::ssize(holders) ? holders[static_cast<size_t>(place)].name : "";
+}
+
 // What the stage's panel calls the ground of the battle.
 std::string StageTitle(BattleKind::Ground ground, int stageID) {
     using enum BattleKind::Ground;
@@ -43,6 +51,8 @@ std::string StageTitle(BattleKind::Ground ground, int stageID) {
             return NameOf(Service<StageSelection>().SelectDailyDungeonData);
         case kMiningDungeon:
             return NameOf(Service<StageSelection>().SelectMiningDungeonData);
+        case kOwnedStage:
+            return StageHolder(stageID);
         case kNone:
             break;
     }
@@ -135,6 +145,9 @@ void BattleUI::ShowKindLabels(const BattleKind& kind) {
                 UpdateArenaTime(GlobalValue("ArenaTime"));
             } else {
                 _myNameLabel->SetText(user._nickName);
+            }
+            if (kind.ground != BattleKind::Ground::kNone) {
+                _enemyNameLabel->SetText(StageTitle(kind.ground, battle._missionUID));
             }
             break;
         case InfoPanel::kBoss:

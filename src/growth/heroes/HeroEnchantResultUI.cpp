@@ -87,7 +87,7 @@ void HeroEnchantResultUI::ShowResultUI() {
     _enchantHeroSlot->SetHeroInfo(target);
     _enchantHeroSlot->ButtonToggleDisable();
     const int64_t total = FillSummary(
-        _slots, _enchantInfoList, [](HeroEnchantSrcSlotUI& cell) { cell.SetEmptyHero(); },
+        _slots, _enchantInfoList, !target, [](HeroEnchantSrcSlotUI& cell) { cell.SetEmptyHero(); },
         [](HeroEnchantSrcSlotUI& cell, const EnchantInfo& step) { cell.SetEnchantSrcHeroInfo(step.Info()); },
         [](HeroEnchantSrcSlotUI& cell, const EnchantInfo& step) {
             if (step._isSuccess) {

@@ -73,8 +73,9 @@ void HeroEnchantSrcSlotUI::SetEnchantFail(int enchnatPoint, int gold) {
 
 void HeroEnchantSrcSlotUI::NotUsed(std::string_view reason) {
     ShowResult(false, true);
+    _label_EnchantPointResult->Owner().SetActive(!reason.empty());
     _staticLabel_EnchantPoint->SetText(GameText("NotUse"));
-    _label_EnchantPointResult->SetText(GameText(reason));
+    _label_EnchantPointResult->SetText(reason.empty() ? "" : GameText(reason));
     ShowGold(0);
 }
 

@@ -23,6 +23,8 @@ public:
     void SetEnchantFail(int enchnatPoint, int gold);
     void NoEnchantNotEnoughGold() { NotUsed("NotEnoughGold"); }
     void NoEnchantMaxEnchant() { NotUsed("HeroMaxEnchantComplete"); }
+    // The target went missing before this hero's turn: nothing can be said of why, only that it was kept.
+    void NoEnchantTargetGone() { NotUsed(""); }
 
     const CardInfoPtr& Info() const { return _info; }
     bool IsEmpty() const { return _isEmpty; }
@@ -31,6 +33,7 @@ public:
 private:
     // False for a hero without a row, which leaves the cell empty.
     bool ShowHero(CardInfoPtr info);
+    // An empty reason leaves its line out.
     void NotUsed(std::string_view reason);
     void ShowResult(bool success, bool points);
     void ShowGold(int gold);

@@ -85,9 +85,9 @@ void ItemEnchantResultIconUI::NotUsed(std::string_view reason) {
     _staticLabel_EnchantSuccess->Owner().SetActive(false);
     _label_EnchantResult->Owner().SetActive(false);
     _staticLabel_EnchantPoint->Owner().SetActive(true);
-    _label_EnchantPointResult->Owner().SetActive(true);
+    _label_EnchantPointResult->Owner().SetActive(!reason.empty());
     _staticLabel_EnchantPoint->SetText(GameText("NotUse"));
-    _label_EnchantPointResult->SetText(GameText(reason));
+    _label_EnchantPointResult->SetText(reason.empty() ? "" : GameText(reason));
     ShowGold(0);
 }
 
@@ -192,7 +192,7 @@ void ItemEnchantResultUI::ShowResultUI() {
         cell.SetInfo(step, targetRow);
     };
     const int64_t total = FillSummary(
-        _slots, _enchantInfoList, [](ItemEnchantResultIconUI& cell) { cell.SetEmpty(); }, bind,
+        _slots, _enchantInfoList, !target, [](ItemEnchantResultIconUI& cell) { cell.SetEmpty(); }, bind,
         [](ItemEnchantResultIconUI& cell, const ItemEnchantResultInfo& step) {
             if (step._isSuccess) {
                 cell.SetEnchantSuccess(step._successEnchant, step._gold);

@@ -22,8 +22,11 @@ public:
     void SetEnchantFail(int curEnchant, int enchnatPoint, int gold);
     void NoEnchantNotEnoughGold() { NotUsed("NotEnoughGold"); }
     void NoEnchantMaxEnchant() { NotUsed("HeroMaxEnchantComplete"); }
+    // The target went missing before this material's turn: nothing can be said of why, only that it was kept.
+    void NoEnchantTargetGone() { NotUsed(""); }
 
 private:
+    // An empty reason leaves its line out.
     void NotUsed(std::string_view reason);
     void ShowGold(int gold);
     void ShowRate(float rate);

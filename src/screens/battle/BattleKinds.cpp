@@ -49,6 +49,7 @@ constexpr BattleKind kKinds[] = {
      .music = "BossBGM", .panel = Panel::kBoss,
      .outcome = Outcome::kWorldBoss, .mileage = 5},
     {.type = eBattle_DM,
+     .ground = Ground::kOwnedStage,
      .music = "ArenaBGM", .panel = Panel::kArena},
     {.type = eBattle_DailyDungeon,
      .modePage = kDailyDungeonLobby,

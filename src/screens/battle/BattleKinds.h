@@ -14,9 +14,10 @@
 namespace ff {
 
 struct BattleKind {
-    // Which of the player's chosen rows the battle is fought on: it names the battle screen's stage panel and, for
-    // the adventure, the tower and the mining dungeon, the enemies that the preparation page shows.
-    enum class Ground { kNone, kAdventureStage, kTowerFloor, kDailyDungeon, kMiningDungeon };
+    // Which of the player's chosen rows the battle is fought on: it names the battle screen's stage panel (for a
+    // stage that another player holds, the opponent) and, for the adventure, the tower and the mining dungeon, the
+    // enemies that the preparation page shows.
+    enum class Ground { kNone, kAdventureStage, kTowerFloor, kDailyDungeon, kMiningDungeon, kOwnedStage };
 
     // What the preparation page shows of the fight ahead. The stage's block lists the ground's enemies.
     enum class ReadyBlock { kNone, kStage, kArena, kBoss, kDailyDungeon };

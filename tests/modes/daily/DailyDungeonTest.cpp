@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/data/Table.h"
 #include "modes/ModeSignals.h"
 #include "modes/daily/DailyDungeonUI.h"
 #include "net/protocol/messages/Battle.h"
@@ -105,6 +106,28 @@ TEST_F(DailyDungeonTest, ADayBeyondTheWeekChoosesNoRowAndStartsNothing) {
     Tap("Button_Enter");
     EXPECT_EQ(BoxText(), "");
     EXPECT_THAT(Sent<C2S_DailyDungeonBattleStart>(), IsEmpty());
+}
+
+TEST_F(DailyDungeonTest, ARewardWithoutItsRowIsLeftAsItWasWhileTheRestIsShown) {
+    std::vector<RowPtr<DailyDungeonData>> rows = Table<DailyDungeonData>::DataList();
+    for (RowPtr<DailyDungeonData>& row : rows) {
+        if (row->ID == 62) {
+            auto changed = std::make_shared<DailyDungeonData>(*row);
+            changed->PresentItemID = 999999;
+            changed->HeroPieceCount = 7;
+            row = changed;
+        }
+    }
+    Table<DailyDungeonData>::SetDataList(rows);
+    Open(3, 6);
+    ASSERT_EQ(TextOf("_label_RewardItemName"), "Topaz x10");
+
+    Tap("_levelofDifficultyToggle1");
+    EXPECT_EQ(daily.SelectDungeonData()->ID, 62);
+    EXPECT_EQ(TextOf("Label_DungeonName"), Table<DailyDungeonData>::GetProperty(62)->Name);
+    EXPECT_EQ(TextOf("_label_RewardItemName"), "Topaz x10");
+    EXPECT_EQ(TextOf("_label_RewardHeroPeiceName"), "Soul stones x7");
+    EXPECT_EQ(TextOf("_label_LevelOfdiffultyTip3"), "Enemy level 46");
 }
 
 TEST_F(DailyDungeonTest, AnEmptyTeamIsToldToFillItFirst) {

@@ -91,5 +91,25 @@ TEST_F(MiningDungeonTest, StartGoesThroughThePreparationAndTheRepeatDigsAgainAtO
     EXPECT_EQ(LastSent<C2S_MiningDungeonStart>().tableID, 2);
 }
 
+TEST_F(MiningDungeonTest, ADepthWithoutARowHasNoNameAndStartsNothing) {
+    std::vector<RowPtr<MiningDungeonData>> rows = Table<MiningDungeonData>::DataList();
+    std::erase_if(rows, [](const RowPtr<MiningDungeonData>& row) { return static_cast<int>(row->Level) == 1; });
+    Table<MiningDungeonData>::SetDataList(rows);
+    Open(5);
+    ASSERT_EQ(TextOf("Label_DungeonName"), "Glimmer Mine (Easy)");
+
+    Tap("_levelofDifficultyToggle1");
+    EXPECT_EQ(TextOf("Label_DungeonName"), "");
+    EXPECT_EQ(Service<StageSelection>().SelectMiningDungeonData, nullptr);
+    Tap("Button_Dig");
+    EXPECT_FALSE(ready.IsShown());
+    Service<ModeSignals>().startMiningDungeon.Emit();
+    repeat.IsMiningDungeonAutoRestart = true;
+    mine.Hide();
+    mine.Show();
+    Reply(S2C_MiningKeyInfo{5, 0});
+    EXPECT_THAT(Sent<C2S_MiningDungeonStart>(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace ff

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/data/Table.h"
 #include "modes/story/ScenarioBookUI.h"
 #include "tests/modes/ModesFixture.h"
 
@@ -76,6 +77,27 @@ TEST_F(ScenarioBookTest, ABookLeftInMidTurnOpensAgainAsNew) {
     EXPECT_EQ(book.CurEpisode(), 1);
     EXPECT_EQ(book.CurPage(), 1);
     EXPECT_TRUE(book.Owner().Find("Toggle_Episode0")->Get<Toggle>()->Value());
+}
+
+TEST_F(ScenarioBookTest, APageThatTheTableLacksIsBlankBetweenItsNeighbours) {
+    std::vector<RowPtr<ScenarioTableData>> rows = Table<ScenarioTableData>::DataList();
+    std::erase_if(rows, [](const RowPtr<ScenarioTableData>& row) { return row->Episode == 1 && row->Page == 2; });
+    Table<ScenarioTableData>::SetDataList(rows);
+    const auto picture = [this] { return book.Owner().Find("Sprite_Imgae")->Get<Sprite>()->SpriteName(); };
+    ASSERT_NE(picture(), "");
+
+    Tap("Obj_NextButton");
+    RunFor(1.0f);
+    EXPECT_EQ(TextOf("Label_Page"), "Page (2/3)");
+    EXPECT_EQ(TextOf("Lebel_Text"), "");
+    EXPECT_EQ(picture(), "");
+    EXPECT_TRUE(IsShown("Obj_NextButton"));
+
+    Tap("Obj_NextButton");
+    RunFor(1.0f);
+    EXPECT_EQ(TextOf("Label_Page"), "Page (3/3)");
+    EXPECT_NE(TextOf("Lebel_Text"), "");
+    EXPECT_NE(picture(), "");
 }
 
 }  // namespace
