@@ -26,7 +26,9 @@ inline constexpr int kArenaDeck = 3;
 inline constexpr int16_t kNoHero = -1;
 inline constexpr int64_t kNotWorn = -1;
 inline constexpr int64_t kNever = -1;
-inline constexpr int64_t kTutorialAllDone = 0x7FFFFFFF;
+// Scenarios 0 to 30 take a bit each. All done stays positive: the client reads the mask as a signed number.
+inline constexpr int kTutorialScenarios = 31;
+inline constexpr int64_t kTutorialAllDone = (int64_t{1} << kTutorialScenarios) - 1;
 
 // 1 January 1970 was a Thursday; Sunday is 0.
 constexpr uint8_t Weekday(int64_t now) {

@@ -4,6 +4,7 @@
 
 #include "core/tables/Formulas.h"
 #include "core/tables/GlobalRows.h"
+#include "core/tables/GuideRows.h"
 #include "server/game/Friends.h"
 #include "server/game/Rewards.h"
 
@@ -57,15 +58,28 @@ void FurnishCommon(Request& request) {
     account.energy.sp = kArenaKeys;
     account.energy.towerKeys = kDungeonKeys;
     account.energy.miningKeys = kDungeonKeys;
-    // The client has no tutorial to clear yet, and offers a next stage only to those who are past it.
+    // The result screen offers a next stage only to those who are past the tutorial.
     account.progress.tutorial = kTutorialAllDone;
     for (const WelcomeGift& gift : kWelcomeGifts) {
         SendMail(request, ePresent_Event, RewardOf(request.tables, gift.type, gift.count), gift.lifeSeconds);
     }
 }
 
+// A scenario that the tables do not have counts as done from the start, so that the mask reaches all done once the
+// ones that are there are cleared.
+int64_t UnplayedScenarios(const TableSet& tables) {
+    int64_t mask = kTutorialAllDone;
+    for (const RowPtr<TutorialTableData>& row : tables.Rows<TutorialTableData>()) {
+        if (row->Scenario >= 0 && row->Scenario < kTutorialScenarios) {
+            mask &= ~(int64_t{1} << row->Scenario);
+        }
+    }
+    return mask;
+}
+
 void FurnishNewPlayer(Request& request) {
     Account& account = request.account;
+    account.progress.tutorial = UnplayedScenarios(request.tables);
     SetLevel(account, 1);
     account.wallet = {.gold = 5000, .ruby = 30, .nicknameTickets = 1};
     account.heroCapacity = MaxEnum::eStartCardInven;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr size_t kShortestNickname = 2;
 constexpr size_t kLongestNickname = 8;
-constexpr int kLastTutorialScenario = 30;
 
 struct Coupon {
     std::string_view code;
@@ -148,15 +147,17 @@ HANDLER(C2S_Coupon) {
 
 HANDLER(C2S_TutorialClear) {
     int64_t& mask = request.account.progress.tutorial;
-    if (message.tutorialIdx >= 0 && message.tutorialIdx <= kLastTutorialScenario) {
+    if (message.tutorialIdx >= 0 && message.tutorialIdx < kTutorialScenarios) {
         mask |= int64_t{1} << message.tutorialIdx;
     }
     request.Reply(S2C_TutorialClear{mask});
 }
 
+// Like the client, which sets the scenarios' bits and leaves the others as they are.
 HANDLER(C2S_TutorialSkip) {
-    request.account.progress.tutorial = kTutorialAllDone;
-    request.Reply(S2C_TutorialSkip{kTutorialAllDone});
+    int64_t& mask = request.account.progress.tutorial;
+    mask |= kTutorialAllDone;
+    request.Reply(S2C_TutorialSkip{mask});
 }
 
 }  // namespace ff::server

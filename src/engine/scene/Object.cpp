@@ -43,19 +43,37 @@ Object* Object::Build(std::string name, Object* parent, const std::function<void
 }
 
 Object* Object::Copy(Object* parent) const {
+    return CopyAs(_name + "(Clone)", parent, {});
+}
+
+Object* Object::CopyLooks(Object& parent, const std::function<bool(const Component&)>& keep) const {
+    return CopyAs(
+        _name + "(Look)", &parent, keep ? keep : [](const Component&) { return false; });
+}
+
+Object* Object::CopyAs(std::string name, Object* parent, const std::function<bool(const Component&)>& keep) const {
+    if (!parent) {
+        parent = &World::Current().Root();
+    }
     // Put together aside, because the new parent may lie inside the original.
-    std::unique_ptr<Object> tree(new Object(_name + "(Clone)"));
+    std::unique_ptr<Object> tree(new Object(std::move(name)));
     tree->_building = true;
+    if (keep) {
+        tree->_looksOnly = true;
+        tree->_layer = parent->_layer;
+    }
     CopyMap map;
-    tree->CopyTree(*this, map);
+    tree->CopyTree(*this, map, keep);
 
     const std::vector<Component*> originals = const_cast<Object*>(this)->ComponentsOfSubtree();
     for (Component* original : originals) {
-        map(original)->CopyMembers(*original, map);
+        if (Component* copy = map(original); copy != original) {
+            copy->CopyMembers(*original, map);
+        }
     }
 
     const Handle<Object> copy = tree.get();
-    tree->_parent = parent ? parent : &World::Current().Root();
+    tree->_parent = parent;
     copy->_parent->_children.push_back(std::move(tree));
     copy->MarkMoved();
     copy->RefreshActive();
@@ -67,15 +85,20 @@ Object* Object::Copy(Object* parent) const {
     return copy;
 }
 
-void Object::CopyTree(const Object& original, CopyMap& map) {
+void Object::CopyTree(const Object& original, CopyMap& map, const std::function<bool(const Component&)>& keep) {
     map.Add(original, *this);
     _position = original._position;
     _rotation = original._rotation;
     _scale = original._scale;
-    _layer = original._layer;
+    if (!_looksOnly) {
+        _layer = original._layer;
+    }
     _activeSelf = original._activeSelf;
     _activeInHierarchy = _activeInHierarchy && _activeSelf;
     for (const auto& component : original._components) {
+        if (keep && !keep(*component)) {
+            continue;
+        }
         // Not through AddComponent, which would let a copy take its original's place as the `Instance`.
         Component& copy = *_components.emplace_back(component->_factory());
         copy._owner = this;
@@ -83,7 +106,9 @@ void Object::CopyTree(const Object& original, CopyMap& map) {
         map.Add(*component, copy);
     }
     for (const auto& child : original._children) {
-        Create(child->_name, this).CopyTree(*child, map);
+        Object& copy = Create(child->_name, this);
+        copy._looksOnly = _looksOnly;
+        copy.CopyTree(*child, map, keep);
     }
 }
 

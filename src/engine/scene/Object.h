@@ -27,6 +27,9 @@ public:
 
     // A copy of this subtree as it is now, named "<name>(Clone)", with the same local transform.
     Object* Copy(Object* parent = nullptr) const;
+    // A stand-in that shows this subtree over something else: only the components that `keep` accepts come along,
+    // every object takes the new parent's layer, the top is named "<name>(Look)", and no look-up by name sees into it.
+    Object* CopyLooks(Object& parent, const std::function<bool(const Component&)>& keep) const;
 
     // Handles read as none and look-ups miss at once; the memory lasts until the frame ends.
     void Destroy();
@@ -177,7 +180,8 @@ private:
 
     std::vector<Component*> ComponentsOfSubtree();
     void ComeToLife(bool link);
-    void CopyTree(const Object& original, CopyMap& map);
+    Object* CopyAs(std::string name, Object* parent, const std::function<bool(const Component&)>& keep) const;
+    void CopyTree(const Object& original, CopyMap& map, const std::function<bool(const Component&)>& keep);
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
     void MarkMoved();
@@ -201,6 +205,7 @@ private:
     bool _building = false;
     bool _ending = false;
     bool _kept = false;
+    bool _looksOnly = false;
 };
 
 }  // namespace ff

@@ -73,7 +73,7 @@ bool Object::IsWithin(const Object& ancestor) const {
 }
 
 Object* Object::Find(std::string_view name, Hidden hidden) {
-    if (hidden == Hidden::kSkipped && !_activeInHierarchy) {
+    if ((hidden == Hidden::kSkipped && !_activeInHierarchy) || _looksOnly) {
         return nullptr;
     }
     Object* found = _name == name && !name.empty() ? this : nullptr;

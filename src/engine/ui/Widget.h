@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/anim/Tintable.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/UiElement.h"
 
 namespace ff {
@@ -25,5 +26,12 @@ protected:
 private:
     PROPERTY(Color, _color);
 };
+
+// What a copy made only to be looked at keeps (Object::CopyLooks): widgets that paint and take no pointer, and the
+// panels that sort and fade them.
+bool IsLook(const Component& component);
+
+// A copy of `original` under `parent` that looks the same and does nothing else.
+Object* CopyLooks(const Object& original, Object& parent);
 
 }  // namespace ff

@@ -2,7 +2,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/HitArea.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiTree.h"
 #include "tests/engine/ui/UiTest.h"
@@ -177,6 +179,41 @@ TEST_F(Buttons, CanBeFoundCopiedAboveABlockerAndRunFromOutside) {
     target.GetInChildren<Button>()->FirstAction(Trigger::kClick)->Run(target);
     copy.GetInChildren<Button>()->FirstAction(Trigger::kClick)->Run(copy);
     EXPECT_EQ(TakeHeard(), (Heard{"Hole B", "Target A", "Target(Clone) A"}));
+}
+
+// A copy made to be looked at sits above the blocker, yet the tap must still reach the blocker, look-ups must keep
+// finding the real button, and the copy must be drawn with the layer of the place it was put.
+TEST_F(Buttons, CopiedForTheirLooksOnlyPaintAndNeitherTakeTapsNorTurnUpInLookUps) {
+    Build(R"(
+        <Panel depth="10" name="Overlay">
+          <Button name="Blocker" size="4000 4000" click="B"/>
+          <Object name="Copies"/>
+        </Panel>
+        <Button name="Target" size="100 40" click="A">
+          <Sprite name="Face" size="100 40"/><Label name="Caption" text="Go"/>
+        </Button>)");
+    Find("Copies").SetLayer(7);
+    Object& target = Find("Target");
+
+    Object& copy = *CopyLooks(target, Find("Copies"));
+    EXPECT_EQ(copy.Name(), "Target(Look)");
+    EXPECT_EQ(copy.Get<Button>(), nullptr);
+    EXPECT_EQ(copy.GetInChildren<HitArea>(), nullptr);
+    ASSERT_EQ(copy.Children().size(), 2u);
+    for (const Object* part : {&copy, copy.Children()[0].get(), copy.Children()[1].get()}) {
+        EXPECT_EQ(part->Layer(), 7) << part->Name();
+    }
+    EXPECT_NE(copy.Children()[1]->Get<Label>(), nullptr);
+
+    EXPECT_EQ(Object::FindActive("Caption"), &Find("Target/Caption"));
+    EXPECT_EQ(root.Find("Target(Look)"), nullptr);
+    EXPECT_EQ(Find("Overlay").Find("Face"), nullptr);
+
+    const Component* frontmost = Flatten(*root.Get<UiRoot>(), UiPurpose::kPainting).back().component;
+    EXPECT_TRUE(frontmost->Owner().IsWithin(copy));
+
+    TapAt({0, 0});
+    EXPECT_EQ(TakeHeard(), Heard{"Blocker B"});
 }
 
 TEST_F(Buttons, ASliderFollowsThePointerAndKeepsItFromTheListAround) {

@@ -1,0 +1,75 @@
+#include "shop/tutorial/TutorialScript.h"
+
+#include <utility>
+
+namespace ff {
+
+void TutorialScript::Build(int64_t mask, const std::vector<RowPtr<TutorialTableData>>& rows) {
+    _rows = rows;
+    _scenarioStep.clear();
+    for (const RowPtr<TutorialTableData>& row : rows) {
+        const int bit = ((row->Scenario % 64) + 64) % 64;
+        if ((mask >> bit & 1) != 0 || _scenarioStep.contains(row->Scenario)) {
+            continue;
+        }
+        if (!row->SkipGroup || !_scenarioStep.empty()) {
+            _scenarioStep[row->Scenario] = row->ID;
+        }
+    }
+}
+
+RowPtr<TutorialTableData> TutorialScript::Row(int32_t id) const {
+    for (const RowPtr<TutorialTableData>& row : _rows) {
+        if (row->ID == id) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+TutorialScript::Choice TutorialScript::Choose(LobbyPage page, int level, bool* backToPrevious) {
+    for (const auto& [scenario, step] : _scenarioStep) {
+        if (scenario >= kPlayedScenarios || scenario < 0) {
+            continue;
+        }
+        if (_active && _active->ID == step) {
+            return Choice::kGoesOn;
+        }
+        const RowPtr<TutorialTableData> row = Row(step);
+        if (!row) {
+            continue;
+        }
+        if (row->StartConditionUI == page) {
+            if (level < row->StartConditionLevel) {
+                continue;
+            }
+            if (backToPrevious) {
+                *backToPrevious = _active && _active->BackPrevStep;
+            }
+            _before = std::exchange(_active, row);
+            return Choice::kSelected;
+        }
+        if (_active && row->Scenario == _active->Scenario) {
+            return Choice::kNone;
+        }
+    }
+    return Choice::kNone;
+}
+
+TutorialScript::End TutorialScript::EndStep() {
+    if (!_active) {
+        return End::kNothing;
+    }
+    if (_active->NextTutorialID != 0) {
+        _scenarioStep[_active->Scenario] = _active->NextTutorialID;
+        return End::kNextStep;
+    }
+    _scenarioStep.erase(_active->Scenario);
+    return End::kScenarioDone;
+}
+
+int64_t TutorialScript::Skipped(int64_t mask) {
+    return mask | ((int64_t{1} << (kPlayedScenarios + 1)) - 1);
+}
+
+}  // namespace ff

@@ -1,0 +1,115 @@
+#include "shop/tutorial/TutorialScript.h"
+
+#include <gtest/gtest.h>
+
+namespace ff {
+namespace {
+
+struct Step {
+    int32_t id;
+    int scenario;
+    LobbyPage page = LobbyPage::kLobby;
+    int32_t next = 0;
+    bool skipGroup = false;
+    int level = 0;
+    bool backToPrevious = false;
+};
+
+std::vector<RowPtr<TutorialTableData>> Rows(std::initializer_list<Step> steps) {
+    std::vector<RowPtr<TutorialTableData>> rows;
+    for (const Step& step : steps) {
+        auto row = std::make_shared<TutorialTableData>();
+        row->ID = step.id;
+        row->Scenario = step.scenario;
+        row->StartConditionUI = step.page;
+        row->NextTutorialID = step.next;
+        row->SkipGroup = step.skipGroup;
+        row->StartConditionLevel = step.level;
+        row->BackPrevStep = step.backToPrevious;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(TutorialScript, PendingScenariosFollowTheMaskAndTheSkipGroups) {
+    const auto rows = Rows({
+        {101, 1, LobbyPage::kLobby, 102},
+        {102, 1},
+        {201, 2, LobbyPage::kLobby, 0, true},
+        {301, 3, LobbyPage::kLobby, 0, true},
+        {302, 3},
+        {6401, 64},
+    });
+    const struct {
+        int64_t mask;
+        std::map<int, int32_t> pending;
+    } cases[] = {
+        {0, {{1, 101}, {2, 201}, {3, 301}, {64, 6401}}},
+        // With nothing waiting before them, the skip-group rows are passed over and a later row may still admit.
+        {0b10, {{3, 302}, {64, 6401}}},
+        // Scenario 64 shares bit 0.
+        {0b1, {{1, 101}, {2, 201}, {3, 301}}},
+        {-1, {}},
+        {0x7FFFFFFF, {}},
+    };
+    for (const auto& test : cases) {
+        TutorialScript script;
+        script.Build(test.mask, rows);
+        EXPECT_EQ(script.Steps(), test.pending) << test.mask;
+        EXPECT_EQ(script.HasPending(), !test.pending.empty());
+    }
+}
+
+TEST(TutorialScript, AStepPlaysOnItsPageAtItsLevelAndTheRunningScenarioHoldsBackLaterOnes) {
+    TutorialScript script;
+    script.Build(0, Rows({
+                        {101, 1, LobbyPage::kHeroInfo},
+                        {201, 2, LobbyPage::kLobby, 202},
+                        {202, 2, LobbyPage::kBattleLobby},
+                        {301, 3, LobbyPage::kLobby, 0, false, 5},
+                        {401, 4, LobbyPage::kLobby},
+                    }));
+    EXPECT_EQ(script.Choose(LobbyPage::kLobby, 4), TutorialScript::Choice::kSelected);
+    EXPECT_EQ(script.Active()->ID, 201);
+    EXPECT_EQ(script.Choose(LobbyPage::kLobby, 4), TutorialScript::Choice::kGoesOn);
+
+    EXPECT_EQ(script.EndStep(), TutorialScript::End::kNextStep);
+    // Step 202 waits for the battle lobby: scenario 3 and 4 wait too, though their page is active.
+    EXPECT_EQ(script.Choose(LobbyPage::kLobby, 10), TutorialScript::Choice::kNone);
+    // A scenario numbered below it still plays.
+    EXPECT_EQ(script.Choose(LobbyPage::kHeroInfo, 10), TutorialScript::Choice::kSelected);
+    EXPECT_EQ(script.Active()->ID, 101);
+    EXPECT_EQ(script.Before()->ID, 201);
+    EXPECT_EQ(script.EndStep(), TutorialScript::End::kScenarioDone);
+    EXPECT_FALSE(script.Steps().contains(1));
+
+    EXPECT_EQ(script.Choose(LobbyPage::kBattleLobby, 1), TutorialScript::Choice::kSelected);
+    EXPECT_EQ(script.EndStep(), TutorialScript::End::kScenarioDone);
+    // Level 4 is below scenario 3's, so scenario 4 plays.
+    EXPECT_EQ(script.Choose(LobbyPage::kLobby, 4), TutorialScript::Choice::kSelected);
+    EXPECT_EQ(script.Active()->ID, 401);
+}
+
+TEST(TutorialScript, AStepThatAsksToGoBackSaysSoWhenTheNextIsChosen) {
+    TutorialScript script;
+    script.Build(0, Rows({{101, 1, LobbyPage::kHeroManage, 102, false, 0, true}, {102, 1, LobbyPage::kLobby}}));
+    bool back = true;
+    ASSERT_EQ(script.Choose(LobbyPage::kHeroManage, 1, &back), TutorialScript::Choice::kSelected);
+    EXPECT_FALSE(back);
+    script.EndStep();
+    ASSERT_EQ(script.Choose(LobbyPage::kLobby, 1, &back), TutorialScript::Choice::kSelected);
+    EXPECT_TRUE(back);
+}
+
+TEST(TutorialScript, ScenariosFromThirtyOnAreNeverPlayedAndASkipMarksZeroToThirty) {
+    TutorialScript script;
+    script.Build(0, Rows({{3001, 30}, {3101, 31}}));
+    EXPECT_EQ(script.PendingCount(), 2);
+    EXPECT_EQ(script.Choose(LobbyPage::kLobby, 99), TutorialScript::Choice::kNone);
+
+    EXPECT_EQ(TutorialScript::Skipped(0), 0x7FFFFFFF);
+    EXPECT_EQ(TutorialScript::Skipped(int64_t{1} << 31 | 0b100), (int64_t{1} << 31) | 0x7FFFFFFF);
+}
+
+}  // namespace
+}  // namespace ff
