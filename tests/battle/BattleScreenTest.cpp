@@ -69,22 +69,23 @@ TEST_F(BattleScreenTest, EachKindShowsItsOwnParts) {
 }
 
 // No battle for a held stage is ever started, but the screen knows how one would look: the arena's panel, with the
-// stage's holder as the opponent.
-TEST_F(BattleScreenTest, AHeldStageFacesItsHolderByTheirPlaceInTheHoldersList) {
-    DMManager::Instance()._dmList = {{1, "[ABF200]Robin"}, {2, "No owner."}, {3, "[ABF200]Ash"}};
+// stage's holder as the opponent. Stage indices count from 1, and the list need not be in order.
+TEST_F(BattleScreenTest, AHeldStageFacesTheHolderOfThatStage) {
+    DMManager::Instance()._dmList = {{1, "[ABF200]Robin"}, {2, "No owner."}, {4, "[ABF200]Ash"}, {3, "[ABF200]Kit"}};
     UserInfo::Instance->_nickName = "Wren";
     Battle()._battleType = eBattle_DM;
     const struct {
-        int place;
+        int stage;
         std::string_view holder;
-    } cases[] = {{2, "[ABF200]Ash"}, {1, "No owner."}, {3, ""}, {-1, ""}};
+    } cases[] = {
+        {1, "[ABF200]Robin"}, {2, "No owner."}, {3, "[ABF200]Kit"}, {4, "[ABF200]Ash"}, {5, ""}, {0, ""}, {-1, ""}};
     for (const auto& test : cases) {
-        Battle()._missionUID = test.place;
+        Battle()._missionUID = test.stage;
         Hud().Show();
         EXPECT_TRUE(IsShown("_arenaInfoPanel"));
         EXPECT_FALSE(IsShown("_missionInfoPanel"));
         EXPECT_EQ(TextOf("_myNameLabel"), "Wren");
-        EXPECT_EQ(Hud().Owner().Find("_enemyNameLabel")->Get<Label>()->Text(), test.holder) << test.place;
+        EXPECT_EQ(Hud().Owner().Find("_enemyNameLabel")->Get<Label>()->Text(), test.holder) << test.stage;
     }
 }
 

@@ -95,7 +95,7 @@ TEST_F(GuideTest, ReopeningStartsAtTheFirstPageOfTheFirstGroup) {
 }
 
 TEST_F(GuideTest, PicturesComeFromTheLanguagesFolder) {
-    const GuideTableData& skill = *MakeTab(0, 0, 3, "skill");
+    const RowPtr<GuideTableData> skill = MakeTab(0, 0, 3, "skill");
     const struct {
         Language language;
         const char* address;
@@ -106,7 +106,7 @@ TEST_F(GuideTest, PicturesComeFromTheLanguagesFolder) {
     };
     for (const auto& c : cases) {
         Service<Settings>().SetInt("VORQ_Lang", static_cast<int>(c.language));
-        EXPECT_EQ(GuideUI::PictureAddress("http://cdn.test/", skill, 2), c.address);
+        EXPECT_EQ(GuideUI::PictureAddress("http://cdn.test/", *skill, 2), c.address);
     }
 }
 

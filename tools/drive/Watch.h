@@ -32,6 +32,8 @@ public:
     bool HasSeen(Direction direction, PacketType type);
     void OnPlayerAction();
     void Forget() { _seen.clear(); }
+    // Every message sent since the launch, whatever Forget has cleared.
+    size_t SentCount() const { return _sentCount; }
 
 private:
     void Record(Direction direction, const CPacket& packet);
@@ -39,6 +41,7 @@ private:
     std::ofstream _trace;
     // True for those that a condition has already met.
     std::map<std::pair<Direction, PacketType>, bool> _seen;
+    size_t _sentCount = 0;
 };
 
 class FaultWatch {

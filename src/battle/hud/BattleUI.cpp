@@ -1,5 +1,7 @@
 #include "battle/hud/BattleUI.h"
 
+#include <algorithm>
+
 #include "battle/manager/BattleManager.h"
 #include "core/account/AccountEvents.h"
 #include "core/account/UserInfo.h"
@@ -32,11 +34,13 @@ std::string NameOf(const RowPtr<Row>& row) {
     return row ? row->Name : "";
 }
 
-// The name, coloured by how many stages they hold, of the player at that place of the holders' list; a place the list
-// does not reach has nobody.
-std::string StageHolder(int place) {
+// The name, coloured by how many stages they hold, of the holder of the stage with that index. Stage indices count
+// from 1, so the holder is found by the index the list gives, not by place (which would name the next stage's
+// holder); a stage the list does not name has nobody.
+std::string StageHolder(int stageIndex) {
     const std::vector<DMListInfoData>& holders = DMManager::Instance()._dmList;
-    return place >= 0 && place < std::ssize(holders) ? holders[static_cast<size_t>(place)].name : "";
+    const auto found = std::ranges::find(holders, stageIndex, &DMListInfoData::dmIndex);
+    return found != holders.end() ? found->name : "";
 }
 
 // What the stage's panel calls the ground of the battle.

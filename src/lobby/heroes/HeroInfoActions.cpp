@@ -1,6 +1,7 @@
 // The buttons of the hero details, and the server's answers to them.
 #include "core/dialogs/MessageBoxUI.h"
 #include "core/dialogs/ResultText.h"
+#include "core/inventory/CardInven.h"
 #include "lobby/UserInfoUI.h"
 #include "lobby/heroes/HeroInfoUI.h"
 #include "lobby/heroes/HeroListUI.h"
@@ -105,11 +106,23 @@ void HeroInfoUI::OnHeroLockButtonClick() {
     SendQueued<C2S_HeroLock>(_info->_slot);
 }
 
+// Records are shared and replaced rather than changed: the page's own may be one that the list of heroes has since
+// replaced, and a lock written there alone would leave the hero unlocked for the sell and material lists. The lock
+// goes into a new record that takes the hero's place in the list.
 void HeroInfoUI::Recv_S2C_HeroLock(const S2C_HeroLock& reply) {
-    if (_info) {
-        _info->_isLock = reply.result;
-        ShowLock();
+    if (!_info) {
+        return;
     }
+    CardInven& inven = *CardInven::Instance;
+    const int index = inven.GetCardSlot(_info->_slot);
+    const CardInfoPtr& current = index >= 0 ? inven._list[static_cast<size_t>(index)] : _info;
+    auto locked = std::make_shared<CardInfo>(*current);
+    locked->_isLock = reply.result;
+    if (index >= 0) {
+        inven._list[static_cast<size_t>(index)] = locked;
+    }
+    _info = std::move(locked);
+    ShowLock();
 }
 
 void HeroInfoUI::OnResoveButtonClick() {

@@ -1,5 +1,6 @@
 #include "core/data/Table.h"
 #include "core/dialogs/MessageBoxUI.h"
+#include "core/inventory/CardInven.h"
 #include "core/text/Texts.h"
 #include "net/protocol/messages/Hero.h"
 #include "tests/lobby/heroes/HeroPagesFixture.h"
@@ -166,6 +167,29 @@ TEST_F(HeroInfoTest, NothingOfThePreviousHeroStays) {
 
     OpenDetailsOf(MakeHero(0, kUnknownHero));
     EXPECT_FALSE(IsShown("_label_HeroName"));
+}
+
+// The hero list was sent again while the page was open, so the page's record is no longer the list's: the lock must
+// reach the list, which the sell and material lists read, and each answer is a new record, never the old one changed.
+TEST_F(HeroInfoTest, ALockReachesTheListsRecordAfterTheListWasReplaced) {
+    GiveHeroes({MakeHero(0, 1002), MakeHero(1, 1046, 29, 5)});
+    OpenDetails(1);
+    auto& heroes = CardInven::Instance->_list;
+    CardInfoPtr& record = heroes[CardInven::Instance->GetCardSlot(1)];
+    record = std::make_shared<CardInfo>(*record);
+    for (const bool locked : {true, false}) {
+        const CardInfoPtr before = record;
+        Tap("Button_Lock");
+        EXPECT_EQ(LastSent<C2S_HeroLock>().slot, 1);
+        Reply(S2C_HeroLock{locked});
+        Step();
+        const CardInfoPtr& now = heroes[CardInven::Instance->GetCardSlot(1)];
+        EXPECT_EQ(now->_isLock, locked);
+        EXPECT_NE(now, before) << "a new record";
+        EXPECT_EQ(before->_isLock, !locked) << "the old record is left as it was";
+        EXPECT_EQ(details.HeroInfo(), now);
+        EXPECT_EQ(ShownButtons().starts_with("Locked"), locked) << ShownButtons();
+    }
 }
 
 TEST_F(HeroInfoTest, OnlyASuccessfulFarewellLeavesThePage) {
