@@ -1,5 +1,7 @@
 #include "shop/tutorial/PointerTarget.h"
 
+#include <tuple>
+
 #include "engine/scene/Object.h"
 #include "engine/ui/Sprite.h"
 #include "tests/support/engine/WorldTest.h"
@@ -7,18 +9,20 @@
 namespace ff {
 namespace {
 
+// Objects outside the page share its names and come first, so a look-up anywhere meets them before the page's.
 class PointerTargetTest : public WorldTest {
 protected:
-    // Made first, so a look-up anywhere meets its objects before the page's.
-    Object& other = Object::Create("Other");
-    Object& otherOk = Object::Create("Button_Ok", &other);
-    Object& otherGo = Object::Create("Button_Go", &other);
-    Object& page = Object::Create("Page");
-    Object& panel = Object::Create("Panel_A", &page);
-    Object& panelOk = Object::Create("Button_Ok", &panel);
-    Object& hiddenGo = Object::Create("Button_Go", &page);
-    Object& topBar = Object::Create("TopBar");
-    Object& gold = Object::Create("Gold/Plus", &topBar);
+    static Object& Made(std::string name, Object* parent = nullptr) { return Object::Create(std::move(name), parent); }
+
+    Object& other = Made("Other");
+    Object& otherOk = Made("Button_Ok", &other);
+    Object& otherGo = Made("Button_Go", &other);
+    Object& page = Made("Page");
+    Object& panel = Made("Panel_A", &page);
+    Object& panelOk = Made("Button_Ok", &panel);
+    Object& hiddenGo = Made("Button_Go", &page);
+    Object& topBar = Made("TopBar");
+    Object& gold = Made("Gold/Plus", &topBar);
 };
 
 TEST_F(PointerTargetTest, NamesAreLookedForShownInsideTheOneBeforeElseAnywhere) {
@@ -50,25 +54,22 @@ TEST_F(PointerTargetTest, NamesAreLookedForShownInsideTheOneBeforeElseAnywhere) 
 }
 
 TEST_F(PointerTargetTest, OnlyATopLeftSpriteOnTheTargetItselfMovesByHalfItsSizeInWholeUnits) {
-    const struct {
-        Vec2 pivot;
-        bool onChild;
-        Vec3 moved;
-    } cases[] = {
+    // The sprite's pivot, whether it sits on a child, and how far the target moves.
+    const std::tuple<Vec2, bool, Vec3> cases[] = {
         {{0.0f, 1.0f}, false, {50.0f, -20.0f, 0.0f}},
         {{0.5f, 0.5f}, false, {0.0f, 0.0f, 0.0f}},
         {{0.0f, 0.0f}, false, {0.0f, 0.0f, 0.0f}},
         {{0.0f, 1.0f}, true, {0.0f, 0.0f, 0.0f}},
     };
-    for (const auto& test : cases) {
+    for (const auto& [pivot, onChild, moved] : cases) {
         Object& target = Object::Create("Target", &page);
         target.SetLocalPosition({10.0f, 20.0f, 3.0f});
-        Object& carrier = test.onChild ? Object::Create("Art", &target) : target;
+        Object& carrier = onChild ? Object::Create("Art", &target) : target;
         Sprite& sprite = carrier.Add<Sprite>();
         sprite.SetSize({101.0f, 41.0f});
-        sprite.SetPivot(test.pivot);
+        sprite.SetPivot(pivot);
         PointerTarget::CentreTopLeftSprite(target);
-        EXPECT_EQ(target.LocalPosition(), Vec3(10.0f, 20.0f, 3.0f) + test.moved) << test.pivot.x << test.pivot.y;
+        EXPECT_EQ(target.LocalPosition(), Vec3(10.0f, 20.0f, 3.0f) + moved) << pivot.x << pivot.y;
         target.Destroy();
         Step();
     }

@@ -88,9 +88,7 @@ TEST_F(PressForwardTest, AButtonWithoutAClickActionGivesWayToTheToggleAndNeither
 
 TEST_F(PressForwardTest, TimeFollowsThePressedStepAndTheNextOneAlone) {
     const struct {
-        bool pressedPauses;
-        bool nextPauses;
-        bool stoppedAfter;
+        bool pressedPauses, nextPauses, stoppedAfter;
     } cases[] = {
         {true, false, false},
         {true, true, true},

@@ -7,6 +7,7 @@
 #include "net/Network.h"
 #include "net/protocol/messages/Account.h"
 #include "shop/tutorial/TutorialUI.h"
+#include "tests/shop/TutorialRows.h"
 #include "tests/support/GameTest.h"
 
 namespace ff {
@@ -24,33 +25,11 @@ void GoButtonOwner::OnGo(Object&) {
     heard();
 }
 
-struct StepRow {
-    int32_t id;
-    int scenario;
-    LobbyPage page;
-    ShapeEnum shape = ShapeEnum::kButton;
-    int32_t next = 0;
-    int32_t dialogue = 0;
-    bool pause = false;
-};
-
 class TutorialDirectorTest : public GameTest {
 protected:
     // The director reads the table and the mask once, when it is made.
-    TutorialUI& Make(std::initializer_list<StepRow> steps, int64_t mask = 0) {
-        std::vector<RowPtr<TutorialTableData>> rows;
-        for (const StepRow& step : steps) {
-            auto row = std::make_shared<TutorialTableData>();
-            row->ID = step.id;
-            row->Scenario = step.scenario;
-            row->StartConditionUI = step.page;
-            row->ShapeType = step.shape;
-            row->NextTutorialID = step.next;
-            row->DialogueID = step.dialogue;
-            row->GamePause = step.pause;
-            rows.push_back(row);
-        }
-        Table<TutorialTableData>::SetDataList(rows);
+    TutorialUI& Make(std::initializer_list<TutorialStep> steps, int64_t mask = 0) {
+        Table<TutorialTableData>::SetDataList(Rows(steps));
         Network::Instance->_tutorial = mask;
         return Open<TutorialUI>("TutorialUI");
     }
@@ -87,7 +66,8 @@ protected:
 };
 
 TEST_F(TutorialDirectorTest, AHiddenOverlayLetsAPopUpStartItsScenario) {
-    TutorialUI& director = Make({{101, 1, LobbyPage::kMailBox}, {201, 2, LobbyPage::kLobby}});
+    TutorialUI& director = Make({{.id = 101, .scenario = 1, .page = LobbyPage::kMailBox},
+                                 {.id = 201, .scenario = 2, .page = LobbyPage::kLobby}});
     director.Play(LobbyPage::kLobby, &lobby);
     EXPECT_TRUE(director.IsShown());
     EXPECT_TRUE(director.IsPlaying());
@@ -108,7 +88,8 @@ TEST_F(TutorialDirectorTest, AHiddenOverlayLetsAPopUpStartItsScenario) {
 }
 
 TEST_F(TutorialDirectorTest, ALowerScenarioTakingOverTheShownOverlayIsTheOneCleared) {
-    TutorialUI& director = Make({{301, 3, LobbyPage::kMailBox}, {501, 5, LobbyPage::kLobby}});
+    TutorialUI& director = Make({{.id = 301, .scenario = 3, .page = LobbyPage::kMailBox},
+                                 {.id = 501, .scenario = 5, .page = LobbyPage::kLobby}});
     director.Play(LobbyPage::kLobby, &lobby);
     EXPECT_EQ(director.State(), 5);
 
@@ -121,8 +102,9 @@ TEST_F(TutorialDirectorTest, ALowerScenarioTakingOverTheShownOverlayIsTheOneClea
 }
 
 TEST_F(TutorialDirectorTest, TheClearReplyPlaysOnOnlyWhileAnotherScenarioWaits) {
-    TutorialUI& director = Make(
-        {{101, 1, LobbyPage::kLobby, ShapeEnum::kNoAction}, {201, 2, LobbyPage::kLobby}, {301, 3, LobbyPage::kLobby}});
+    TutorialUI& director = Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .shape = ShapeEnum::kNoAction},
+                                 {.id = 201, .scenario = 2, .page = LobbyPage::kLobby},
+                                 {.id = 301, .scenario = 3, .page = LobbyPage::kLobby}});
     director.Play(LobbyPage::kLobby, &lobby);
     // The first scenario passes at once and is sent; the next waits for the reply.
     EXPECT_EQ(Cleared(), std::vector<int>{1});
@@ -143,9 +125,10 @@ TEST_F(TutorialDirectorTest, TheClearReplyPlaysOnOnlyWhileAnotherScenarioWaits) 
 }
 
 TEST_F(TutorialDirectorTest, APassingStepChainsIntoTheNextOnTheSamePage) {
-    TutorialUI& director = Make({{101, 1, LobbyPage::kLobby, ShapeEnum::kNoAction, 102},
-                                 {102, 1, LobbyPage::kLobby, ShapeEnum::kNoAction, 103},
-                                 {103, 1, LobbyPage::kMailBox}});
+    TutorialUI& director =
+        Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .next = 102, .shape = ShapeEnum::kNoAction},
+              {.id = 102, .scenario = 1, .page = LobbyPage::kLobby, .next = 103, .shape = ShapeEnum::kNoAction},
+              {.id = 103, .scenario = 1, .page = LobbyPage::kMailBox}});
     director.Play(LobbyPage::kLobby, &lobby);
     EXPECT_EQ(director.Script().Steps().at(1), 103);
     EXPECT_FALSE(director.IsShown());
@@ -156,7 +139,9 @@ TEST_F(TutorialDirectorTest, APassingStepChainsIntoTheNextOnTheSamePage) {
 
 TEST_F(TutorialDirectorTest, ASkipMarksEveryPlayedScenarioAndTellsTheServer) {
     const int64_t later = int64_t{1} << 40;
-    TutorialUI& director = Make({{101, 1, LobbyPage::kLobby}, {201, 2, LobbyPage::kLobby}}, later);
+    TutorialUI& director = Make(
+        {{.id = 101, .scenario = 1, .page = LobbyPage::kLobby}, {.id = 201, .scenario = 2, .page = LobbyPage::kLobby}},
+        later);
     director.Play(LobbyPage::kLobby, &lobby);
     director.Tutorial_Skip();
     EXPECT_FALSE(director.IsShown());
@@ -173,7 +158,7 @@ TEST_F(TutorialDirectorTest, ASkipMarksEveryPlayedScenarioAndTellsTheServer) {
 }
 
 TEST_F(TutorialDirectorTest, DecliningTwiceSkipsAndChangingYourMindStarts) {
-    TutorialUI& director = Make({{101, 1, LobbyPage::kLobby}});
+    TutorialUI& director = Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby}});
     director.Play(LobbyPage::kLobby, &lobby);
     director.Hide();
 
@@ -197,7 +182,8 @@ TEST_F(TutorialDirectorTest, DecliningTwiceSkipsAndChangingYourMindStarts) {
 }
 
 TEST_F(TutorialDirectorTest, AButtonStepWaitsForItsTargetThenPassesTheTapOnAfterTheClear) {
-    TutorialUI& director = Make({{101, 1, LobbyPage::kLobby, ShapeEnum::kButton, 0, 0, true}});
+    TutorialUI& director =
+        Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .shape = ShapeEnum::kButton, .pause = true}});
     auto row = std::const_pointer_cast<TutorialTableData>(Table<TutorialTableData>::GetProperty(101));
     row->TargetUI = "Button_Go";
     director.Play(LobbyPage::kLobby, &lobby);
@@ -231,7 +217,7 @@ TEST_F(TutorialDirectorTest, AButtonStepWaitsForItsTargetThenPassesTheTapOnAfter
 }
 
 TEST_F(TutorialDirectorTest, AFinishedMaskLeavesNothingToPlay) {
-    TutorialUI& director = Make({{101, 1, LobbyPage::kLobby}}, -1);
+    TutorialUI& director = Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby}}, -1);
     EXPECT_FALSE(director.IsTutorial());
     director.Play(LobbyPage::kLobby, &lobby);
     EXPECT_FALSE(director.IsShown());
@@ -240,7 +226,12 @@ TEST_F(TutorialDirectorTest, AFinishedMaskLeavesNothingToPlay) {
 TEST_F(TutorialDirectorTest, ADialogueShowsALinePerTapWhileTheGameIsPausedAndThenEndsTheStep) {
     SetDialogue(7, 3, {"Welcome, $nickname!", "This is your lobby.", "Off you go."});
     UserInfo::Instance->_nickName = "Juno";
-    TutorialUI& director = Make({{101, 1, LobbyPage::kLobby, ShapeEnum::kDialogue, 0, 7, true}});
+    TutorialUI& director = Make({{.id = 101,
+                                  .scenario = 1,
+                                  .page = LobbyPage::kLobby,
+                                  .shape = ShapeEnum::kDialogue,
+                                  .dialogue = 7,
+                                  .pause = true}});
     director.Play(LobbyPage::kLobby, &lobby);
     Step();
     EXPECT_TRUE(TimeManager::IsStop());
@@ -279,7 +270,7 @@ TEST_F(TutorialDirectorTest, StepsThatCouldNeverEndPassInstead) {
         ForgetSent();
         TimeManager::Reset();
         TutorialUI::Instance = nullptr;
-        TutorialUI& director = Make({{101, 1, LobbyPage::kLobby, test.shape, 0, 7, true}});
+        TutorialUI& director = Make({{.id = 101, .scenario = 1, .shape = test.shape, .dialogue = 7, .pause = true}});
         director.Play(LobbyPage::kLobby, &lobby);
         Step();
         for (int i = 0; i < test.taps; ++i) {

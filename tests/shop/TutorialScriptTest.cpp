@@ -2,34 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/shop/TutorialRows.h"
+
 namespace ff {
 namespace {
-
-struct Step {
-    int32_t id;
-    int scenario;
-    LobbyPage page = LobbyPage::kLobby;
-    int32_t next = 0;
-    bool skipGroup = false;
-    int level = 0;
-    bool backToPrevious = false;
-};
-
-std::vector<RowPtr<TutorialTableData>> Rows(std::initializer_list<Step> steps) {
-    std::vector<RowPtr<TutorialTableData>> rows;
-    for (const Step& step : steps) {
-        auto row = std::make_shared<TutorialTableData>();
-        row->ID = step.id;
-        row->Scenario = step.scenario;
-        row->StartConditionUI = step.page;
-        row->NextTutorialID = step.next;
-        row->SkipGroup = step.skipGroup;
-        row->StartConditionLevel = step.level;
-        row->BackPrevStep = step.backToPrevious;
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 TEST(TutorialScript, PendingScenariosFollowTheMaskAndTheSkipGroups) {
     const auto rows = Rows({
