@@ -5,7 +5,6 @@
 namespace ff::server {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 constexpr int16_t kStageWins = 1;         // Daily: five stages won.

@@ -52,7 +52,9 @@ float DeviceSeconds(const Mix_Chunk& samples) {
         return 0.0f;
     }
     const auto frameBytes = static_cast<Uint32>(channels * SDL_AUDIO_BITSIZE(format) / 8);
-    return static_cast<float>(samples.alen / frameBytes) / static_cast<float>(rate);
+    // Whole frames only: a clip's last incomplete frame is never played.
+    const Uint32 frames = samples.alen / frameBytes;
+    return static_cast<float>(frames) / static_cast<float>(rate);
 }
 
 int ToDeviceVolume(float volume) {

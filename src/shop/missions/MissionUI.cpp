@@ -136,7 +136,7 @@ void MissionUI::Send_C2S_NormalMissionList() {
 }
 
 void MissionUI::OnChangeMissionToggle() {
-    if (Tab_Toggles.size() > 0 && Tab_Toggles[0]->Value()) {
+    if (!Tab_Toggles.empty() && Tab_Toggles[0]->Value()) {
         Send_C2S_DailyMissionList();
     } else if (Tab_Toggles.size() > 1 && Tab_Toggles[1]->Value()) {
         Send_C2S_NormalMissionList();
