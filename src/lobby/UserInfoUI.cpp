@@ -120,8 +120,9 @@ void UserInfoUI::UpdateLabel() {
 Routine UserInfoUI::UpdateChargeTime() {
     for (;;) {
         const int64_t now = MyTime::GetTime_t();
-        _playPoinChargeLabel->SetText(ChargeTimeText(UserInfo::Instance->_nextChargePPTime, now));
-        _specialPlayPointChargeLabel->SetText(ChargeTimeText(UserInfo::Instance->_nextChargeSPTime, now));
+        const std::string full = GameText("TopInfo_Full");
+        _playPoinChargeLabel->SetText(ChargeTimeText(UserInfo::Instance->_nextChargePPTime, now, full));
+        _specialPlayPointChargeLabel->SetText(ChargeTimeText(UserInfo::Instance->_nextChargeSPTime, now, full));
         co_await GameSeconds(kCountdownStepSeconds);
     }
 }
