@@ -1,11 +1,13 @@
 // Where the tutorial lies in the real scene decides which taps it takes: over every page and pop-up, under the dialogs
 // and the busy indicators (the connection's is the request's look, at the same depth), with its hole over its blocker.
+// And the player must see the button that the hole leads to just where it is.
 #include <gmock/gmock.h>
 
 #include "core/dialogs/Indicators.h"
 #include "core/dialogs/MessageBoxUI.h"
 #include "engine/scene/World.h"
 #include "engine/ui/HitArea.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiTree.h"
 #include "shop/tutorial/TutorialUI.h"
 #include "tools/drive/Player.h"
@@ -29,8 +31,20 @@ TEST(TutorialLayer, TakesTapsUnderTheDialogsAndBusyIndicatorsAndOverEverythingEl
     }
     drive::RunScript(player, "until reachable _buttonCollider");
     const Vec2 hole = Center(TutorialUI::Instance->Hole()->ScreenRect());
-    const Vec2 elsewhere{640.0f, 400.0f};
     Object& root = World::Current().Root();
+
+    // The copy above the overlay covers the real button exactly, and the hole matches its hit area.
+    const Object& copies = *TutorialUI::Instance->Owner().FindPath("_layerObjectRoot");
+    ASSERT_EQ(copies.Children().size(), 1u);
+    const Object& real = *root.Find("Button_Battle");
+    const Box2 realRect = real.Get<Sprite>()->ScreenRect();
+    const Box2 copyRect = copies.Children().front()->Get<Sprite>()->ScreenRect();
+    EXPECT_LT(glm::distance(copyRect.min, realRect.min) + glm::distance(copyRect.max, realRect.max), 0.01f);
+    const Box2 holeRect = TutorialUI::Instance->Hole()->ScreenRect();
+    const Box2 areaRect = real.Get<HitArea>()->ScreenRect();
+    EXPECT_LT(glm::distance(holeRect.min, areaRect.min) + glm::distance(holeRect.max, areaRect.max), 0.01f);
+
+    const Vec2 elsewhere{640.0f, 400.0f};
 
     const struct {
         const char* what;
