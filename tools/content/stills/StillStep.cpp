@@ -21,11 +21,6 @@
 namespace ff::builder {
 namespace {
 
-// The renderer draws hard edges in software, so a picture is drawn this many times larger and then shrunk.
-constexpr int kOversampling = 2;
-// Long enough for the figures to settle into the pose that their clip starts with.
-constexpr float kPoseSeconds = 0.05f;
-
 struct Still {
     std::string name;
     std::string atlas;
@@ -36,6 +31,11 @@ struct Still {
     std::set<std::string> places;
     std::set<std::string> figures;
 };
+
+// The renderer draws hard edges in software, so a picture is drawn this many times larger and then shrunk.
+constexpr int kOversampling = 2;
+// Long enough for the figures to settle into the pose that their clip starts with.
+constexpr float kPoseSeconds = 0.05f;
 
 std::set<std::string> Referenced(const std::string& layout, const std::string& folder) {
     const std::regex reference(folder + "/([A-Za-z0-9_]+)\\.glb");
