@@ -53,8 +53,12 @@ void Connection::Read() {
 void Connection::Send(std::vector<CPacket> packets) {
     for (CPacket& packet : packets) {
         packet.setSize();
-        _unsent.insert(_unsent.end(), packet.getBuffer().begin(), packet.getBuffer().end());
+        SendBytes(packet.getBuffer());
     }
+}
+
+void Connection::SendBytes(std::span<const uint8_t> bytes) {
+    _unsent.insert(_unsent.end(), bytes.begin(), bytes.end());
     if (_unsent.size() > kMaxUnsentBytes) {
         Log::Error("Server: a client has left {} bytes unread, and is cut off", _unsent.size());
         _unsent.clear();

@@ -28,6 +28,8 @@ public:
     std::optional<CPacket> Receive();
     // Nothing leaves before Flush. A peer that leaves more than kMaxUnsentBytes untaken is cut off.
     void Send(std::vector<CPacket> packets);
+    // Bytes as they are, whatever their headers say.
+    void SendBytes(std::span<const uint8_t> bytes);
     void Flush();
     void Close();
     // Once this many more bytes have left, the connection closes.
