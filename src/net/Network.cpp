@@ -124,6 +124,7 @@ void Network::Connect(ServerStep waitingStep, const std::string& host, uint16_t 
     // Half a message from the old socket would misalign the new stream.
     _received.Clear();
     _partialSince.reset();
+    _isLineGivenUp = false;
     _bytesSent = 0;
     _bytesReceived = 0;
     _socket.reset();
@@ -208,6 +209,9 @@ void Network::SendPacket(CPacket pack) {
     pack.setSize();
     Service<NetworkTraffic>().sent.Emit(pack);
     if (!_socket || _bConnecting) {
+        if (std::exchange(_isLineGivenUp, false)) {
+            OfferReconnect();
+        }
         return;
     }
     Log::Debug("Send Packet :{}", PacketName(pack.getType()));
@@ -252,8 +256,7 @@ void Network::RecvPacket() {
     }
     ReadSocket();
     if (_received.IsBroken()) {
-        Log::Error("The server sent a message smaller than its header");
-        Shutdown();
+        GiveUpLine("The server sent a message smaller than its header");
     } else if (const std::optional<CPacket> packet = _received.Next()) {
         // A screen shown by the previous message registers its handlers when it starts.
         World::Current().RunPendingStarts();
@@ -271,9 +274,15 @@ void Network::WatchPartialMessage() {
     } else if (!_partialSince) {
         _partialSince = Time::RealNow();
     } else if (Time::RealNow() - *_partialSince > PacketManager::kRequestTimeOutSeconds) {
-        Log::Error("A message from the server stayed incomplete for {} s", PacketManager::kRequestTimeOutSeconds);
-        Shutdown();
+        GiveUpLine(
+            fmt::format("A message from the server stayed incomplete for {} s", PacketManager::kRequestTimeOutSeconds));
     }
+}
+
+void Network::GiveUpLine(std::string_view why) {
+    Log::Error("{}", why);
+    Shutdown();
+    _isLineGivenUp = true;
 }
 
 void Network::RunStep() {

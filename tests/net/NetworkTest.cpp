@@ -179,6 +179,38 @@ TEST_F(NetworkTest, AMessageThatStaysIncompleteClosesTheLine) {
     EXPECT_THAT(notices, ElementsAre("fresh"));
 }
 
+// As after a hang-up: the next request offers to connect again at once, rather than wait out its time on no line.
+TEST_F(NetworkTest, ALineThatTheClientGaveUpIsOfferedAgainByTheNextRequest) {
+    struct Cause {
+        std::string_view name;
+        uint8_t declaredSize;
+        float wait;
+    };
+    for (const Cause& cause :
+         {Cause{"a size below the header", 3, 0.1f}, Cause{"a message that stays incomplete", 200, 21.0f}}) {
+        SCOPED_TRACE(cause.name);
+        host->dialogs.clear();
+        EnterGame();
+        game.Write(std::vector<uint8_t>{cause.declaredSize, 0, 84, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        Play(cause.wait);
+        ASSERT_FALSE(network.IsConnect());
+        TakeErrors();
+        TakeSent();
+
+        SendQueued<C2S_HeroLock>(1);
+        EXPECT_THAT(host->dialogs, ElementsAre("ConnectGameServer"));
+        EXPECT_FALSE(host->busy) << "the indicator would cover the dialog";
+        host->PressOk();
+        AcceptGreeting();
+        const std::vector<Frame> resent = TakeSent();
+        ASSERT_FALSE(resent.empty());
+        EXPECT_EQ(resent.back().first, 302);
+        game.Write(Encode(S2C_HeroLock{}), resent.back().second);
+        Play();
+        EXPECT_EQ(manager.WaitingCount(), 0u);
+    }
+}
+
 TEST_F(NetworkTest, PingsEveryThirtySecondsOnceTheScreensAreUp) {
     EnterGame();
     Play(40.0f);
