@@ -2,11 +2,24 @@
 
 #include <cstdlib>
 
+#include "core/text/Texts.h"
 #include "engine/text/Strings.h"
 #include "tools/drive/Script.h"
 
 namespace ff::drive {
 namespace {
+
+// Long enough for a request to time out twice, with a reconnection after each.
+constexpr float kOffersSeconds = 90.0f;
+constexpr std::string_view kOfferTexts[] = {"ServerReconnectMsg", "ServerResendPacket"};
+
+bool TakeOffer(Player& player) {
+    if (!IsOfferingToReconnect() || !IsReachable("MessageBoxUI/_okButton")) {
+        return false;
+    }
+    player.Tap("MessageBoxUI/_okButton");
+    return true;
+}
 
 template <class Number>
 Number FromEnvironment(const char* name, Number fallback) {
@@ -29,6 +42,40 @@ void Play(Player& player, std::string_view script) {
         RunScript(player, script);
     } catch (const Failure& failure) {
         throw std::runtime_error(fmt::format("{}\n\nOn the screen:\n{}", failure.what(), DescribeScreen()));
+    }
+}
+
+bool IsOfferingToReconnect() {
+    const std::vector<Object*> messages = FindShown("MessageBoxUI/_message");
+    if (messages.empty()) {
+        return false;
+    }
+    const std::string text = TextOf(*messages.front()).value_or("");
+    return std::ranges::any_of(kOfferTexts, [&text](std::string_view key) { return text == SystemText(key); });
+}
+
+void PlayThroughOffers(Player& player, std::string_view script) {
+    for (const std::string_view line : Split(script, '\n')) {
+        if (Trim(line).empty()) {
+            continue;
+        }
+        if (line.starts_with("until ")) {
+            player.Until(
+                [&] {
+                    TakeOffer(player);
+                    try {
+                        RunScript(player, fmt::format("{} within 0.25", line));
+                        return true;
+                    } catch (const Failure&) {
+                        return false;
+                    }
+                },
+                line, kOffersSeconds);
+            continue;
+        }
+        player.Until([&] { return !TakeOffer(player) && !IsShown("WaitUI"); }, "the game was no longer busy",
+                     kOffersSeconds);
+        Play(player, line);
     }
 }
 

@@ -1,13 +1,18 @@
 // A server that sends every message the client knows, unasked, with its fields at random and its bytes mangled: cut
-// short, flipped, padded, repeated, under a number that a request may be waiting for. Whatever arrives, the game
-// must not fault or hang, and the player must still get back to the main lobby.
+// short, flipped, padded, repeated, under a number that a request may be waiting for; that sends headers which lie
+// about the size of what follows; and that lets a message arrive in two parts, split at any byte. Whatever arrives,
+// the game must not fault or hang, and the player must still get back to the main lobby.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Services.h"
 #include "engine/text/Strings.h"
+#include "net/Network.h"
 #include "net/protocol/Messages.h"
+#include "net/protocol/PacketNumbers.h"
 #include "server/Server.h"
 #include "server/game/Request.h"
 #include "tests/endurance/Endurance.h"
+#include "tests/endurance/Ledger.h"
 #include "tools/drive/Sight.h"
 
 namespace ff::drive {
@@ -121,6 +126,17 @@ std::vector<Kind> ServerMessages() {
     return kinds;
 }
 
+TEST(HostileServer, SendsEveryKindOfMessageThatTheCatalogueNumbers) {
+    std::vector<std::string_view> missing;
+    for (int number = 0; number < kPacketTypeCount; ++number) {
+        const std::string_view name = PacketName(static_cast<PacketType>(number));
+        if (name.starts_with("S2C_") && std::ranges::count(ServerMessages(), name, &Kind::name) == 0) {
+            missing.push_back(name);
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 // One of the ways a message can go wrong, with its fields at random.
 CPacket Mangle(CPacket packet, Random& dice) {
     const std::span<const uint8_t> frame = packet.getBuffer();
@@ -219,6 +235,83 @@ TEST(HostileServer, AnswersThatNobodyAskedForLeaveAWayHome) {
     Play(player, "battle worldboss\nuntil shown BattleUI\nwait 3");
     player.GetServer().EditAccount([](server::Request& request) { request.account.battle = {}; });
     Play(player, "back\ntap MessageBoxUI/_okButton\nuntil received S2C_Ping\nback\ntap MessageBoxUI/_okButton\nhome");
+    player.Finish();
+}
+
+std::vector<uint8_t> BytesOf(const CPacket& packet) {
+    const std::span<const uint8_t> bytes = packet.getBuffer();
+    return {bytes.begin(), bytes.end()};
+}
+
+// A header that says something else than the length of what follows it.
+struct Lie {
+    std::string name;
+    uint16_t declared;
+};
+
+std::vector<Lie> Lies(size_t sent) {
+    std::vector<Lie> lies;
+    for (uint16_t size = 0; size < CPacket::_headerSize; ++size) {
+        lies.push_back({fmt::format("{} bytes", size), size});
+    }
+    lies.push_back({"a byte more than was sent", static_cast<uint16_t>(sent + 1)});
+    lies.push_back({"far more than was sent", static_cast<uint16_t>(sent + 500)});
+    lies.push_back({"the largest size", static_cast<uint16_t>(kMaxPacketBytes)});
+    return lies;
+}
+
+// Opens the mailbox, which asks the server for the mail.
+constexpr std::string_view kRoundTrip =
+    "tap _mailBoxButton\nuntil received S2C_GetPresentList\nuntil reachable Button_ReceiveAll\nhome";
+
+// The line can no longer be trusted: the game gives it up, and the next request goes out on a new one, answered once.
+TEST(HostileServer, AHeaderThatLiesAboutItsSizeCostsTheLineAndNothingElse) {
+    Player player({.seed = Seed()});
+    Play(player, "login veteran\nhome");
+    server::Server& server = player.GetServer();
+    const Ledger before = ReadLedger(player);
+    std::vector<uint8_t> message = BytesOf(Encode(S2C_Chat{.nickName = "Robin", .charString = "Hello"}));
+    for (const Lie& lie : Lies(message.size())) {
+        SCOPED_TRACE(fmt::format("a header that says {}", lie.name));
+        const int greetings = server.HandledCount(C2S_Connect_GameServer::kType);
+        const int asked = server.HandledCount(C2S_GetPresentList::kType);
+        wire::ToImage(lie.declared, message.data());
+        server.PushBytes(message);
+        player.Wait(0.5f);
+        PlayThroughOffers(player, kRoundTrip);
+        EXPECT_EQ(server.HandledCount(C2S_Connect_GameServer::kType), greetings + 1);
+        // The mailbox asks once, and so does the lobby on the way home.
+        EXPECT_EQ(server.HandledCount(C2S_GetPresentList::kType), asked + 2);
+        EXPECT_EQ(ReadLedger(player), before);
+    }
+    player.Finish();
+}
+
+TEST(HostileServer, AMessageSplitAtAnyByteArrivesWholeAndOnce) {
+    Player player({.seed = Seed()});
+    Play(player, "login veteran\nhome");
+    server::Server& server = player.GetServer();
+    std::vector<std::vector<uint8_t>> arrived;
+    Connections connections;
+    Service<NetworkTraffic>().received.Connect(connections, [&arrived](const CPacket& packet) {
+        if (packet.getType() == S2C_Chat::kType) {
+            arrived.push_back(BytesOf(packet));
+        }
+    });
+    const std::vector<uint8_t> message = BytesOf(Encode(S2C_Chat{.nickName = "Robin", .charString = "원숭이 ★"}));
+    const int greetings = server.HandledCount(C2S_Connect_GameServer::kType);
+    for (size_t split = 1; split < message.size(); ++split) {
+        SCOPED_TRACE(fmt::format("split after byte {} of {}", split, message.size()));
+        arrived.clear();
+        server.PushBytes(std::span(message).first(split));
+        player.Wait(0.1f);
+        EXPECT_THAT(arrived, testing::IsEmpty());
+        server.PushBytes(std::span(message).subspan(split));
+        player.Wait(0.1f);
+        EXPECT_THAT(arrived, testing::ElementsAre(message));
+    }
+    EXPECT_EQ(server.HandledCount(C2S_Connect_GameServer::kType), greetings);
+    EXPECT_TRUE(Network::Instance->IsConnect());
     player.Finish();
 }
 
