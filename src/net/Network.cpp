@@ -82,6 +82,7 @@ void Network::Update() {
     // What the server said before it hung up is still delivered.
     if (_socket && _socket->GetState() == TcpSocket::State::kClosed && !_received.HasMessage()) {
         OnDisconnect();
+        OfferReconnectIfStuck();
     }
 }
 
@@ -283,6 +284,17 @@ void Network::GiveUpLine(std::string_view why) {
     Log::Error("{}", why);
     Shutdown();
     _isLineGivenUp = true;
+    OfferReconnectIfStuck();
+}
+
+// A screen that waits under the busy indicator for the answer to a request that went at once would wait for ever:
+// the indicator takes every tap, and only a queued request has a time-out.
+void Network::OfferReconnectIfStuck() {
+    const bool isQueueWaiting = PacketManager::Instance && PacketManager::Instance->WaitingCount() > 0;
+    if (Host().IsBusyShown() && !isQueueWaiting) {
+        _isLineGivenUp = false;
+        OfferReconnect();
+    }
 }
 
 void Network::RunStep() {

@@ -120,6 +120,7 @@ private:
     void WatchPartialMessage();
     // For a line that what came over it has made useless: as after a hang-up, the next message offers to connect again.
     void GiveUpLine(std::string_view why);
+    void OfferReconnectIfStuck();
     void RunStep();
 
     std::unique_ptr<TcpSocket> _socket;

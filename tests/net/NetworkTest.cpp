@@ -211,6 +211,38 @@ TEST_F(NetworkTest, ALineThatTheClientGaveUpIsOfferedAgainByTheNextRequest) {
     }
 }
 
+// A screen that waits under the busy indicator for the answer to a request that went at once: once the line is gone,
+// no answer will take the indicator down, and it takes every tap, so only an offer to connect again helps. While a
+// queued request waits, its time-out offers to send it again; and with nothing to wait for, the next request offers
+// to connect.
+TEST_F(NetworkTest, ALineLostUnderTheBusyIndicatorIsOfferedAgainAtOnceWhenNoTimeOutWillCome) {
+    struct Case {
+        std::string_view name;
+        bool isBusy;
+        bool isQueued;
+        std::vector<std::string> dialogs;
+    } cases[] = {
+        {"a request at once", true, false, {"ConnectGameServer"}},
+        {"nothing", false, false, {}},
+        {"a queued request", true, true, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        host->dialogs.clear();
+        EnterGame();
+        host->busy = each.isBusy;
+        if (each.isQueued) {
+            SendQueued<C2S_HeroLock>(1);
+        }
+        game.HangUp();
+        Play(0.3f);
+        EXPECT_FALSE(network.IsConnect());
+        EXPECT_EQ(host->dialogs, each.dialogs);
+        EXPECT_EQ(host->busy, each.isBusy && each.dialogs.empty()) << "the indicator would cover the dialog";
+        manager.StopWaitPacket();
+    }
+}
+
 TEST_F(NetworkTest, PingsEveryThirtySecondsOnceTheScreensAreUp) {
     EnterGame();
     Play(40.0f);
