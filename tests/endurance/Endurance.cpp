@@ -4,6 +4,7 @@
 
 #include "core/text/Texts.h"
 #include "engine/text/Strings.h"
+#include "net/PacketManager.h"
 #include "tools/drive/Script.h"
 
 namespace ff::drive {
@@ -19,6 +20,12 @@ bool TakeOffer(Player& player) {
     }
     player.Tap("MessageBoxUI/_okButton");
     return true;
+}
+
+// Connected, with no request waiting for its answer.
+bool IsSettled() {
+    const bool isWaiting = PacketManager::Instance && PacketManager::Instance->WaitingCount() > 0;
+    return !isWaiting && !IsShown("WaitUI") && !IsShown("ConnectUI");
 }
 
 template <class Number>
@@ -37,12 +44,17 @@ uint64_t Seed() {
     return FromEnvironment<uint64_t>("FF_ENDURANCE_SEED", 1);
 }
 
-void Play(Player& player, std::string_view script) {
+// A failure with what was on the screen.
+void Describing(const std::function<void()>& play) {
     try {
-        RunScript(player, script);
+        play();
     } catch (const Failure& failure) {
         throw std::runtime_error(fmt::format("{}\n\nOn the screen:\n{}", failure.what(), DescribeScreen()));
     }
+}
+
+void Play(Player& player, std::string_view script) {
+    Describing([&] { RunScript(player, script); });
 }
 
 bool IsOfferingToReconnect() {
@@ -60,21 +72,25 @@ void PlayThroughOffers(Player& player, std::string_view script) {
             continue;
         }
         if (line.starts_with("until ")) {
-            player.Until(
-                [&] {
-                    TakeOffer(player);
-                    try {
-                        RunScript(player, fmt::format("{} within 0.25", line));
-                        return true;
-                    } catch (const Failure&) {
-                        return false;
-                    }
-                },
-                line, kOffersSeconds);
+            Describing([&] {
+                player.Until(
+                    [&] {
+                        TakeOffer(player);
+                        try {
+                            RunScript(player, fmt::format("{} within 0.25", line));
+                            return true;
+                        } catch (const Failure&) {
+                            return false;
+                        }
+                    },
+                    line, kOffersSeconds);
+            });
             continue;
         }
-        player.Until([&] { return !TakeOffer(player) && !IsShown("WaitUI"); }, "the game was no longer busy",
-                     kOffersSeconds);
+        Describing([&] {
+            player.Until([&] { return !TakeOffer(player) && IsSettled(); }, "the game was no longer busy",
+                         kOffersSeconds);
+        });
         Play(player, line);
     }
 }

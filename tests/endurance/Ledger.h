@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <vector>
+
+#include "net/protocol/Records.h"
 
 namespace ff::drive {
 
@@ -21,6 +24,19 @@ struct Ledger {
     size_t mail = 0;
     // Of the battle that the server still waits to hear about.
     int32_t openBattle = 0;
+    int64_t ruby = 0;
+    int64_t topaz = 0;
+    int64_t soulStones = 0;
+    int64_t awakeStones = 0;
+    // Whole, in slot order.
+    std::vector<CardInfo> heroList;
+    std::vector<ItemInfo> itemList;
+    // What each mail holds, in the mailbox's order; when it expires depends on when it came.
+    std::vector<std::array<int64_t, 3>> mailList;
+    std::vector<MissionData> missions;
+    // 0 outside a guild.
+    int64_t guild = 0;
+    int32_t guildRole = -1;
 
     bool operator==(const Ledger&) const = default;
 };
