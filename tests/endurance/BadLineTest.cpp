@@ -148,6 +148,7 @@ TEST(BadLine, CutAtEachStepOfABattlesOutcomePaysItOnce) {
 // and `until` lines, so that a player on a failing line can play it through the game's own offers.
 struct Flow {
     std::string_view name;
+    // Logs in, and prepares what the flow needs, on a sound line.
     std::string_view account;
     std::string_view script;
 };
@@ -163,6 +164,7 @@ constexpr std::string_view kNewcomer = "login new";
 // The item box of the six-star hero.
 #define FF_ITEM_BOX "tap Button_Hero\ntap HeroListSlot_1006\ntap _button_ItemManage\nuntil shown ItemInvenUI\n"
 #define FF_GUILD_PAGE "tap Button_Guild\nuntil shown _guildMakeUI\nuntil hidden WaitUI\n"
+#define FF_GUILD_MEMBERS "tap Button_Guild\nuntil shown GuildMemberSlotUI\n"
 // Emberguard takes newcomers at once.
 #define FF_JOIN_EMBERGUARD                                                                                      \
     FF_GUILD_PAGE                                                                                               \
@@ -244,11 +246,11 @@ const Flow kFlows[] = {
                    "until contains MessageBoxUI \"has been founded\"\ntap MessageBoxUI/_okButton\n"
                    "until shown GuildMemberSlotUI"},
     {"GuildJoining", kVeteran, FF_JOIN_EMBERGUARD},
-    {"GuildCheckIn", kVeteran,
-     // A newcomer checks in from the next day on.
-     FF_JOIN_EMBERGUARD "clock +86400\nhome\ntap Button_Guild\nuntil shown GuildMemberSlotUI\ntap Button_Attendance\n"
-                        "until contains MessageBoxUI \"checked in for today\"\n"
-                        "tap MessageBoxUI/_okButton"},
+    // A newcomer checks in from the next day on. The day changes before the login, so that the day's attendance is
+    // taken in every run alike.
+    {"GuildCheckIn", "login veteran\n" FF_JOIN_EMBERGUARD "clock +86400\nrelaunch\nlogin veteran",
+     FF_GUILD_MEMBERS "tap Button_Attendance\nuntil contains MessageBoxUI \"checked in for today\"\n"
+                      "tap MessageBoxUI/_okButton"},
     {"GuildBooster", kVeteran,
      FF_JOIN_EMBERGUARD "tap Button_Booster\ntap MessageBoxUI/_okButton\n"
                         "until contains MessageBoxUI \"points count double\"\ntap MessageBoxUI/_okButton"},
@@ -260,6 +262,7 @@ const Flow kFlows[] = {
 #undef FF_NOVICES
 #undef FF_ITEM_BOX
 #undef FF_GUILD_PAGE
+#undef FF_GUILD_MEMBERS
 #undef FF_JOIN_EMBERGUARD
 
 struct FlowReference {
