@@ -12,6 +12,7 @@ namespace {
 
 // Long enough for a request to time out twice, with a reconnection after each.
 constexpr float kOffersSeconds = 90.0f;
+constexpr std::string_view kUntil = "until ";
 constexpr std::string_view kOfferTexts[] = {"ServerReconnectMsg", "ServerResendPacket"};
 
 bool TakeOffer(Player& player) {
@@ -28,6 +29,15 @@ bool IsSettled() {
     return !isWaiting && !IsShown("WaitUI") && !IsShown("ConnectUI");
 }
 
+// A failure with what was on the screen.
+void Describing(const std::function<void()>& play) {
+    try {
+        play();
+    } catch (const Failure& failure) {
+        throw std::runtime_error(fmt::format("{}\n\nOn the screen:\n{}", failure.what(), DescribeScreen()));
+    }
+}
+
 template <class Number>
 Number FromEnvironment(const char* name, Number fallback) {
     const char* value = std::getenv(name);
@@ -42,15 +52,6 @@ int Rounds() {
 
 uint64_t Seed() {
     return FromEnvironment<uint64_t>("FF_ENDURANCE_SEED", 1);
-}
-
-// A failure with what was on the screen.
-void Describing(const std::function<void()>& play) {
-    try {
-        play();
-    } catch (const Failure& failure) {
-        throw std::runtime_error(fmt::format("{}\n\nOn the screen:\n{}", failure.what(), DescribeScreen()));
-    }
 }
 
 void Play(Player& player, std::string_view script) {
@@ -71,7 +72,8 @@ void PlayThroughOffers(Player& player, std::string_view script) {
         if (Trim(line).empty()) {
             continue;
         }
-        if (line.starts_with("until ")) {
+        if (std::string_view condition = line; condition.starts_with(kUntil)) {
+            condition.remove_prefix(kUntil.size());
             Describing([&] {
                 player.Until(
                     [&] {
@@ -83,7 +85,7 @@ void PlayThroughOffers(Player& player, std::string_view script) {
                             return false;
                         }
                     },
-                    line, kOffersSeconds);
+                    condition, kOffersSeconds);
             });
             continue;
         }
