@@ -264,10 +264,10 @@ void Server::Push(const CPacket& packet) {
     PushBytes(stamped.getBuffer());
 }
 
-void Server::PushBytes(std::span<const uint8_t> bytes) {
+void Server::PushBytes(std::span<const uint8_t> bytes, size_t pauseAfter) {
     for (Client& client : _parts->clients) {
         if (client.session.uid) {
-            client.connection->SendBytes(bytes);
+            client.connection->SendBytes(bytes, pauseAfter);
         }
     }
 }

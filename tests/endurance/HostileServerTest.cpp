@@ -1,7 +1,7 @@
 // A server that sends every message the client knows, unasked, with its fields at random and its bytes mangled: cut
-// short, flipped, padded, repeated, under a number that a request may be waiting for; that sends headers which lie
-// about the size of what follows; and that lets a message arrive in two parts, split at any byte. Whatever arrives,
-// the game must not fault or hang, and the player must still get back to the main lobby.
+// short, flipped, padded, repeated, under a number that a request may be waiting for, and split in two at any byte;
+// and that sends headers which lie about the size of what follows. Whatever arrives, the game must not fault or hang,
+// and the player must still get back to the main lobby.
 #include <gtest/gtest.h>
 
 #include "engine/scene/Services.h"
@@ -176,6 +176,12 @@ std::string Hex(const CPacket& packet) {
     return hex;
 }
 
+// Split at any byte.
+void PushInTwo(Player& player, const CPacket& packet, Random& dice) {
+    const std::span<const uint8_t> bytes = packet.getBuffer();
+    player.GetServer().PushBytes(bytes, static_cast<size_t>(dice.Range(1, static_cast<int>(bytes.size()))));
+}
+
 struct Place {
     std::string_view name;
     // How to get there, and how to tell that the player is still there.
@@ -206,7 +212,7 @@ TEST_P(HostileServer, SendsEveryMessageMangledWithoutAFaultOrAHang) {
                 const int times = dice.Range(0, 4) == 0 ? dice.Range(2, 4) : 1;
                 last = fmt::format("{} of {} {}", times, kind.name, Hex(packet));
                 for (int time = 0; time < times; ++time) {
-                    player.GetServer().Push(packet);
+                    PushInTwo(player, packet, dice);
                 }
                 player.Wait(dice.Range(0.05f, 0.5f));
             }
@@ -303,10 +309,9 @@ TEST(HostileServer, AMessageSplitAtAnyByteArrivesWholeAndOnce) {
     for (size_t split = 1; split < message.size(); ++split) {
         SCOPED_TRACE(fmt::format("split after byte {} of {}", split, message.size()));
         arrived.clear();
-        server.PushBytes(std::span(message).first(split));
-        player.Wait(0.1f);
+        server.PushBytes(message, split);
+        player.Step();
         EXPECT_THAT(arrived, testing::IsEmpty());
-        server.PushBytes(std::span(message).subspan(split));
         player.Wait(0.1f);
         EXPECT_THAT(arrived, testing::ElementsAre(message));
     }
