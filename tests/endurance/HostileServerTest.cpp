@@ -4,6 +4,8 @@
 // and the player must still get back to the main lobby.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "engine/scene/Services.h"
 #include "engine/text/Strings.h"
 #include "net/Network.h"
@@ -249,20 +251,14 @@ std::vector<uint8_t> BytesOf(const CPacket& packet) {
     return {bytes.begin(), bytes.end()};
 }
 
-// A header that says something else than the length of what follows it.
-struct Lie {
-    std::string name;
-    uint16_t declared;
-};
-
-std::vector<Lie> Lies(size_t sent) {
-    std::vector<Lie> lies;
-    for (uint16_t size = 0; size < CPacket::_headerSize; ++size) {
-        lies.push_back({fmt::format("{} bytes", size), size});
+// Sizes for a header that says something else than the length of what follows it: less than a header, a byte more
+// than was sent, far more, and the largest there is.
+std::vector<uint16_t> Lies(size_t sent) {
+    std::vector<uint16_t> lies(CPacket::_headerSize);
+    std::iota(lies.begin(), lies.end(), uint16_t{0});
+    for (const size_t size : {sent + 1, sent + 500, kMaxPacketBytes}) {
+        lies.push_back(static_cast<uint16_t>(size));
     }
-    lies.push_back({"a byte more than was sent", static_cast<uint16_t>(sent + 1)});
-    lies.push_back({"far more than was sent", static_cast<uint16_t>(sent + 500)});
-    lies.push_back({"the largest size", static_cast<uint16_t>(kMaxPacketBytes)});
     return lies;
 }
 
@@ -277,11 +273,11 @@ TEST(HostileServer, AHeaderThatLiesAboutItsSizeCostsTheLineAndNothingElse) {
     server::Server& server = player.GetServer();
     const Ledger before = ReadLedger(player);
     std::vector<uint8_t> message = BytesOf(Encode(S2C_Chat{.nickName = "Robin", .charString = "Hello"}));
-    for (const Lie& lie : Lies(message.size())) {
-        SCOPED_TRACE(fmt::format("a header that says {}", lie.name));
+    for (const uint16_t lie : Lies(message.size())) {
+        SCOPED_TRACE(fmt::format("a header that says {} bytes of the {} sent", lie, message.size()));
         const int greetings = server.HandledCount(C2S_Connect_GameServer::kType);
         const int asked = server.HandledCount(C2S_GetPresentList::kType);
-        wire::ToImage(lie.declared, message.data());
+        wire::ToImage(lie, message.data());
         server.PushBytes(message);
         player.Wait(0.5f);
         PlayThroughOffers(player, kRoundTrip);

@@ -27,10 +27,7 @@ Ledger ReadLedger(Player& player) {
             .items = account.items.size(),
             .mail = account.mail.size(),
             .openBattle = static_cast<int32_t>(account.battle.type),
-            .ruby = account.wallet.ruby,
-            .topaz = account.wallet.topaz,
-            .soulStones = account.wallet.soulStones,
-            .awakeStones = account.wallet.awakeStones,
+            .wallet = account.wallet,
             .heroList = account.heroes,
             .itemList = account.items,
             .missions = account.progress.dailyMissions,
@@ -56,8 +53,8 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         "account {}: level {}, exp {}, gold {}, mileage {}, stage {}, attended {} days, {} heroes, {} items, {} mails, "
         "open battle {}, rubies {}, topazes {}, soul stones {}, awakening stones {}, guild {} as {}; heroes:",
         ledger.uid, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage, ledger.attendanceDays,
-        ledger.heroes, ledger.items, ledger.mail, ledger.openBattle, ledger.ruby, ledger.topaz, ledger.soulStones,
-        ledger.awakeStones, ledger.guild, ledger.guildRole);
+        ledger.heroes, ledger.items, ledger.mail, ledger.openBattle, ledger.wallet.ruby, ledger.wallet.topaz,
+        ledger.wallet.soulStones, ledger.wallet.awakeStones, ledger.guild, ledger.guildRole);
     for (const CardInfo& hero : ledger.heroList) {
         *out << fmt::format(" {}:{}+{}/{}", hero._slot, hero._baseUID, hero._enchant, hero._level);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/protocol/Records.h"
+#include "server/account/Account.h"
 
 namespace ff::drive {
 
@@ -24,10 +25,8 @@ struct Ledger {
     size_t mail = 0;
     // Of the battle that the server still waits to hear about.
     int32_t openBattle = 0;
-    int64_t ruby = 0;
-    int64_t topaz = 0;
-    int64_t soulStones = 0;
-    int64_t awakeStones = 0;
+    // Every currency, gold and mileage too.
+    server::Wallet wallet;
     // Whole, in slot order.
     std::vector<CardInfo> heroList;
     std::vector<ItemInfo> itemList;
