@@ -34,36 +34,44 @@ constexpr int kMostLines = 5;
 // A step on any other page needs a start-condition component there.
 constexpr LobbyPage kCalmPages[] = {kLobby, kBattleLobby, kHeroManage, kHeroInfo};
 
-using Pages = std::map<LobbyPage, Object*>;
+// Where a step on each page may find its target: the page's own object, and while a battle runs, which its
+// preparation page stays current for, the battle's screen too.
+using Pages = std::map<LobbyPage, std::vector<Object*>>;
 
 Pages TourPages(Object& scene) {
     Pages pages;
     for (const LobbyPage page : kCalmPages) {
-        pages[page] = PageObject(page);
+        pages[page] = {PageObject(page)};
     }
+    Object* battle = scene.Find("BattleUI");
     for (const BattleKind& kind : AllBattleKinds()) {
         if (kind.readyPage != kStateNone) {
-            pages[kind.readyPage] = PageObject(kind.readyPage);
+            pages[kind.readyPage] = {PageObject(kind.readyPage), battle};
         }
     }
     for (TutorialStartConditionUI* start : scene.GetAllInChildren<TutorialStartConditionUI>()) {
-        pages.emplace(start->StartUI(), &start->Owner());
+        pages[start->StartUI()].push_back(&start->Owner());
     }
     return pages;
 }
 
 // As the pointer looks for it, but also while the page is hidden: inside the page, "A/B" for B inside A, else in the
 // top bar.
-Object* FindTarget(const std::string& target, Object* page, Object* topBar) {
-    Object* found = nullptr;
+Object* FindOn(const std::string& target, Object* place) {
     if (const size_t slash = target.find('/'); slash != std::string::npos) {
-        if (Object* outer = SystemUtil::FindChild(page, target.substr(0, slash))) {
-            found = SystemUtil::FindChild(outer, target.substr(slash + 1));
-        }
-    } else {
-        found = SystemUtil::FindChild(page, target);
+        Object* outer = SystemUtil::FindChild(place, target.substr(0, slash));
+        return outer ? SystemUtil::FindChild(outer, target.substr(slash + 1)) : nullptr;
     }
-    return found ? found : SystemUtil::FindChild(topBar, target);
+    return SystemUtil::FindChild(place, target);
+}
+
+Object* FindTarget(const std::string& target, const std::vector<Object*>& places, Object* topBar) {
+    for (Object* place : places) {
+        if (Object* found = FindOn(target, place)) {
+            return found;
+        }
+    }
+    return SystemUtil::FindChild(topBar, target);
 }
 
 // The hole and the copy take the target's own size and scale, so they would be wrong under a scaled parent, and the
@@ -132,15 +140,14 @@ std::vector<std::string> TourProblems(const Pages& pages, Object* topBar) {
             }
         }
         const auto found = pages.find(row->StartConditionUI);
-        Object* page = found == pages.end() ? nullptr : found->second;
-        if (!page) {
+        if (found == pages.end() || !found->second.front()) {
             problems.push_back(
                 fmt::format("{}: nothing hands {} to the tutorial", at, EnumName(row->StartConditionUI)));
             continue;
         }
         const std::string pageName(EnumName(row->StartConditionUI));
         for (const std::string_view name : Split(row->DisableUI, ',')) {
-            if (!name.empty() && !SystemUtil::FindChild(page, name)) {
+            if (!name.empty() && !FindTarget(std::string(name), found->second, nullptr)) {
                 problems.push_back(fmt::format("{}: there is no {} to hide on {}", at, name, pageName));
             }
         }
@@ -152,7 +159,7 @@ std::vector<std::string> TourProblems(const Pages& pages, Object* topBar) {
                 if (!Table<RequestMessageTableData>::GetProperty(row->RequestMessageID)) {
                     problems.push_back(fmt::format("{}: there is no hint {}", at, row->RequestMessageID));
                 }
-                if (Object* target = FindTarget(row->TargetUI, page, topBar)) {
+                if (Object* target = FindTarget(row->TargetUI, found->second, topBar)) {
                     CheckTargetShape(at, *target, problems);
                 } else {
                     problems.push_back(fmt::format("{}: there is no {} on {}", at, row->TargetUI, pageName));
@@ -237,6 +244,7 @@ TEST_F(TutorialContentTest, CatchesEachKindOfFault) {
         {{.id = 1, .scenario = 0, .target = "Button_Battle"}, "there is no hint 0"},
         {{.id = 1, .scenario = 0, .target = "Button_Nowhere", .hint = 1}, "there is no Button_Nowhere on kLobby"},
         {{.id = 1, .scenario = 0, .target = "Pages/Button_Nowhere", .hint = 1}, "no Pages/Button_Nowhere"},
+        {{.id = 1, .scenario = 0, .target = "Button_3x", .hint = 1}, "there is no Button_3x on kLobby"},
         {{.id = 1, .scenario = 0, .target = "Fixture_TopLeft", .hint = 1}, "Fixture_TopLeft has a top-left pivot"},
         {{.id = 1, .scenario = 0, .target = "Fixture_Inside", .hint = 1}, "lies in the scaled Fixture_Grown"},
         {{.id = 1, .scenario = 0, .shape = ShapeEnum::kNoAction, .disable = "Npc,Nobody"}, "no Nobody to hide"},
@@ -250,10 +258,13 @@ TEST_F(TutorialContentTest, CatchesEachKindOfFault) {
         EXPECT_THAT(Problems(), testing::ElementsAre(HasSubstr(each.problem))) << each.problem;
     }
 
-    // The same rows without their faults pass, found inside another object as well as in the top bar.
-    Table<TutorialTableData>::SetDataList(
-        Rows({{.id = 1, .scenario = 0, .next = 2, .target = "Pages/Button_Hero", .hint = 1},
-              {.id = 2, .scenario = 0, .target = "_mailBoxButton", .hint = 1}}));
+    // The same rows without their faults pass: a target inside another object, in the top bar, and in the battle
+    // that a preparation page leads to.
+    Table<TutorialTableData>::SetDataList(Rows({
+        {.id = 1, .scenario = 0, .next = 2, .target = "Pages/Button_Hero", .hint = 1},
+        {.id = 2, .scenario = 0, .next = 3, .target = "_mailBoxButton", .hint = 1},
+        {.id = 3, .scenario = 0, .page = kAdventureReady, .target = "Button_3x", .hint = 1},
+    }));
     EXPECT_THAT(Problems(), testing::IsEmpty());
 }
 
