@@ -56,8 +56,8 @@ std::vector<Object*> FindBelow(const std::vector<Object*>& outers, std::string_v
     std::vector<Object*> found;
     for (Object* outer : outers) {
         const auto visit = [&](Object& object) {
-            // An outer name's own callback counts, as in "Row[1]/@OnClick".
-            const bool eligible = &object != outer || step.starts_with('@');
+            // An outer name's own callback counts, as in "Row[1]/@OnClick". A copy made for its looks is no control.
+            const bool eligible = (&object != outer || step.starts_with('@')) && !object.IsLooksOnly();
             if (eligible && Matches(object, step) && std::ranges::count(found, &object) == 0) {
                 found.push_back(&object);
             }
@@ -181,7 +181,8 @@ std::optional<Vec2> ReachablePoint(const HitArea& area) {
     }
     for (const float y : kShares) {
         for (const float x : kShares) {
-            if (Vec2 point = rect.min + rect.Size() * Vec2(x, y); TopmostHit(point) == &area) {
+            const Vec2 point = rect.min + rect.Size() * Vec2(x, y);
+            if (const HitArea* hit = TopmostHit(point); hit == &area || IsTutorialHoleOver(hit, area)) {
                 return point;
             }
         }

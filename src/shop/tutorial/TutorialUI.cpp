@@ -186,6 +186,7 @@ void TutorialUI::SetUp(const TutorialTableData& row) {
 }
 
 Routine TutorialUI::ButtonPointer() {
+    _pointedTarget = nullptr;
     _isAdvQuestPlay = false;
     _isPlaying = true;
     _isAdvFailPlay = false;
@@ -250,6 +251,7 @@ Routine TutorialUI::ButtonPointer() {
         copy->SetLocalScale(target->LocalScale());
     }
     _press.Take(*target);
+    _pointedTarget = target;
     PointerTarget::CentreTopLeftSprite(*target);
     _held.HideAgain();
     if (row->TargetUI != "0" && !target->IsActiveInHierarchy()) {
@@ -257,8 +259,13 @@ Routine TutorialUI::ButtonPointer() {
     }
 }
 
+Object* TutorialUI::PointedTarget() const {
+    return _buttonRoot->IsActiveInHierarchy() ? _pointedTarget.Get() : nullptr;
+}
+
 void TutorialUI::ClickButton() {
     StopRoutine("ButtonPointer");
+    _pointedTarget = nullptr;
     ButtonPanel->SetActive(false);
     _buttonRoot->SetActive(false);
     const TutorialTableData* row = _script.Active();

@@ -53,6 +53,10 @@ public:
     bool IsAdvFailTutorial() const { return _isAdvFailPlay; }
     int GetSaveAdvStep() const { return _saveAdvStep; }
 
+    // The object under the hole while a button step waits for its tap, and the hole itself; null otherwise.
+    Object* PointedTarget() const;
+    const HitArea* Hole() const { return _buttonCollider.Get(); }
+
     const TutorialScript& Script() const { return _script; }
     const HeldObjects& Held() const { return _held; }
     const DialogueLines& Lines() const { return _lines; }
@@ -106,6 +110,7 @@ private:
     DialogueLines _lines;
     bool _preventDialogueClick = false;
     PressForward _press;
+    Handle<Object> _pointedTarget;
     Handle<Object> _topInfoUI;
     TutorialActionEventEnum _curActionEvent = TutorialActionEventEnum::kNone;
     bool _isAdvQuestPlay = false;
