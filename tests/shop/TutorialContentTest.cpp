@@ -7,11 +7,15 @@
 #include <set>
 
 #include "core/data/Table.h"
+#include "core/data/XmlDataTable.h"
 #include "core/tables/HeroRows.h"
+#include "core/tables/Language.h"
 #include "core/tables/StageRows.h"
 #include "core/util/SystemUtil.h"
+#include "engine/platform/Settings.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
 #include "lobby/UserInfoUI.h"
@@ -203,6 +207,36 @@ TEST_F(TutorialContentTest, ReachableLevelFollowsTheLevelTable) {
     // 27 stages give 27 x 30 + 10 x (1 + ... + 27) = 4590 experience. Levels 1 to 11 take 70 + 120 + 170 + 220 +
     // 290 + 360 + 450 + 540 + 630 + 740 + 850 = 4440 of it, and the 150 left are short of the 980 of level 12.
     EXPECT_EQ(ReachableLevel(), 12);
+}
+
+// The dialogue box's lines and the hint bubble, for the longest name a player can choose, in each language: a line
+// that had to shrink to fit would read smaller than the rest, and a hint is one line across the screen.
+TEST_F(TutorialContentTest, EveryLineFitsTheDialogueBoxAtItsFullSizeInEachLanguage) {
+    const std::string longestName(16, 'W');
+    Object& overlay = *Instantiate("TutorialUI", Ui());
+    Label& line = *overlay.FindPath("_npcTextLabel_Left")->Get<Label>();
+    Label& hint = *Instantiate("RequestMessageUI", Ui())->FindPath("_label_Text")->Get<Label>();
+    const float fullSize = line.Style().size;
+    constexpr float kScreenWidth = 1280.0f;
+    line.SetText(std::string(400, 'W'));
+    ASSERT_LT(line.PrintedFontSize(), fullSize) << "A line far too long would shrink";
+
+    for (const int language : {10, 23, 20}) {
+        Service<Settings>().SetInt(kLanguageSetting, language);
+        ASSERT_TRUE(XmlDataTable::ReloadTable());
+        for (const RowPtr<DialogueTableData>& dialogue : Table<DialogueTableData>::TableList()) {
+            for (const std::string& text : dialogue->Text) {
+                line.SetText(ReplaceAll(text, "$nickname", longestName));
+                EXPECT_EQ(line.PrintedFontSize(), fullSize) << language << ": " << text;
+            }
+        }
+        for (const RowPtr<RequestMessageTableData>& request : Table<RequestMessageTableData>::TableList()) {
+            hint.SetText(request->Text);
+            EXPECT_LT(hint.PrintedSize().x, kScreenWidth / 2) << language << ": " << request->Text;
+        }
+    }
+    Service<Settings>().SetInt(kLanguageSetting, 10);
+    EXPECT_TRUE(XmlDataTable::ReloadTable());
 }
 
 // Each row stands alone on the lobby, with one fault, beside a dialogue and a hint that are sound.
