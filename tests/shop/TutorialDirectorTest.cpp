@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/UiTree.h"
+#include "lobby/LobbySignals.h"
 #include "net/Network.h"
 #include "net/protocol/messages/Account.h"
 #include "shop/tutorial/TutorialUI.h"
@@ -254,6 +255,26 @@ TEST_F(TutorialDirectorTest, APointerGoesWhereTheNamedCameraShowsTheTarget) {
         director.Owner().Destroy();
         Step();
     }
+}
+
+TEST_F(TutorialDirectorTest, ADirectorThatGoesLeavesTheGameRunningAndNothingToStart) {
+    TutorialUI& director = Make({{.id = 101, .scenario = 1, .pause = true, .target = "Button_Go"}});
+    Object& go = Object::Create("Button_Go", &lobby);
+    go.Add<Button>();
+    director.Play(LobbyPage::kLobby, &lobby);
+    Step();
+    ASSERT_TRUE(TimeManager::IsStop());
+
+    director.Skip();
+    Step();
+    EXPECT_FALSE(TutorialUI::Instance);
+    EXPECT_FALSE(Service<LobbySignals>().tutorialOverlay);
+    EXPECT_FALSE(TimeManager::IsStop());
+    Object& popup = Object::Create("Popup", Ui());
+    popup.SetActive(false);
+    popup.Add<TutorialStartConditionUI>().SetStartUI(LobbyPage::kLobby);
+    popup.SetActive(true);
+    EXPECT_TRUE(Cleared().empty());
 }
 
 TEST_F(TutorialDirectorTest, AFinishedMaskLeavesNothingToPlay) {

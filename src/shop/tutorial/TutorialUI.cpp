@@ -147,6 +147,7 @@ void TutorialUI::SetUp(const TutorialTableData& row) {
         Hide();
         return;
     }
+    _isTutorialAdv = false;
     _isPlaying = true;
     if (!IsShown()) {
         Show();
@@ -422,6 +423,13 @@ void TutorialUI::OnTutorialSkipSecondQuestion() {
 void TutorialUI::Tutorial_Start() {
     _isCheckTutorialPlay = true;
     Play();
+}
+
+void TutorialUI::Skip() {
+    // A step may have stopped the game's time, and nothing would start it again.
+    Hide();
+    Instance = nullptr;
+    Owner().Destroy();
 }
 
 void TutorialUI::Tutorial_Skip() {
