@@ -1,5 +1,6 @@
 // The guided tour's rows against the real scene: each step names a page that reaches the director, a target and
-// hidden objects that exist on that page, a dialogue or a hint that exists, and a level that a new player gets to.
+// hidden objects that exist on that page, a dialogue or a hint that exists, and a level that a new player gets to; and
+// every line fits its box in each language.
 #include <fmt/format.h>
 
 #include <map>
