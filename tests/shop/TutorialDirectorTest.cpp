@@ -219,6 +219,26 @@ TEST_F(TutorialDirectorTest, AButtonStepWaitsForItsTargetThenPassesTheTapOnAfter
     EXPECT_EQ(director.Held().CopyCount(), 0u);
 }
 
+// The opening step is set up once more for the question's answer, unless the answer has already come.
+TEST_F(TutorialDirectorTest, TheOpeningStepIsSetUpTwiceUntilTheQuestionIsAnswered) {
+    Object::Create("Chat", &lobby);
+    for (const bool answered : {false, true}) {
+        TutorialUI::Instance = nullptr;
+        TutorialUI& director = Make({{.id = 300101, .scenario = 3, .shape = ShapeEnum::kDialogue, .dialogue = 7}});
+        auto row = std::const_pointer_cast<TutorialTableData>(Table<TutorialTableData>::GetProperty(300101));
+        // Each set-up hides the chat, and holding keeps every entry.
+        row->DisableUI = "Chat";
+        row->HoldDisableUI = 1;
+        if (answered) {
+            director.Tutorial_Start();
+        }
+        director.Play(LobbyPage::kLobby, &lobby);
+        EXPECT_EQ(director.Held().Hidden().size(), answered ? 1u : 2u) << answered;
+        director.Owner().Destroy();
+        Step();
+    }
+}
+
 // A model's capsule on the target takes no part in the hole: the first box at or below it gives the hole its shape.
 TEST_F(TutorialDirectorTest, TheHoleTakesTheFirstBoxShapedHitAreaBelowACapsule) {
     TutorialUI& director = Make({{.id = 101, .scenario = 1, .target = "Hero"}});
