@@ -130,6 +130,7 @@ private:
 class TutorialStartConditionUI : public Component {
 public:
     void SetStartUI(LobbyPage page) { _startUI = static_cast<int>(page); }
+    LobbyPage StartUI() const { return LobbyPage{_startUI}; }
 
 private:
     void OnEnabled() override;
