@@ -224,11 +224,10 @@ TEST_F(TutorialDirectorTest, TheOpeningStepIsSetUpTwiceUntilTheQuestionIsAnswere
     Object::Create("Chat", &lobby);
     for (const bool answered : {false, true}) {
         TutorialUI::Instance = nullptr;
-        TutorialUI& director = Make({{.id = 300101, .scenario = 3, .shape = ShapeEnum::kDialogue, .dialogue = 7}});
-        auto row = std::const_pointer_cast<TutorialTableData>(Table<TutorialTableData>::GetProperty(300101));
+        TutorialUI& director =
+            Make({{.id = 300101, .scenario = 3, .shape = ShapeEnum::kDialogue, .dialogue = 7, .disable = "Chat"}});
         // Each set-up hides the chat, and holding keeps every entry.
-        row->DisableUI = "Chat";
-        row->HoldDisableUI = 1;
+        std::const_pointer_cast<TutorialTableData>(Table<TutorialTableData>::GetProperty(300101))->HoldDisableUI = 1;
         if (answered) {
             director.Tutorial_Start();
         }
