@@ -41,6 +41,16 @@ void HideHint() {
     }
 }
 
+// A model's capsule gives the hole no shape, so it is passed over for a box further down.
+HitArea* FirstBox(Object& target) {
+    for (HitArea* area : target.GetAllInChildren<HitArea>()) {
+        if (!area->IsCapsule()) {
+            return area;
+        }
+    }
+    return nullptr;
+}
+
 // The questions' answers come back through the application's root object.
 Object& QuestionTarget(Object& director) {
     return TutorialAnswers::Instance ? TutorialAnswers::Instance->Owner() : director;
@@ -239,7 +249,7 @@ Routine TutorialUI::ButtonPointer() {
     _buttonRoot->SetLocalScale(target->LocalScale());
     _buttonRoot->SetLocalEuler(row->TargetUI == "Button_Back" ? Vec3(180.0f, 0.0f, 0.0f) : Vec3(0.0f));
     HitArea* area = nullptr;
-    while (!held || !(area = held->GetInChildren<HitArea>()) || area->IsCapsule()) {
+    while (!held || !(area = FirstBox(*held))) {
         co_await RealSeconds(0.5f);
     }
     target = held.Get();
