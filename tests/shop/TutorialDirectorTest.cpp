@@ -219,6 +219,33 @@ TEST_F(TutorialDirectorTest, AButtonStepWaitsForItsTargetThenPassesTheTapOnAfter
     EXPECT_EQ(director.Held().CopyCount(), 0u);
 }
 
+// A target that never comes (the battle it lives in was refused) gives the game back after a while, with the
+// blocker down, the game running and the scenario at its start; the next calm page plays it from there.
+TEST_F(TutorialDirectorTest, APointerWhoseTargetNeverComesGivesUpAndTheScenarioStartsOver) {
+    TutorialUI& director =
+        Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .next = 102, .shape = ShapeEnum::kNoAction},
+              {.id = 102, .scenario = 1, .page = LobbyPage::kLobby, .pause = true, .target = "Button_Go"}});
+    director.Play(LobbyPage::kLobby, &lobby);
+    ASSERT_EQ(director.Script().Steps().at(1), 102);
+    RunFor(19.0f);
+    EXPECT_TRUE(director.IsShown());
+    EXPECT_TRUE(director.Owner().FindPath("ButtonPanel")->IsActiveInHierarchy());
+
+    RunFor(1.5f);
+    EXPECT_FALSE(director.IsShown());
+    EXPECT_FALSE(director.IsPlaying());
+    EXPECT_FALSE(TimeManager::IsStop());
+    EXPECT_EQ(director.Script().Steps().at(1), 101);
+    EXPECT_TRUE(Cleared().empty());
+
+    Object& go = Object::Create("Button_Go", &lobby);
+    go.Add<Button>();
+    go.Get<HitArea>()->SetSize({180.0f, 70.0f});
+    director.Play(LobbyPage::kLobby, &lobby);
+    RunFor(1.0f);
+    EXPECT_TRUE(director.Owner().FindPath("_buttonCollider")->IsActiveInHierarchy());
+}
+
 // The opening step is set up once more for the question's answer, unless the answer has already come.
 TEST_F(TutorialDirectorTest, TheOpeningStepIsSetUpTwiceUntilTheQuestionIsAnswered) {
     Object::Create("Chat", &lobby);

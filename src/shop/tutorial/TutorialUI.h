@@ -82,7 +82,10 @@ private:
     Routine DisplayDialogue(int dialogueID);
     void ShowLine();
     // Finds the target, lays the hole and a copy of it over the overlay and waits, in real time, for what is missing.
+    // A target that stays away while nothing is under way gives the player back the game: the step's scenario starts
+    // over, as after a new start, rather than leave the blocker up for good.
     Routine ButtonPointer();
+    void GiveUpStep();
 
     FIELD(Object, _uiObj);
     FIELD(Object, _backSprite);
