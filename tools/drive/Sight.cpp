@@ -7,6 +7,7 @@
 #include "engine/text/ColorTags.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/HitArea.h"
+#include "engine/ui/MessageButton.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
@@ -30,6 +31,9 @@ std::vector<std::string> CallbacksOf(const Object& object) {
     }
     if (auto* toggle = object.Get<Toggle>()) {
         names.push_back(toggle->ChangeHandler().FunctionName());
+    }
+    if (const auto* messageButton = object.Get<MessageButton>()) {
+        names.push_back(messageButton->Message().FunctionName());
     }
     std::erase(names, "");
     return names;

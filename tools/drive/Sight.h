@@ -34,6 +34,9 @@ Vec2 DragPoint(std::string_view name);
 // The text of the first label or text list shown at or below the object, without colour tags.
 std::optional<std::string> TextOf(Object& object);
 
+// Whether the tutorial's overlay is up.
+bool IsTutorialShown();
+
 // What is visible, indented, with rectangles (left, bottom, width and height in screen points), texts and states.
 std::string DescribeScreen();
 
