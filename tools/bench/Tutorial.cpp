@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Widget.h"
+#include "shop/tutorial/TutorialUI.h"
 #include "tools/bench/Measures.h"
 #include "tools/bench/Samples.h"
 #include "tools/drive/Player.h"
@@ -25,9 +26,14 @@ Object& Part(Object& tutorial, std::string_view name) {
     return *part;
 }
 
-// Lays the overlay as a step that points at the target does: the hole over it and a copy of its looks on top.
-Object& LayOverlay(Player& player) {
-    Object& tutorial = player.Show("TutorialUI");
+// Lays the director's own overlay as a step that points at the target does: the hole over it and a copy of its
+// looks on top. A veteran has no step left to play, so nothing else moves it.
+Object& LayOverlay() {
+    if (!TutorialUI::Instance) {
+        throw Failure("the tutorial's director is not in the scene");
+    }
+    Object& tutorial = TutorialUI::Instance->Owner();
+    tutorial.SetActive(true);
     Object& target = *drive::FindShown(kTarget).front();
     const auto* area = target.GetInChildren<HitArea>();
     if (!area) {
@@ -53,7 +59,11 @@ Object& LayOverlay(Player& player) {
 void MeasureTutorial(const Effort& effort, Report& report) {
     Player player;
     RunScript(player, "login veteran\n wait 1");
-    Object& overlay = LayOverlay(player);
+    Object& overlay = LayOverlay();
+    player.Step();
+    if (!drive::IsShown("_backSprite") || !drive::IsReachable("_buttonCollider")) {
+        throw Failure("the tutorial's overlay does not lie over the lobby with its hole open");
+    }
     player.Draw();
 
     Samples with;
