@@ -285,8 +285,8 @@ const ListCase kCases[] = {
      CameraPlace("FriendList"), &FriendCount},
     {"guild members", 3, GuildEnum::kMaxGuildMember, "login veteran", &ArrangeMembers, &OpenMembers, "MemberList", 1.0f,
      CameraPlace("MemberList"), [] { return GuildInfoUI::Instance->MemberSlots().size(); }},
-    {"guild ranking", 0, GuildRankUI::kRankedGuilds, "login veteran", &ArrangeGuilds, &OpenRanking, "GuildRankList",
-     1.0f, CameraPlace("GuildRankList"), [] { return ShownCount(GuildRankUI::Instance->Slots()); }},
+    {"guild ranking", 0, GuildRankUI::kRankedGuilds, "login veteran", &ArrangeGuilds, &OpenRanking, "_rankList", 1.0f,
+     WindowPlace("_rankList"), [] { return GuildRankUI::Instance->Ranked().size(); }},
     {"chat", 30, 1000, "login veteran", nullptr, &OpenChat, "_normalChattingList", -1.0f, &ChatPlace, nullptr},
 };
 
