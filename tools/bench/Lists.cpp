@@ -33,6 +33,8 @@ constexpr float kStrokePoints = 450.0f;
 // Far from the simulated players' own uids, and from the ranking's.
 constexpr int64_t kFirstBenchUid = server::kFirstSimulatedUid + 20'000;
 constexpr int64_t kBenchGuildUid = 900'000;
+// Enough rows to fill the view, so that the short side draws as much as the full one.
+constexpr size_t kScreenful = 8;
 // As the mission tables have them.
 constexpr size_t kDailyMissions = 6;
 constexpr size_t kAllMissions = 24;
@@ -133,11 +135,11 @@ void ArrangeMembers(Request& request, size_t rows) {
     }
 }
 
-// The ranking lists the guilds that the stand-in seeds, and as many more as the full list takes.
+// The ranking lists the guilds that the stand-in seeds and so many more, up to the fifty that it shows.
 void ArrangeGuilds(Request& request, size_t rows) {
     for (size_t i = 0; i < GuildRankUI::kRankedGuilds; ++i) {
         const int64_t uid = kBenchGuildUid + 1 + static_cast<int64_t>(i);
-        if (rows < GuildRankUI::kRankedGuilds) {
+        if (i >= rows) {
             request.shared.Remove(server::kGuilds, server::kNoScope, uid);
             continue;
         }
@@ -281,12 +283,12 @@ const ListCase kCases[] = {
      nullptr},
     {"missions", kDailyMissions, kAllMissions, "login veteran", nullptr, &OpenMissions, "MissionList", 1.0f,
      CameraPlace("MissionList"), &MissionCount},
-    {"friends", 3, server::kMostFriends, "login veteran", &ArrangeFriends, &OpenFriends, "FriendList", 1.0f,
+    {"friends", kScreenful, server::kMostFriends, "login veteran", &ArrangeFriends, &OpenFriends, "FriendList", 1.0f,
      CameraPlace("FriendList"), &FriendCount},
-    {"guild members", 3, GuildEnum::kMaxGuildMember, "login veteran", &ArrangeMembers, &OpenMembers, "MemberList", 1.0f,
-     CameraPlace("MemberList"), [] { return GuildInfoUI::Instance->MemberSlots().size(); }},
-    {"guild ranking", 0, GuildRankUI::kRankedGuilds, "login veteran", &ArrangeGuilds, &OpenRanking, "_rankList", 1.0f,
-     WindowPlace("_rankList"), [] { return GuildRankUI::Instance->Ranked().size(); }},
+    {"guild members", kScreenful, GuildEnum::kMaxGuildMember, "login veteran", &ArrangeMembers, &OpenMembers,
+     "MemberList", 1.0f, CameraPlace("MemberList"), [] { return GuildInfoUI::Instance->MemberSlots().size(); }},
+    {"guild ranking", kScreenful, GuildRankUI::kRankedGuilds, "login veteran", &ArrangeGuilds, &OpenRanking,
+     "_rankList", 1.0f, WindowPlace("_rankList"), [] { return GuildRankUI::Instance->Ranked().size(); }},
     {"chat", 30, 1000, "login veteran", nullptr, &OpenChat, "_normalChattingList", -1.0f, &ChatPlace, nullptr},
 };
 
