@@ -286,7 +286,7 @@ const ListCase kCases[] = {
     {"friends", kScreenful, server::kMostFriends, "login veteran", &ArrangeFriends, &OpenFriends, "FriendList", 1.0f,
      CameraPlace("FriendList"), &FriendCount},
     {"guild members", kScreenful, GuildEnum::kMaxGuildMember, "login veteran", &ArrangeMembers, &OpenMembers,
-     "MemberList", 1.0f, CameraPlace("MemberList"), [] { return GuildInfoUI::Instance->MemberSlots().size(); }},
+     "_memberList", 1.0f, WindowPlace("_memberList"), [] { return GuildInfoUI::Instance->Members().size(); }},
     {"guild ranking", kScreenful, GuildRankUI::kRankedGuilds, "login veteran", &ArrangeGuilds, &OpenRanking,
      "_rankList", 1.0f, WindowPlace("_rankList"), [] { return GuildRankUI::Instance->Ranked().size(); }},
     {"chat", 30, 1000, "login veteran", nullptr, &OpenChat, "_normalChattingList", -1.0f, &ChatPlace, nullptr},

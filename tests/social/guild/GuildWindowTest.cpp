@@ -307,6 +307,33 @@ TEST_F(GuildWindowTest, TheBossPageShowsTheSeasonAsItStood) {
     EXPECT_EQ(TextOf("Label_BossState"), "Felled! Back in ") << "a wait of 0 has no text";
 }
 
+TEST_F(GuildWindowTest, AFullGuildsMembersShowThroughAWindowOfRows) {
+    Tell(kGuildSubMaster);
+    GuildInfoUI& page = window.InfoPage();
+    std::vector<GuildMemberInfo> members;
+    for (int64_t uid = 1; uid < 30; ++uid) {
+        members.push_back(Member(uid, ("Member" + std::to_string(uid)).c_str(), kGuildNormalMember));
+    }
+    members.push_back(Member(30, "Robin", kGuildSubMaster));
+    Push(S2C_GuildMemberList{kGuildSubMaster, members});
+    Step();
+    EXPECT_EQ(page.MemberSlots().size(), 9u) << "only the window's rows have objects";
+    EXPECT_EQ(TextOf("Label_MemberCount"), "Members 30/30");
+    EXPECT_TRUE(page.IsSubMaster()) << "the player's own row is read from the list, not from the rows in view";
+
+    DragCamera& camera = *Window().Find("_memberList")->Get<RecycledHeroList>()->GetCamera();
+    for (int frame = 0; frame < 100; ++frame) {
+        camera.SetLocalPosition(camera.LocalPosition() - Vec3(0.0f, 150.0f, 0.0f));
+        Step();
+    }
+    const std::vector<GuildMemberSlotUI*> rows = page.MemberSlots();
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows.front()->Info().nickname, "Member22");
+    EXPECT_EQ(rows.back()->Info().nickname, "Robin");
+    EXPECT_FALSE(rows.back()->Owner().Find("Obj_SetupButton")->IsActiveSelf()) << "no setup button for oneself";
+    EXPECT_TRUE(rows.front()->Owner().Find("Obj_SetupButton")->IsActiveSelf());
+}
+
 TEST_F(GuildWindowTest, TheRankingShowsFiftyGuildsThroughAWindowOfRows) {
     Tell(kGuildNormalMember);
     window.ShowTab(GuildUI::kGuildRank);
