@@ -277,7 +277,7 @@ const ListCase kCases[] = {
      WindowPlace("HeroListUI/_list"), &HeroCount},
     {"items", 12, 150, "login veteran", &ArrangeItems, &OpenItems, "ItemList", 1.0f, &ItemPlace,
      [] { return CardInven::Instance->_itemList.size(); }},
-    {"materials", 20, 300, "login veteran", &ArrangeMaterials, &OpenMaterials, "HeroEnchantUI/_list", 1.0f,
+    {"materials", 40, 300, "login veteran", &ArrangeMaterials, &OpenMaterials, "HeroEnchantUI/_list", 1.0f,
      WindowPlace("HeroEnchantUI/_list"), &HeroCount},
     {"mail", 10, 150, "login new", &ArrangeMail, &OpenMail, "PresentUI/_list", 1.0f, WindowPlace("PresentUI/_list"),
      nullptr},
