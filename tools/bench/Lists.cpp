@@ -257,11 +257,10 @@ void OpenChat(Player& player, size_t lines) {
 
 size_t FriendCount() {
     const FriendListUI* friends = nullptr;
-    for (Object* above = &Shown("FriendList"); above && !friends; above = above->Parent()) {
+    for (Object* above = &Shown("_friendList"); above && !friends; above = above->Parent()) {
         friends = above->Get<FriendListUI>();
     }
-    return static_cast<size_t>(
-        std::ranges::count_if(friends->Slots(), [](const FriendSlot* row) { return row->Owner().IsActiveSelf(); }));
+    return friends->FriendCount();
 }
 
 size_t HeroCount() {
