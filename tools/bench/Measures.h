@@ -27,7 +27,8 @@ void MeasureLists(const Effort& effort, Report& report);
 void MeasureRanking(const Effort& effort, Report& report);
 void MeasureOpening(const Effort& effort, Report& report);
 void MeasureTutorial(const Effort& effort, Report& report);
-// Reports the memory figures again, when the pages keep more than the battles did.
+// Reports the memory figures again, when the pages keep more than the battles did. It must come straight after the
+// drawn battle, for the same reason.
 void MeasurePages(const Effort& effort, Report& report);
 
 }  // namespace ff::bench

@@ -24,11 +24,12 @@ constexpr Effort kQuick{.drawnBattleSeconds = 25.0f,
                         .listRounds = 2,
                         .pageRounds = 20};
 
+// The drawn battle and then the pages come first, since they read the process's peak memory.
 constexpr std::pair<const char*, void (*)(const Effort&, Report&)> kMeasures[] = {
-    {"battle", &MeasureDrawnBattle}, {"startup", &MeasureStartUp}, {"tables", &MeasureTables},
-    {"list", &MeasureLists},         {"ranking", &MeasureRanking}, {"speedup", &MeasureUndrawnBattles},
-    {"growth", &MeasureGrowth},      {"open", &MeasureOpening},    {"tutorial", &MeasureTutorial},
-    {"pages", &MeasurePages},
+    {"battle", &MeasureDrawnBattle},     {"pages", &MeasurePages},   {"startup", &MeasureStartUp},
+    {"tables", &MeasureTables},          {"list", &MeasureLists},    {"ranking", &MeasureRanking},
+    {"speedup", &MeasureUndrawnBattles}, {"growth", &MeasureGrowth}, {"open", &MeasureOpening},
+    {"tutorial", &MeasureTutorial},
 };
 
 }  // namespace
