@@ -67,6 +67,17 @@ protected:
         return uids;
     }
 
+    // Sends a present to every friend who can take one, and answers the queued requests one by one, for the friends
+    // given, so that the next goes.
+    void SendToAll(std::initializer_list<int64_t> answered) {
+        ForgetSent();
+        list.OnAllSendButtonClick();
+        for (const int64_t uid : answered) {
+            Reply(S2C_FriendSendPresent{FriendSendPresentResult_Success, uid, 86'400});
+            TapOk();
+        }
+    }
+
     OtherUserLobbyUI& visit = Open<OtherUserLobbyUI>("OtherUserLobbyUI");
     FriendUI& window = Open<FriendUI>("FriendUI");
     FriendListUI& list = *window.friendListUI;
@@ -91,12 +102,7 @@ TEST_F(FriendsTest, AShorterListHidesTheRestAndSendToAllTakesOnlyThoseDueNow) {
     EXPECT_THAT(ShownUids(), ElementsAre(12, 11, 14, 15, 13));
     EXPECT_EQ(TextOf("Label_FriendCount"), "Friends: 5");
 
-    ForgetSent();
-    list.OnAllSendButtonClick();
-    Reply(S2C_FriendSendPresent{FriendSendPresentResult_Success, 11, 86'400});
-    TapOk();
-    Reply(S2C_FriendSendPresent{FriendSendPresentResult_Success, 14, 86'400});
-    TapOk();
+    SendToAll({11, 14});
     EXPECT_THAT(PresentsSent(), ElementsAre(11, 14, 15)) << "not -5, not a countdown, not a hidden row";
 
     OpenWith({});
@@ -127,12 +133,7 @@ TEST_F(FriendsTest, AFullListShowsThroughAWindowAndKeepsEveryCountdown) {
     EXPECT_NEAR(Row(30).Info().nextSendTime, 4798, 1);
     EXPECT_EQ(LabelOf(Row(30), "Label_NextSendTime"), "1h 19m");
 
-    ForgetSent();
-    list.OnAllSendButtonClick();
-    Reply(S2C_FriendSendPresent{FriendSendPresentResult_Success, 1, 86'400});
-    TapOk();
-    Reply(S2C_FriendSendPresent{FriendSendPresentResult_Success, 2, 86'400});
-    TapOk();
+    SendToAll({1, 2});
     EXPECT_THAT(PresentsSent(), ElementsAre(1, 2, 31)) << "also to friends whose rows are out of view";
 }
 

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "engine/ui/DragCamera.h"
 #include "engine/ui/LayoutTable.h"
@@ -50,6 +51,17 @@ public:
 
     // In display order: slot k shows entry StartSlot() + k.
     const std::deque<Handle<Object>>& Slots() const { return _slotList; }
+    // The same for the slots that show an entry, as their components.
+    template <class Slot>
+    std::vector<Slot*> ShownSlots() const {
+        std::vector<Slot*> shown;
+        for (const Handle<Object>& slot : _slotList) {
+            if (slot && slot->IsActiveSelf()) {
+                shown.push_back(slot->Get<Slot>());
+            }
+        }
+        return shown;
+    }
     int StartSlot() const { return _curStartSlot; }
     DragCamera* GetCamera() const { return _draggableCamera; }
 

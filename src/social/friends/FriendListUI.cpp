@@ -49,13 +49,7 @@ void FriendListUI::Hide() {
 }
 
 std::vector<FriendSlot*> FriendListUI::Slots() const {
-    std::vector<FriendSlot*> slots;
-    for (const Handle<Object>& slot : _friendList->Slots()) {
-        if (slot && slot->IsActiveSelf()) {
-            slots.push_back(slot->Get<FriendSlot>());
-        }
-    }
-    return slots;
+    return _friendList->ShownSlots<FriendSlot>();
 }
 
 // A row's own countdown takes a second off as it starts and one more each second after, so a row made later starts

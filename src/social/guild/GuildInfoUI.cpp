@@ -135,13 +135,7 @@ bool GuildInfoUI::IsMaster() const {
 }
 
 std::vector<GuildMemberSlotUI*> GuildInfoUI::MemberSlots() const {
-    std::vector<GuildMemberSlotUI*> rows;
-    for (const Handle<Object>& slot : _memberList->Slots()) {
-        if (slot && slot->IsActiveSelf()) {
-            rows.push_back(slot->Get<GuildMemberSlotUI>());
-        }
-    }
-    return rows;
+    return _memberList->ShownSlots<GuildMemberSlotUI>();
 }
 
 // The list starts again at the top.

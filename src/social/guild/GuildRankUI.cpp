@@ -41,13 +41,7 @@ void GuildRankUI::Show() {
 }
 
 std::vector<GuildRankListSlot*> GuildRankUI::Slots() const {
-    std::vector<GuildRankListSlot*> rows;
-    for (const Handle<Object>& slot : _rankList->Slots()) {
-        if (slot && slot->IsActiveSelf()) {
-            rows.push_back(slot->Get<GuildRankListSlot>());
-        }
-    }
-    return rows;
+    return _rankList->ShownSlots<GuildRankListSlot>();
 }
 
 // The list starts again at the top.
