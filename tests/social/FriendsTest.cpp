@@ -137,6 +137,16 @@ TEST_F(FriendsTest, AFullListShowsThroughAWindowAndKeepsEveryCountdown) {
     EXPECT_THAT(PresentsSent(), ElementsAre(1, 2, 31)) << "also to friends whose rows are out of view";
 }
 
+TEST_F(FriendsTest, ADeleteAnswerBeforeAnyListChangesNothing) {
+    Push(S2C_DeleteFriend{DeleteFriendResult_NotFriend, 7});
+    Step();
+    EXPECT_THAT(ShownUids(), IsEmpty());
+    OpenWith({MakeFriend(7, 0), MakeFriend(8, 0)});
+    Push(S2C_DeleteFriend{DeleteFriendResult_NotFriend, 7});
+    Step();
+    EXPECT_THAT(ShownUids(), ElementsAre(8));
+}
+
 TEST_F(FriendsTest, TheCountdownShowsTheTimeAfterItsFirstSecond) {
     OpenWith({MakeFriend(1, 3661), MakeFriend(2, 0), MakeFriend(3, -5), MakeFriend(4, 2)});
     EXPECT_EQ(LabelOf(Row(1), "Label_NextSendTime"), "1h 1m");

@@ -181,7 +181,7 @@ ListPlace CameraPlace(std::string_view area) {
     };
 }
 
-// The windowed list of the hero box, whose camera springs back by a row each time the window moves on.
+// A windowed list (RecycledHeroList), whose camera springs back by a row each time the window moves on.
 ListPlace WindowPlace(std::string_view list) {
     return [list] {
         const auto* window = Shown(list).Get<RecycledHeroList>();

@@ -38,7 +38,8 @@ public:
 
     // Makes the window anew. From any start but 0 the camera stays where it is.
     void Rebuild(Source source, int start = 0);
-    // Binds the window anew where it stands, after entries have come or gone; the camera stays.
+    // Binds the window anew where it stands, after entries have come or gone; the camera stays. Nothing happens before
+    // the first rebuild.
     void Refill();
 
     // The same for a vector that outlives the list; `bind` takes the slot's component and the entry.
