@@ -4,9 +4,9 @@
 
 namespace ff {
 
-std::string ChargeTimeText(int64_t nextChargeTime, int64_t now, const std::string& full) {
+std::string ChargeTimeText(int64_t nextChargeTime, int64_t now) {
     if (nextChargeTime == 0) {
-        return full;
+        return "Full";
     }
     const int64_t seconds = nextChargeTime > now ? nextChargeTime - now : 0;
     return Format("{0:D1}:{1:D2}", seconds / 60 % 60, seconds % 60);

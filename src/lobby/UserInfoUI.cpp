@@ -120,9 +120,8 @@ void UserInfoUI::UpdateLabel() {
 Routine UserInfoUI::UpdateChargeTime() {
     for (;;) {
         const int64_t now = MyTime::GetTime_t();
-        const std::string full = GameText("TopInfo_Full");
-        _playPoinChargeLabel->SetText(ChargeTimeText(UserInfo::Instance->_nextChargePPTime, now, full));
-        _specialPlayPointChargeLabel->SetText(ChargeTimeText(UserInfo::Instance->_nextChargeSPTime, now, full));
+        _playPoinChargeLabel->SetText(ChargeTimeText(UserInfo::Instance->_nextChargePPTime, now));
+        _specialPlayPointChargeLabel->SetText(ChargeTimeText(UserInfo::Instance->_nextChargeSPTime, now));
         co_await GameSeconds(kCountdownStepSeconds);
     }
 }

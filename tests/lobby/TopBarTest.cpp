@@ -9,7 +9,7 @@ TEST(TopBarTexts, TheChargeClockDropsHoursAndNeverRunsBackwards) {
         {0, "Full"}, {1061, "1:01"}, {1305, "5:05"}, {4725, "2:05"}, {1000, "0:00"}, {930, "0:00"},
     };
     for (const auto& [nextChargeTime, text] : cases) {
-        EXPECT_EQ(ChargeTimeText(nextChargeTime, 1000, "Full"), text);
+        EXPECT_EQ(ChargeTimeText(nextChargeTime, 1000), text);
     }
 }
 

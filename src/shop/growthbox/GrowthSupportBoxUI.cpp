@@ -34,7 +34,7 @@ void GrowthSupportBoxSlotUI::SetInfo(int tableID) {
     if (!_data || !Table<PresentItemData>::GetProperty(_data->PresentItemID)) {
         return;
     }
-    Label_Level->SetText(GameText("GrowthSupportBoxUI_Level", _data->Level));
+    Label_Level->SetText(Format("Level.{0}", _data->Level));
     _reward->SetInfo(_data->PresentItemID, _data->PresentItemCount);
 }
 
