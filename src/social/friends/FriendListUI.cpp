@@ -28,6 +28,11 @@ bool IsShownRow(const Handle<FriendSlot>& slot) {
     return slot->Owner().IsActiveSelf();
 }
 
+// Only a present that may go now, and not one whose time has run past zero.
+bool IsDueNow(const Handle<FriendSlot>& slot) {
+    return slot && IsShownRow(slot) && slot->Info().nextSendTime == 0;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(FriendListUI);
@@ -101,10 +106,14 @@ void FriendListUI::Recv_S2C_FriendList(const S2C_FriendList& reply) {
     DraggableCamera->SetLocalPosition(kListStart);
 }
 
-// Only a present that may go now, and not one whose time has run past zero.
+void FriendListUI::Update() {
+    // With nobody to give to, the button would do nothing at all. A row's countdown can end at any moment.
+    Button_SendAll->SetEnabled(std::ranges::any_of(_slots, IsDueNow));
+}
+
 void FriendListUI::OnAllSendButtonClick() {
     for (const Handle<FriendSlot>& slot : _slots) {
-        if (slot && IsShownRow(slot) && slot->Info().nextSendTime == 0) {
+        if (IsDueNow(slot)) {
             slot->OnSendTopaz();
         }
     }
