@@ -14,8 +14,18 @@ struct Start {
     // How the run begins: a login, and whatever the account needs first. Empty for the title.
     std::string_view account;
     // From the main lobby to the starting point, as a player gets there. Each round takes it again.
-    std::string_view way;
+    std::string way;
 };
+
+// A battle's way ends once the fight is under way.
+std::string Fight(std::string_view way) {
+    return fmt::format("{}\nuntil shown Button_GiveUp within 60", way);
+}
+
+// The modes whose page leads to the ready page, where the battle starts.
+std::string FightFromReadyPage(std::string_view way) {
+    return Fight(fmt::format("{}\nuntil shown BattleReadyUI\nwait 0.3\ntap Button_BattleStart", way));
+}
 
 constexpr std::string_view kVeteran = "setting BattleSpeed 2\nlogin veteran";
 constexpr std::string_view kNewPlayer = "setting BattleSpeed 2\nlogin new";
@@ -90,66 +100,24 @@ const Start kStarts[] = {
     {"ArenaPage", kVeteran, "tap Button_Battle\ntap Button_Arena"},
 
     // Every kind of battle, started as a player starts it; the monkey begins once the fight is under way.
-    {"Adventure", kVeteran, R"(tap Button_Battle
-tap Button_Stage1
-tap Button_BattleStart
-until shown Button_GiveUp within 60)"},
-    {"Tower", kVeteran, R"(tap Button_Battle
-tap Button_Tower
-until shown _UIObject
-tap _button_BattleStart
-until shown BattleReadyUI
-tap Button_BattleStart
-until shown Button_GiveUp within 60)"},
-    {"DailyDungeon", kVeteran, R"(tap Button_Battle
-tap Button_DailyDungeon
-until shown _uiObj
-tap Button_Enter
-tap MessageBoxUI/_okButton
-until shown Button_GiveUp within 60)"},
-    {"CrystalMine", kVeteran, R"(tap Button_Battle
-tap Button_MiningDungeon
-until shown _uiObj
-tap Button_Dig
-until shown BattleReadyUI
-tap Button_BattleStart
-until shown Button_GiveUp within 60)"},
-    {"WorldBoss", kVeteran, R"(tap Button_Battle
-tap Button_WorldBoss
-until reachable Button_StartBoss
-tap Button_StartBoss
-until shown BattleReadyUI
-wait 0.3
-tap Button_BattleStart
-until shown Button_GiveUp within 60)"},
-    {"Arena", kVeteran, R"(tap Button_Battle
-tap Button_Arena
-until reachable Button_StartArena
-tap Button_StartArena
-until shown BattleReadyUI
-tap Button_BattleStart
-until shown Button_GiveUp within 60)"},
-    {"GuildBoss", kGuildMember, R"(tap Button_Guild
-until shown GuildMemberSlotUI
-until hidden WaitUI
-tap Tab_Toggles4
-until shown _guildBossUI
-until hidden WaitUI
-tap Button_BattleStart
-until shown Button_GiveUp within 60)"},
-    {"HeroPreview", kVeteran, R"(tap Button_Bible
-tap HeroBibleSlot_1006
-until shown HeroBibleHeroInfoUI
-tap Button_Preview
-until shown Button_GiveUp within 60)"},
-    {"NewPlayersFirstBattle", kNewPlayer, R"(tap Button_Battle
-tap Button_Stage1
-tap Button_BattleStart
-until shown Button_GiveUp within 60)"},
-    {"Result", kNewPlayer, R"(tap Button_Battle
-tap Button_Stage1
-tap Button_BattleStart
-until shown BattleResultPanel within 120)"},
+    {"Adventure", kVeteran, FightFromReadyPage("tap Button_Battle\ntap Button_Stage1")},
+    {"Tower", kVeteran,
+     FightFromReadyPage("tap Button_Battle\ntap Button_Tower\nuntil shown _UIObject\ntap _button_BattleStart")},
+    {"DailyDungeon", kVeteran,
+     Fight("tap Button_Battle\ntap Button_DailyDungeon\nuntil shown _uiObj\ntap Button_Enter\ntap "
+           "MessageBoxUI/_okButton")},
+    {"CrystalMine", kVeteran,
+     FightFromReadyPage("tap Button_Battle\ntap Button_MiningDungeon\nuntil shown _uiObj\ntap Button_Dig")},
+    {"WorldBoss", kVeteran, FightFromReadyPage("tap Button_Battle\ntap Button_WorldBoss\ntap Button_StartBoss")},
+    {"Arena", kVeteran, FightFromReadyPage("tap Button_Battle\ntap Button_Arena\ntap Button_StartArena")},
+    {"GuildBoss", kGuildMember,
+     Fight("tap Button_Guild\nuntil shown GuildMemberSlotUI\nuntil hidden WaitUI\ntap Tab_Toggles4\nuntil shown "
+           "_guildBossUI\nuntil hidden WaitUI\ntap Button_BattleStart")},
+    {"HeroPreview", kVeteran,
+     Fight("tap Button_Bible\ntap HeroBibleSlot_1006\nuntil shown HeroBibleHeroInfoUI\ntap Button_Preview")},
+    {"NewPlayersFirstBattle", kNewPlayer, FightFromReadyPage("tap Button_Battle\ntap Button_Stage1")},
+    {"Result", kNewPlayer,
+     "tap Button_Battle\ntap Button_Stage1\ntap Button_BattleStart\nuntil shown BattleResultPanel within 120"},
 };
 
 constexpr int kActions = 120;
