@@ -277,8 +277,11 @@ void FurnishAccount(Request& request, StartingAccount kind) {
     IntroduceSimulatedFriends(request);
     if (kind == StartingAccount::kVeteran) {
         FurnishVeteran(request);
-    } else {
-        FurnishNewPlayer(request);
+        return;
+    }
+    FurnishNewPlayer(request);
+    if (kind == StartingAccount::kPastTutorial) {
+        request.account.progress.tutorial = kTutorialAllDone;
     }
 }
 

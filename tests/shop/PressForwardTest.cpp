@@ -4,6 +4,7 @@
 #include "engine/scene/Members.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/MessageButton.h"
 #include "engine/ui/Toggle.h"
 #include "tests/support/engine/WorldTest.h"
 
@@ -83,6 +84,29 @@ TEST_F(PressForwardTest, AButtonWithoutAClickActionGivesWayToTheToggleAndNeither
     gone.Destroy();
     Step();
     press.Press(row, EndStep());
+    EXPECT_EQ(journal.lines.size(), 3u);
+}
+
+// A message button sends its one message with itself as the sender. Found where no button clicks, it keeps the tap
+// from a toggle beside it, also when it has nothing to send.
+TEST_F(PressForwardTest, AMessageButtonTakesThePressWhereNoButtonClicks) {
+    target.Add<Button>().AddAction(Trigger::kPress, &page, "First");
+    Object& sender = Object::Create("Sender", &target);
+    MessageButton& messageButton = sender.Add<MessageButton>();
+    messageButton.Message().Set(&page, "Second");
+    Toggle& toggle = Object::Create("Switch", &target).Add<Toggle>();
+
+    press.Take(target);
+    EXPECT_FALSE(press.HasButton());
+    EXPECT_TRUE(press.HasMessageButton());
+    EXPECT_FALSE(press.HasToggle());
+    press.Press(row, EndStep());
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"step ended", "Sender second"}));
+
+    messageButton.Message().Set(&page, "");
+    press.Take(target);
+    press.Press(row, EndStep());
+    EXPECT_FALSE(toggle.Value());
     EXPECT_EQ(journal.lines.size(), 3u);
 }
 

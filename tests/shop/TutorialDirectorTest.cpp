@@ -1,9 +1,12 @@
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/time/TimeManager.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Members.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
+#include "engine/ui/UiTree.h"
+#include "lobby/LobbySignals.h"
 #include "net/Network.h"
 #include "net/protocol/messages/Account.h"
 #include "shop/tutorial/TutorialUI.h"
@@ -214,6 +217,64 @@ TEST_F(TutorialDirectorTest, AButtonStepWaitsForItsTargetThenPassesTheTapOnAfter
     EXPECT_FALSE(TimeManager::IsStop());
     EXPECT_FALSE(director.IsShown());
     EXPECT_EQ(director.Held().CopyCount(), 0u);
+}
+
+// A target in the world is pointed at where the camera that the step names shows it, not where another camera that
+// draws its layer would; without a name the pointer takes the target's own position.
+TEST_F(TutorialDirectorTest, APointerGoesWhereTheNamedCameraShowsTheTarget) {
+    Object& stage = Object::Create("StageCamera");
+    stage.Add<Camera>({{"fov", "90"}, {"depth", "2"}});
+    Object::Create("CloseUpCamera").Add<Camera>({{"fov", "20"}, {"depth", "1"}});
+    Object& gate = Object::Create("Gate");
+    gate.SetLocalPosition({5.0f, 0.0f, 10.0f});
+    gate.Add<HitArea>().SetSize({2.0f, 2.0f});
+
+    const struct {
+        const char* camera;
+        Vec3 position;  // of the pointer, in the world
+        Vec2 screen;    // where that is on the screen, through the overlay's camera
+    } cases[] = {
+        // At 10 ahead, a vertical field of 90 degrees shows 10 above the middle and 160 / 9 beside it.
+        {"StageCamera", {}, {820.0f, 360.0f}},
+        {"", {5.0f, 0.0f, 0.0f}, {}},
+    };
+    for (const auto& test : cases) {
+        TutorialUI::Instance = nullptr;
+        TutorialUI& director =
+            Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .target = "Gate", .rootCamera = test.camera}});
+        director.Play(LobbyPage::kLobby, &lobby);
+        Step();
+        const Object& pointer = *director.Owner().FindPath("_buttonRoot");
+        ASSERT_TRUE(pointer.IsActiveInHierarchy()) << test.camera;
+        if (test.screen != Vec2()) {
+            EXPECT_LT(glm::distance(ScreenPosition(pointer), test.screen), 0.01f) << test.camera;
+            EXPECT_EQ(pointer.Position().z, 0.0f);
+        } else {
+            EXPECT_EQ(pointer.Position(), test.position);
+        }
+        director.Owner().Destroy();
+        Step();
+    }
+}
+
+TEST_F(TutorialDirectorTest, ADirectorThatGoesLeavesTheGameRunningAndNothingToStart) {
+    TutorialUI& director = Make({{.id = 101, .scenario = 1, .pause = true, .target = "Button_Go"}});
+    Object& go = Object::Create("Button_Go", &lobby);
+    go.Add<Button>();
+    director.Play(LobbyPage::kLobby, &lobby);
+    Step();
+    ASSERT_TRUE(TimeManager::IsStop());
+
+    director.Skip();
+    Step();
+    EXPECT_FALSE(TutorialUI::Instance);
+    EXPECT_FALSE(Service<LobbySignals>().tutorialOverlay);
+    EXPECT_FALSE(TimeManager::IsStop());
+    Object& popup = Object::Create("Popup", Ui());
+    popup.SetActive(false);
+    popup.Add<TutorialStartConditionUI>().SetStartUI(LobbyPage::kLobby);
+    popup.SetActive(true);
+    EXPECT_TRUE(Cleared().empty());
 }
 
 TEST_F(TutorialDirectorTest, AFinishedMaskLeavesNothingToPlay) {

@@ -21,6 +21,8 @@ struct TutorialStep {
     ShapeEnum shape = ShapeEnum::kButton;
     int32_t dialogue = 0;
     bool pause = false;
+    const char* target = "";
+    const char* rootCamera = "";
 };
 
 inline std::vector<RowPtr<TutorialTableData>> Rows(std::initializer_list<TutorialStep> steps) {
@@ -37,6 +39,8 @@ inline std::vector<RowPtr<TutorialTableData>> Rows(std::initializer_list<Tutoria
         row->ShapeType = step.shape;
         row->DialogueID = step.dialogue;
         row->GamePause = step.pause;
+        row->TargetUI = step.target;
+        row->RootCamera = step.rootCamera;
         rows.push_back(row);
     }
     return rows;

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widget.h"
+#include "lobby/LobbySignals.h"
 #include "lobby/UserInfoUI.h"
 #include "net/Network.h"
 #include "net/Requests.h"
@@ -17,6 +18,7 @@
 #include "shop/tutorial/DialogueSpeakers.h"
 #include "shop/tutorial/PointerTarget.h"
 #include "shop/tutorial/RequestMessageUI.h"
+#include "shop/tutorial/TutorialAnswers.h"
 
 namespace ff {
 
@@ -39,11 +41,19 @@ void HideHint() {
     }
 }
 
+// The questions' answers come back through the application's root object.
+Object& QuestionTarget(Object& director) {
+    return TutorialAnswers::Instance ? TutorialAnswers::Instance->Owner() : director;
+}
+
 }  // namespace
 
 void TutorialUI::OnCreated() {
     Hide();
     AddHandler(this, &TutorialUI::Recv_S2C_TutorialClear);
+    LobbySignals& lobby = Service<LobbySignals>();
+    lobby.tutorialOverlay = &Owner();
+    lobby.pageCalm.Connect(*this, [this](LobbyPage page, Object& object) { Play(page, &object); });
     const int64_t mask = Network::Instance ? Network::Instance->_tutorial : 0;
     _script.Build(mask, Table<TutorialTableData>::TableList());
 }
@@ -137,6 +147,7 @@ void TutorialUI::SetUp(const TutorialTableData& row) {
         Hide();
         return;
     }
+    _isTutorialAdv = false;
     _isPlaying = true;
     if (!IsShown()) {
         Show();
@@ -176,6 +187,7 @@ void TutorialUI::SetUp(const TutorialTableData& row) {
 }
 
 Routine TutorialUI::ButtonPointer() {
+    _pointedTarget = nullptr;
     _isAdvQuestPlay = false;
     _isPlaying = true;
     _isAdvFailPlay = false;
@@ -240,6 +252,7 @@ Routine TutorialUI::ButtonPointer() {
         copy->SetLocalScale(target->LocalScale());
     }
     _press.Take(*target);
+    _pointedTarget = target;
     PointerTarget::CentreTopLeftSprite(*target);
     _held.HideAgain();
     if (row->TargetUI != "0" && !target->IsActiveInHierarchy()) {
@@ -247,8 +260,13 @@ Routine TutorialUI::ButtonPointer() {
     }
 }
 
+Object* TutorialUI::PointedTarget() const {
+    return _buttonRoot->IsActiveInHierarchy() ? _pointedTarget.Get() : nullptr;
+}
+
 void TutorialUI::ClickButton() {
     StopRoutine("ButtonPointer");
+    _pointedTarget = nullptr;
     ButtonPanel->SetActive(false);
     _buttonRoot->SetActive(false);
     const TutorialTableData* row = _script.Active();
@@ -391,18 +409,27 @@ void TutorialUI::Recv_S2C_TutorialClear(const S2C_TutorialClear& message) {
 }
 
 void TutorialUI::OnPlayTutorialCheck() {
-    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay"), &Owner(), "Tutorial_Start", std::nullopt,
-                                           &Owner(), "OnTutorialSkipSecondQuestion", std::nullopt);
+    Object& target = QuestionTarget(Owner());
+    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay"), &target, "Tutorial_Start", std::nullopt,
+                                           &target, "OnTutorialSkipSecondQuestion", std::nullopt);
 }
 
 void TutorialUI::OnTutorialSkipSecondQuestion() {
-    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay2"), &Owner(), "Tutorial_Skip", std::nullopt,
-                                           &Owner(), "Tutorial_Start", std::nullopt);
+    Object& target = QuestionTarget(Owner());
+    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay2"), &target, "Tutorial_Skip", std::nullopt,
+                                           &target, "Tutorial_Start", std::nullopt);
 }
 
 void TutorialUI::Tutorial_Start() {
     _isCheckTutorialPlay = true;
     Play();
+}
+
+void TutorialUI::Skip() {
+    // A step may have stopped the game's time, and nothing would start it again.
+    Hide();
+    Instance = nullptr;
+    Owner().Destroy();
 }
 
 void TutorialUI::Tutorial_Skip() {

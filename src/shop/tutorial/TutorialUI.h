@@ -52,6 +52,17 @@ public:
     bool IsAdvQuestTutorial() const { return _isAdvQuestPlay; }
     bool IsAdvFailTutorial() const { return _isAdvFailPlay; }
     int GetSaveAdvStep() const { return _saveAdvStep; }
+    // Nothing pauses the director itself, and no step follows an adventure of its own yet.
+    bool IsPause() const { return false; }
+    bool IsTutorialAdv() const { return _isTutorialAdv; }
+    // The first step of a scenario has an ID ending in 01.
+    static bool IsStartScenarioTutorial(int ID) { return ID % 100 == 1; }
+    // The director goes for good: no overlay, no Instance, and nothing for a pop-up to start.
+    void Skip();
+
+    // The object under the hole while a button step waits for its tap, and the hole itself; null otherwise.
+    Object* PointedTarget() const;
+    const HitArea* Hole() const { return _buttonCollider.Get(); }
 
     const TutorialScript& Script() const { return _script; }
     const HeldObjects& Held() const { return _held; }
@@ -106,10 +117,12 @@ private:
     DialogueLines _lines;
     bool _preventDialogueClick = false;
     PressForward _press;
+    Handle<Object> _pointedTarget;
     Handle<Object> _topInfoUI;
     TutorialActionEventEnum _curActionEvent = TutorialActionEventEnum::kNone;
     bool _isAdvQuestPlay = false;
     bool _isAdvFailPlay = false;
+    bool _isTutorialAdv = false;
     int _saveAdvStep = 0;
 };
 
