@@ -169,11 +169,11 @@ TEST_P(Monkey, LeavesNoFaultAndAWayHome) {
             } catch (const std::exception& closed) {
                 // What the monkey did in an earlier round, such as putting a hero in the team, can close the way.
                 // The game is not stuck, since the way home has just been found, so the monkey starts where the
-                // way stopped.
-                if (round == 0) {
+                // way stopped. A fault that the game logged on the way is one all the same.
+                const std::string_view reason = closed.what();
+                if (round == 0 || reason.find("fault: ") != std::string_view::npos) {
                     throw;
                 }
-                const std::string_view reason = closed.what();
                 fmt::print("Round {}: the way to {} is closed, and the monkey starts where it stopped: {}\n", round + 1,
                            start.name, reason.substr(0, reason.find("\n\nOn the screen")));
             }
