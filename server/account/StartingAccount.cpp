@@ -68,13 +68,13 @@ void FurnishCommon(Request& request) {
 // A scenario that the tables do not have counts as done from the start, so that the mask reaches all done once the
 // ones that are there are cleared.
 int64_t UnplayedScenarios(const TableSet& tables) {
-    int64_t mask = kTutorialAllDone;
+    int64_t mask = kTutorialScenarioBits;
     for (const RowPtr<TutorialTableData>& row : tables.Rows<TutorialTableData>()) {
         if (row->Scenario >= 0 && row->Scenario < kTutorialScenarios) {
             mask &= ~(int64_t{1} << row->Scenario);
         }
     }
-    return mask;
+    return SettledTutorial(mask);
 }
 
 void FurnishNewPlayer(Request& request) {

@@ -1,6 +1,7 @@
 // Where the tutorial lies in the real scene decides which taps it takes: over every page and pop-up, under the dialogs
 // and the busy indicators (the connection's is the request's look, at the same depth), with its hole over its blocker.
 // And the player must see the button that the hole leads to just where it is.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/dialogs/Indicators.h"
@@ -25,11 +26,15 @@ std::string TopmostAt(Vec2 point) {
 
 TEST(TutorialLayer, TakesTapsUnderTheDialogsAndBusyIndicatorsAndOverEverythingElse) {
     drive::Player player;
-    drive::RunScript(player, "login new tutorial\nuntil shown _spriteBgDialog");
-    for (int line = 0; line < 3; ++line) {
-        drive::RunScript(player, "tap _spriteBgDialog\nwait 0.2");
+    drive::RunScript(player, "login new tutorial");
+    // The welcome's two dialogues, then the one before the step that points at the Battle button.
+    for (const auto& [step, lines] : {std::pair{101, 4}, std::pair{102, 2}, std::pair{201, 2}}) {
+        drive::RunScript(player, fmt::format("until tutorial step {}\nuntil shown _spriteBgDialog", step));
+        for (int line = 0; line < lines; ++line) {
+            drive::RunScript(player, "tap _spriteBgDialog\nwait 0.2");
+        }
     }
-    drive::RunScript(player, "until reachable _buttonCollider");
+    drive::RunScript(player, "until tutorial step 202\nuntil reachable _buttonCollider");
     const Vec2 hole = Center(TutorialUI::Instance->Hole()->ScreenRect());
     Object& root = World::Current().Root();
 

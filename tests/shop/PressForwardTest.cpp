@@ -1,6 +1,7 @@
 #include "shop/tutorial/PressForward.h"
 
 #include "core/time/TimeManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Members.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
@@ -85,6 +86,35 @@ TEST_F(PressForwardTest, AButtonWithoutAClickActionGivesWayToTheToggleAndNeither
     Step();
     press.Press(row, EndStep());
     EXPECT_EQ(journal.lines.size(), 3u);
+}
+
+// A press that reaches nothing is written down for the developers, also when the button's click action has lost its
+// target or has no name.
+TEST_F(PressForwardTest, APressThatReachesNothingIsLogged) {
+    std::vector<std::string> logged;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+        if (line == "Button send message error") {
+            logged.emplace_back(line);
+        }
+    });
+    Object& keeper = Object::Create("Keeper", &page);
+    keeper.Add<Journal>();
+    Object& nameless = Object::Create("Nameless", &page);
+    nameless.Add<Button>().AddAction(Trigger::kClick, &page, "");
+    Object& orphaned = Object::Create("Orphaned", &page);
+    orphaned.Add<Button>().AddAction(Trigger::kClick, &keeper, "First");
+    Object& bare = Object::Create("Bare", &page);
+
+    for (Object* control : {&nameless, &orphaned, &bare}) {
+        press.Take(*control);
+        if (control == &orphaned) {
+            keeper.Destroy();
+            Step();
+        }
+        press.Press(row, EndStep());
+    }
+    EXPECT_EQ(logged.size(), 3u);
+    EXPECT_EQ(journal.lines, std::vector<std::string>(3, "step ended"));
 }
 
 // A message button sends its one message with itself as the sender. Found where no button clicks, it keeps the tap

@@ -23,6 +23,8 @@ struct TutorialStep {
     bool pause = false;
     const char* target = "";
     const char* rootCamera = "";
+    int32_t hint = 0;
+    const char* disable = "";
 };
 
 inline std::vector<RowPtr<TutorialTableData>> Rows(std::initializer_list<TutorialStep> steps) {
@@ -41,6 +43,8 @@ inline std::vector<RowPtr<TutorialTableData>> Rows(std::initializer_list<Tutoria
         row->GamePause = step.pause;
         row->TargetUI = step.target;
         row->RootCamera = step.rootCamera;
+        row->RequestMessageID = step.hint;
+        row->DisableUI = step.disable;
         rows.push_back(row);
     }
     return rows;

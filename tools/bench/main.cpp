@@ -14,18 +14,22 @@ constexpr Effort kFull{.drawnBattleSeconds = 600.0f,
                        .repeatedBattles = 100,
                        .starts = 15,
                        .tableLoads = 2000,
-                       .listRounds = 8};
+                       .listRounds = 8,
+                       .pageRounds = 100};
 constexpr Effort kQuick{.drawnBattleSeconds = 25.0f,
                         .undrawnBattles = 1,
                         .repeatedBattles = 20,
                         .starts = 5,
                         .tableLoads = 300,
-                        .listRounds = 2};
+                        .listRounds = 2,
+                        .pageRounds = 20};
 
+// The drawn battle and then the pages come first, since they read the process's peak memory.
 constexpr std::pair<const char*, void (*)(const Effort&, Report&)> kMeasures[] = {
-    {"battle", &MeasureDrawnBattle}, {"startup", &MeasureStartUp}, {"tables", &MeasureTables},
-    {"list", &MeasureList},          {"ranking", &MeasureRanking}, {"speedup", &MeasureUndrawnBattles},
-    {"growth", &MeasureGrowth},
+    {"battle", &MeasureDrawnBattle},     {"pages", &MeasurePages},   {"startup", &MeasureStartUp},
+    {"tables", &MeasureTables},          {"list", &MeasureLists},    {"ranking", &MeasureRanking},
+    {"speedup", &MeasureUndrawnBattles}, {"growth", &MeasureGrowth}, {"open", &MeasureOpening},
+    {"tutorial", &MeasureTutorial},
 };
 
 }  // namespace

@@ -8,6 +8,20 @@
 #include "engine/ui/Toggle.h"
 
 namespace ff {
+namespace {
+
+// A call with no target of its own goes to its sender; one whose target is gone, or that names nothing, reaches
+// nobody and is not run.
+bool RunAddressed(NamedCall& call, Object& sender) {
+    call.AdoptTarget(sender);
+    if (!call.Target() || call.FunctionName().empty()) {
+        return false;
+    }
+    call.Run(sender);
+    return true;
+}
+
+}  // namespace
 
 void PressForward::Take(Object& target) {
     Clear();
@@ -45,16 +59,14 @@ void PressForward::Press(const TutorialTableData& pressed, const std::function<v
 
 bool PressForward::Forward(const Controls& controls) {
     if (const Handle<Button>& button = controls.button) {
-        if (ButtonAction* action = button->FirstAction(Trigger::kClick)) {
-            action->Run(button->Owner());
+        ButtonAction* action = button->FirstAction(Trigger::kClick);
+        if (action && RunAddressed(*action, button->Owner())) {
             return true;
         }
     }
     if (const Handle<MessageButton>& messageButton = controls.messageButton) {
         NamedCall message = messageButton->Message();
-        message.AdoptTarget(messageButton->Owner());
-        if (message.Target() && !message.FunctionName().empty()) {
-            message.Run(messageButton->Owner());
+        if (RunAddressed(message, messageButton->Owner())) {
             return true;
         }
     }

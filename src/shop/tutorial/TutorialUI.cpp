@@ -13,6 +13,7 @@
 #include "lobby/LobbySignals.h"
 #include "lobby/UserInfoUI.h"
 #include "net/Network.h"
+#include "net/PacketManager.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Account.h"
 #include "shop/tutorial/DialogueSpeakers.h"
@@ -39,6 +40,27 @@ void HideHint() {
     if (RequestMessageUI::Instance) {
         RequestMessageUI::Instance->Hide();
     }
+}
+
+// How long a pointer looks for a target that does not come while nothing else is under way. Past it the step cannot
+// be meant to play here (a battle whose start was refused, say), and the scenario is left to start over.
+constexpr float kPointerPatienceSeconds = 20.0f;
+
+// Something the target may still be waiting for: a connection being made, a request in flight.
+bool BusyAround() {
+    return (ConnectUI::Instance && ConnectUI::Instance->IsShown()) ||
+           (WaitUI::Instance && WaitUI::Instance->IsShown()) ||
+           (PacketManager::Instance && PacketManager::Instance->WaitingCount() > 0);
+}
+
+// A model's capsule gives the hole no shape, so it is passed over for a box further down.
+HitArea* FirstBox(Object& target) {
+    for (HitArea* area : target.GetAllInChildren<HitArea>()) {
+        if (!area->IsCapsule()) {
+            return area;
+        }
+    }
+    return nullptr;
 }
 
 // The questions' answers come back through the application's root object.
@@ -201,6 +223,7 @@ Routine TutorialUI::ButtonPointer() {
         co_await RealSeconds(0.5f);
     }
     Object* target = nullptr;
+    float searched = 0.0f;
     while (true) {
         if (!_topInfoUI && UserInfoUI::Instance) {
             _topInfoUI = &UserInfoUI::Instance->Owner();
@@ -210,6 +233,11 @@ Routine TutorialUI::ButtonPointer() {
             break;
         }
         co_await RealSeconds(0.5f);
+        searched = BusyAround() ? searched : searched + 0.5f;
+        if (searched >= kPointerPatienceSeconds) {
+            GiveUpStep();
+            co_return;
+        }
     }
     Handle<Object> held = target;
     ButtonPanel->SetActive(true);
@@ -239,7 +267,7 @@ Routine TutorialUI::ButtonPointer() {
     _buttonRoot->SetLocalScale(target->LocalScale());
     _buttonRoot->SetLocalEuler(row->TargetUI == "Button_Back" ? Vec3(180.0f, 0.0f, 0.0f) : Vec3(0.0f));
     HitArea* area = nullptr;
-    while (!held || !(area = held->GetInChildren<HitArea>()) || area->IsCapsule()) {
+    while (!held || !(area = FirstBox(*held))) {
         co_await RealSeconds(0.5f);
     }
     target = held.Get();
@@ -346,6 +374,15 @@ void TutorialUI::ClickDialogue() {
         StopRoutine("DisplayDialogue");
         StartRoutine("DisplayDialogue", DisplayDialogue(0));
     }
+}
+
+void TutorialUI::GiveUpStep() {
+    const TutorialTableData& row = *_script.Active();
+    Log::Error("The tutorial found no {} on its page; scenario {} starts over", row.TargetUI, row.Scenario);
+    _held.Restore(0);
+    _script.StartOver(row.Scenario);
+    HideHint();
+    Hide();
 }
 
 void TutorialUI::RecoveryObject() {

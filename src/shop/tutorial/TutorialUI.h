@@ -82,7 +82,10 @@ private:
     Routine DisplayDialogue(int dialogueID);
     void ShowLine();
     // Finds the target, lays the hole and a copy of it over the overlay and waits, in real time, for what is missing.
+    // A target that stays away while nothing is under way gives the player back the game: the step's scenario starts
+    // over, as after a new start, rather than leave the blocker up for good.
     Routine ButtonPointer();
+    void GiveUpStep();
 
     FIELD(Object, _uiObj);
     FIELD(Object, _backSprite);
@@ -130,6 +133,7 @@ private:
 class TutorialStartConditionUI : public Component {
 public:
     void SetStartUI(LobbyPage page) { _startUI = static_cast<int>(page); }
+    LobbyPage StartUI() const { return LobbyPage{_startUI}; }
 
 private:
     void OnEnabled() override;
