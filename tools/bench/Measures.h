@@ -14,6 +14,9 @@ struct Effort {
     int starts;
     int tableLoads;
     int listRounds;
+    int idleRounds;
+    // Of real time, on each side of a round.
+    double idleSeconds;
 };
 
 // This one must come first, since it reads the process's peak memory.
@@ -24,5 +27,6 @@ void MeasureStartUp(const Effort& effort, Report& report);
 void MeasureTables(const Effort& effort, Report& report);
 void MeasureList(const Effort& effort, Report& report);
 void MeasureRanking(const Effort& effort, Report& report);
+void MeasureIdle(const Effort& effort, Report& report);
 
 }  // namespace ff::bench

@@ -17,7 +17,7 @@ struct Goal {
 constexpr Goal kGoals[] = {
     {"frame_ratio", 1.5},  {"hitch_ratio", 1.5},    {"logic_share", 0.1},   {"startup_ratio", 2.0},
     {"tables_ratio", 3.0}, {"list_ratio", 1.2},     {"ranking_ratio", 1.2}, {"battle_speedup", 100.0, true},
-    {"memory_ratio", 2.0}, {"growth_percent", 2.0},
+    {"memory_ratio", 2.0}, {"growth_percent", 2.0}, {"idle_cpu", 1.5},
 };
 
 const Goal& GoalOf(Figure figure) {

@@ -6,7 +6,7 @@
 
 namespace ff::bench {
 
-enum class Figure { kFrame, kHitch, kLogic, kStartUp, kTables, kList, kRanking, kSpeedUp, kMemory, kGrowth };
+enum class Figure { kFrame, kHitch, kLogic, kStartUp, kTables, kList, kRanking, kSpeedUp, kMemory, kGrowth, kIdle };
 
 class Report {
 public:

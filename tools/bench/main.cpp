@@ -14,18 +14,22 @@ constexpr Effort kFull{.drawnBattleSeconds = 600.0f,
                        .repeatedBattles = 100,
                        .starts = 15,
                        .tableLoads = 2000,
-                       .listRounds = 8};
+                       .listRounds = 8,
+                       .idleRounds = 5,
+                       .idleSeconds = 4.0};
 constexpr Effort kQuick{.drawnBattleSeconds = 25.0f,
                         .undrawnBattles = 1,
                         .repeatedBattles = 20,
                         .starts = 5,
                         .tableLoads = 300,
-                        .listRounds = 2};
+                        .listRounds = 2,
+                        .idleRounds = 2,
+                        .idleSeconds = 2.0};
 
 constexpr std::pair<const char*, void (*)(const Effort&, Report&)> kMeasures[] = {
     {"battle", &MeasureDrawnBattle}, {"startup", &MeasureStartUp}, {"tables", &MeasureTables},
     {"list", &MeasureList},          {"ranking", &MeasureRanking}, {"speedup", &MeasureUndrawnBattles},
-    {"growth", &MeasureGrowth},
+    {"growth", &MeasureGrowth},      {"idle", &MeasureIdle},
 };
 
 }  // namespace
