@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
                                       .seed = std::random_device()(),
                                       .chatter = true};
     bool veteran = false;
+    bool pastTutorial = false;
 
     CLI::App app("The stand-in content, login and game server of Fivefold. It listens on loopback only.");
     app.footer(
@@ -56,9 +57,12 @@ int main(int argc, char** argv) {
     app.add_option("--game-port", options.gamePort)->capture_default_str();
     app.add_option("--seed", options.seed, "Of drops and other chances");
     app.add_flag("--veteran", veteran, "A new login starts rich, with every mode open");
+    app.add_flag("--past-tutorial", pastTutorial, "A new login starts with its tutorial done");
     CLI11_PARSE(app, argc, argv);
     if (veteran) {
         options.startingAccounts = {ff::server::StartingAccount::kVeteran};
+    } else if (pastTutorial) {
+        options.startingAccounts = {ff::server::StartingAccount::kPastTutorial};
     }
     if (app.count("--content-port") + app.count("--login-port") + app.count("--game-port") == 0) {
         options.portMoves = kPortMoves;

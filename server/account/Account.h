@@ -26,9 +26,17 @@ inline constexpr int kArenaDeck = 3;
 inline constexpr int16_t kNoHero = -1;
 inline constexpr int64_t kNotWorn = -1;
 inline constexpr int64_t kNever = -1;
-// Scenarios 0 to 30 take a bit each. All done stays positive: the client reads the mask as a signed number.
-inline constexpr int kTutorialScenarios = 31;
-inline constexpr int64_t kTutorialAllDone = (int64_t{1} << kTutorialScenarios) - 1;
+// Scenarios 0 to 29 take a bit each; bit 30 marks the whole tutorial done, as the client's skip sets it. All done
+// stays positive: the client reads the mask as a signed number.
+inline constexpr int kTutorialScenarios = 30;
+inline constexpr int64_t kTutorialScenarioBits = (int64_t{1} << kTutorialScenarios) - 1;
+inline constexpr int64_t kTutorialAllDone = (int64_t{1} << (kTutorialScenarios + 1)) - 1;
+
+// With every scenario done the mark of the whole tutorial follows, so that a new player starts at 0 and ends at all
+// done.
+inline int64_t SettledTutorial(int64_t mask) {
+    return (mask & kTutorialScenarioBits) == kTutorialScenarioBits ? mask | kTutorialAllDone : mask;
+}
 
 // 1 January 1970 was a Thursday; Sunday is 0.
 constexpr uint8_t Weekday(int64_t now) {

@@ -68,13 +68,13 @@ void FurnishCommon(Request& request) {
 // A scenario that the tables do not have counts as done from the start, so that the mask reaches all done once the
 // ones that are there are cleared.
 int64_t UnplayedScenarios(const TableSet& tables) {
-    int64_t mask = kTutorialAllDone;
+    int64_t mask = kTutorialScenarioBits;
     for (const RowPtr<TutorialTableData>& row : tables.Rows<TutorialTableData>()) {
         if (row->Scenario >= 0 && row->Scenario < kTutorialScenarios) {
             mask &= ~(int64_t{1} << row->Scenario);
         }
     }
-    return mask;
+    return SettledTutorial(mask);
 }
 
 void FurnishNewPlayer(Request& request) {
@@ -277,8 +277,11 @@ void FurnishAccount(Request& request, StartingAccount kind) {
     IntroduceSimulatedFriends(request);
     if (kind == StartingAccount::kVeteran) {
         FurnishVeteran(request);
-    } else {
-        FurnishNewPlayer(request);
+        return;
+    }
+    FurnishNewPlayer(request);
+    if (kind == StartingAccount::kPastTutorial) {
+        request.account.progress.tutorial = kTutorialAllDone;
     }
 }
 

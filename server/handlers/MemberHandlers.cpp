@@ -147,8 +147,8 @@ HANDLER(C2S_Coupon) {
 
 HANDLER(C2S_TutorialClear) {
     int64_t& mask = request.account.progress.tutorial;
-    if (message.tutorialIdx >= 0 && message.tutorialIdx < kTutorialScenarios) {
-        mask |= int64_t{1} << message.tutorialIdx;
+    if (message.tutorialIdx >= 0 && message.tutorialIdx <= kTutorialScenarios) {
+        mask = SettledTutorial(mask | int64_t{1} << message.tutorialIdx);
     }
     request.Reply(S2C_TutorialClear{mask});
 }

@@ -144,7 +144,8 @@ public:
         _server.emplace(
             std::vector<std::string>{Program("fivefold-server"), "--database", Database().string(), "--content-port",
                                      std::to_string(_ports.content), "--login-port", std::to_string(_ports.login),
-                                     "--game-port", std::to_string(_ports.game), "--seed", std::to_string(Seed())},
+                                     "--game-port", std::to_string(_ports.game), "--seed", std::to_string(Seed()),
+                                     "--past-tutorial"},
             Temporary(), output);
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (std::sscanf(ReadFile(output).value_or("").c_str(), "ready content=%d login=%d game=%d", &_ports.content,

@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "lobby/LobbySignals.h"
 #include "net/protocol/messages/Shop.h"
+#include "shop/growthbox/GrowthSupportBoxUI.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace ff {
@@ -84,6 +85,10 @@ TEST_F(PackageQueueTest, WhileTheTutorialPlaysNeitherTheTipNorTheWalkStarts) {
     Step();
     EXPECT_EQ(TipShown(), "");
     EXPECT_TRUE(Sent<C2S_MonthlyPackageInfo>().empty());
+    // Nor does a level gift that becomes ready meanwhile light its tip.
+    Open<GrowthSupportBoxUI>("GrowthSupportBoxUI").IsEnableReward = true;
+    lobby.CheckGrowthSupportBoxTip();
+    EXPECT_EQ(TipShown(), "");
 
     // The next arrival after the tutorial tries again.
     overlay.SetActive(false);
@@ -91,6 +96,8 @@ TEST_F(PackageQueueTest, WhileTheTutorialPlaysNeitherTheTipNorTheWalkStarts) {
     Step();
     EXPECT_EQ(TipShown(), GameText("LobbyUI_NpcTip_2"));
     EXPECT_EQ(Sent<C2S_MonthlyPackageInfo>().size(), 1u);
+    lobby.CheckGrowthSupportBoxTip();
+    EXPECT_EQ(TipShown(), GameText("LobbyUI_NpcTip_3"));
     Service<LobbySignals>().tutorialOverlay = {};
 }
 

@@ -19,23 +19,25 @@ std::vector<int> ScenariosInTables(const TableSet& tables) {
     return scenarios;
 }
 
-// A new player has exactly the scenarios of the tables to play; clearing each of them, in any order and some twice,
-// reaches all done, which the next greeting repeats.
+// A new player has exactly the scenarios of the tables to play, and the mark of the whole tutorial still to earn;
+// clearing each of them, in any order and some twice, reaches all done, which the next greeting repeats.
 TEST_F(TutorialFlow, ANewPlayerClearsTheScenariosOfTheTablesUpToAllDone) {
     const std::vector<int> scenarios = ScenariosInTables(*tables);
     ASSERT_FALSE(scenarios.empty());
     const int64_t uid = LogIn("guest").loginAccountInfo.at(0)._uid;
     int64_t mask = Greet("guest", uid).tutorial;
-    for (int scenario = 0; scenario < 31; ++scenario) {
+    for (int scenario = 0; scenario < 30; ++scenario) {
         const bool inTables = std::ranges::find(scenarios, scenario) != scenarios.end();
         EXPECT_EQ((mask >> scenario & 1) == 0, inTables) << scenario;
     }
-    EXPECT_EQ(mask >> 31, 0);
+    EXPECT_EQ(mask >> 30, 0);
 
     for (auto scenario = scenarios.rbegin(); scenario != scenarios.rend(); ++scenario) {
+        EXPECT_EQ(mask >> 30, 0);
         mask = Ask<S2C_TutorialClear>(C2S_TutorialClear{*scenario}).tutorial;
         EXPECT_NE(mask >> *scenario & 1, 0);
     }
+    EXPECT_EQ(mask, kAllDone);
     EXPECT_EQ(Ask<S2C_TutorialClear>(C2S_TutorialClear{scenarios.front()}).tutorial, kAllDone);
     EXPECT_EQ(Greet("guest", uid).tutorial, kAllDone);
 }

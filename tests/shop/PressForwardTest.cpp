@@ -1,9 +1,11 @@
 #include "shop/tutorial/PressForward.h"
 
 #include "core/time/TimeManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Members.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/MessageButton.h"
 #include "engine/ui/Toggle.h"
 #include "tests/support/engine/WorldTest.h"
 
@@ -83,6 +85,58 @@ TEST_F(PressForwardTest, AButtonWithoutAClickActionGivesWayToTheToggleAndNeither
     gone.Destroy();
     Step();
     press.Press(row, EndStep());
+    EXPECT_EQ(journal.lines.size(), 3u);
+}
+
+// A press that reaches nothing is written down for the developers, also when the button's click action has lost its
+// target or has no name.
+TEST_F(PressForwardTest, APressThatReachesNothingIsLogged) {
+    std::vector<std::string> logged;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+        if (line == "Button send message error") {
+            logged.emplace_back(line);
+        }
+    });
+    Object& keeper = Object::Create("Keeper", &page);
+    keeper.Add<Journal>();
+    Object& nameless = Object::Create("Nameless", &page);
+    nameless.Add<Button>().AddAction(Trigger::kClick, &page, "");
+    Object& orphaned = Object::Create("Orphaned", &page);
+    orphaned.Add<Button>().AddAction(Trigger::kClick, &keeper, "First");
+    Object& bare = Object::Create("Bare", &page);
+
+    for (Object* control : {&nameless, &orphaned, &bare}) {
+        press.Take(*control);
+        if (control == &orphaned) {
+            keeper.Destroy();
+            Step();
+        }
+        press.Press(row, EndStep());
+    }
+    EXPECT_EQ(logged.size(), 3u);
+    EXPECT_EQ(journal.lines, std::vector<std::string>(3, "step ended"));
+}
+
+// A message button sends its one message with itself as the sender. Found where no button clicks, it keeps the tap
+// from a toggle beside it, also when it has nothing to send.
+TEST_F(PressForwardTest, AMessageButtonTakesThePressWhereNoButtonClicks) {
+    target.Add<Button>().AddAction(Trigger::kPress, &page, "First");
+    Object& sender = Object::Create("Sender", &target);
+    MessageButton& messageButton = sender.Add<MessageButton>();
+    messageButton.Message().Set(&page, "Second");
+    Toggle& toggle = Object::Create("Switch", &target).Add<Toggle>();
+
+    press.Take(target);
+    EXPECT_FALSE(press.HasButton());
+    EXPECT_TRUE(press.HasMessageButton());
+    EXPECT_FALSE(press.HasToggle());
+    press.Press(row, EndStep());
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"step ended", "Sender second"}));
+
+    messageButton.Message().Set(&page, "");
+    press.Take(target);
+    press.Press(row, EndStep());
+    EXPECT_FALSE(toggle.Value());
     EXPECT_EQ(journal.lines.size(), 3u);
 }
 

@@ -1,9 +1,12 @@
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/time/TimeManager.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Members.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
+#include "engine/ui/UiTree.h"
+#include "lobby/LobbySignals.h"
 #include "net/Network.h"
 #include "net/protocol/messages/Account.h"
 #include "shop/tutorial/TutorialUI.h"
@@ -214,6 +217,127 @@ TEST_F(TutorialDirectorTest, AButtonStepWaitsForItsTargetThenPassesTheTapOnAfter
     EXPECT_FALSE(TimeManager::IsStop());
     EXPECT_FALSE(director.IsShown());
     EXPECT_EQ(director.Held().CopyCount(), 0u);
+}
+
+// A target that never comes (the battle it lives in was refused) gives the game back after a while, with the
+// blocker down, the game running and the scenario at its start; the next calm page plays it from there.
+TEST_F(TutorialDirectorTest, APointerWhoseTargetNeverComesGivesUpAndTheScenarioStartsOver) {
+    TutorialUI& director =
+        Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .next = 102, .shape = ShapeEnum::kNoAction},
+              {.id = 102, .scenario = 1, .page = LobbyPage::kLobby, .pause = true, .target = "Button_Go"}});
+    director.Play(LobbyPage::kLobby, &lobby);
+    ASSERT_EQ(director.Script().Steps().at(1), 102);
+    RunFor(19.0f);
+    EXPECT_TRUE(director.IsShown());
+    EXPECT_TRUE(director.Owner().FindPath("ButtonPanel")->IsActiveInHierarchy());
+
+    RunFor(1.5f);
+    EXPECT_FALSE(director.IsShown());
+    EXPECT_FALSE(director.IsPlaying());
+    EXPECT_FALSE(TimeManager::IsStop());
+    EXPECT_EQ(director.Script().Steps().at(1), 101);
+    EXPECT_TRUE(Cleared().empty());
+
+    Object& go = Object::Create("Button_Go", &lobby);
+    go.Add<Button>();
+    go.Get<HitArea>()->SetSize({180.0f, 70.0f});
+    director.Play(LobbyPage::kLobby, &lobby);
+    RunFor(1.0f);
+    EXPECT_TRUE(director.Owner().FindPath("_buttonCollider")->IsActiveInHierarchy());
+}
+
+// The opening step is set up once more for the question's answer, unless the answer has already come.
+TEST_F(TutorialDirectorTest, TheOpeningStepIsSetUpTwiceUntilTheQuestionIsAnswered) {
+    Object::Create("Chat", &lobby);
+    for (const bool answered : {false, true}) {
+        TutorialUI::Instance = nullptr;
+        TutorialUI& director =
+            Make({{.id = 300101, .scenario = 3, .shape = ShapeEnum::kDialogue, .dialogue = 7, .disable = "Chat"}});
+        // Each set-up hides the chat, and holding keeps every entry.
+        std::const_pointer_cast<TutorialTableData>(Table<TutorialTableData>::GetProperty(300101))->HoldDisableUI = 1;
+        if (answered) {
+            director.Tutorial_Start();
+        }
+        director.Play(LobbyPage::kLobby, &lobby);
+        EXPECT_EQ(director.Held().Hidden().size(), answered ? 1u : 2u) << answered;
+        director.Owner().Destroy();
+        Step();
+    }
+}
+
+// A model's capsule on the target takes no part in the hole: the first box at or below it gives the hole its shape.
+TEST_F(TutorialDirectorTest, TheHoleTakesTheFirstBoxShapedHitAreaBelowACapsule) {
+    TutorialUI& director = Make({{.id = 101, .scenario = 1, .target = "Hero"}});
+    Object& hero = Object::Create("Hero", &lobby);
+    hero.Add<HitArea>().SetCapsule(1.0f, 2.0f, Vec3(0.0f));
+    Object& plate = Object::Create("Plate", &hero);
+    plate.Add<HitArea>().SetSize({120.0f, 40.0f});
+    plate.Get<HitArea>()->SetCenter({0.0f, -30.0f});
+    director.Play(LobbyPage::kLobby, &lobby);
+    RunFor(1.2f);
+
+    const HitArea& hole = *director.Hole();
+    EXPECT_EQ(hole.Size(), Vec2(120.0f, 40.0f));
+    EXPECT_EQ(hole.Center(), Vec2(0.0f, -30.0f));
+    EXPECT_EQ(director.PointedTarget(), &hero);
+}
+
+// A target in the world is pointed at where the camera that the step names shows it, not where another camera that
+// draws its layer would; without a name the pointer takes the target's own position.
+TEST_F(TutorialDirectorTest, APointerGoesWhereTheNamedCameraShowsTheTarget) {
+    Object& stage = Object::Create("StageCamera");
+    stage.Add<Camera>({{"fov", "90"}, {"depth", "2"}});
+    Object::Create("CloseUpCamera").Add<Camera>({{"fov", "20"}, {"depth", "1"}});
+    Object& gate = Object::Create("Gate");
+    gate.SetLocalPosition({5.0f, 0.0f, 10.0f});
+    gate.Add<HitArea>().SetSize({2.0f, 2.0f});
+
+    const struct {
+        const char* camera;
+        Vec3 position;  // of the pointer, in the world
+        Vec2 screen;    // where that is on the screen, through the overlay's camera
+    } cases[] = {
+        // At 10 ahead, a vertical field of 90 degrees shows 10 above the middle and 160 / 9 beside it.
+        {"StageCamera", {}, {820.0f, 360.0f}},
+        {"", {5.0f, 0.0f, 0.0f}, {}},
+    };
+    for (const auto& test : cases) {
+        TutorialUI::Instance = nullptr;
+        TutorialUI& director =
+            Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .target = "Gate", .rootCamera = test.camera}});
+        director.Play(LobbyPage::kLobby, &lobby);
+        Step();
+        const Object& pointer = *director.Owner().FindPath("_buttonRoot");
+        ASSERT_TRUE(pointer.IsActiveInHierarchy()) << test.camera;
+        if (test.screen != Vec2()) {
+            EXPECT_LT(glm::distance(ScreenPosition(pointer), test.screen), 0.01f) << test.camera;
+            EXPECT_EQ(pointer.Position().z, 0.0f);
+        } else {
+            EXPECT_EQ(pointer.Position(), test.position);
+        }
+        director.Owner().Destroy();
+        Step();
+    }
+}
+
+TEST_F(TutorialDirectorTest, ADirectorThatGoesLeavesTheGameRunningAndNothingToStart) {
+    TutorialUI& director = Make({{.id = 101, .scenario = 1, .pause = true, .target = "Button_Go"}});
+    Object& go = Object::Create("Button_Go", &lobby);
+    go.Add<Button>();
+    director.Play(LobbyPage::kLobby, &lobby);
+    Step();
+    ASSERT_TRUE(TimeManager::IsStop());
+
+    director.Skip();
+    Step();
+    EXPECT_FALSE(TutorialUI::Instance);
+    EXPECT_FALSE(Service<LobbySignals>().tutorialOverlay);
+    EXPECT_FALSE(TimeManager::IsStop());
+    Object& popup = Object::Create("Popup", Ui());
+    popup.SetActive(false);
+    popup.Add<TutorialStartConditionUI>().SetStartUI(LobbyPage::kLobby);
+    popup.SetActive(true);
+    EXPECT_TRUE(Cleared().empty());
 }
 
 TEST_F(TutorialDirectorTest, AFinishedMaskLeavesNothingToPlay) {

@@ -21,6 +21,10 @@ struct TutorialStep {
     ShapeEnum shape = ShapeEnum::kButton;
     int32_t dialogue = 0;
     bool pause = false;
+    const char* target = "";
+    const char* rootCamera = "";
+    int32_t hint = 0;
+    const char* disable = "";
 };
 
 inline std::vector<RowPtr<TutorialTableData>> Rows(std::initializer_list<TutorialStep> steps) {
@@ -37,6 +41,10 @@ inline std::vector<RowPtr<TutorialTableData>> Rows(std::initializer_list<Tutoria
         row->ShapeType = step.shape;
         row->DialogueID = step.dialogue;
         row->GamePause = step.pause;
+        row->TargetUI = step.target;
+        row->RootCamera = step.rootCamera;
+        row->RequestMessageID = step.hint;
+        row->DisableUI = step.disable;
         rows.push_back(row);
     }
     return rows;

@@ -67,6 +67,17 @@ protected:
         return uids;
     }
 
+    // Sends a present to every friend who can take one, and answers the queued requests one by one, for the friends
+    // given, so that the next goes.
+    void SendToAll(std::initializer_list<int64_t> answered) {
+        ForgetSent();
+        list.OnAllSendButtonClick();
+        for (const int64_t uid : answered) {
+            Reply(S2C_FriendSendPresent{FriendSendPresentResult_Success, uid, 86'400});
+            TapOk();
+        }
+    }
+
     OtherUserLobbyUI& visit = Open<OtherUserLobbyUI>("OtherUserLobbyUI");
     FriendUI& window = Open<FriendUI>("FriendUI");
     FriendListUI& list = *window.friendListUI;
@@ -88,22 +99,52 @@ TEST_F(FriendsTest, AShorterListHidesTheRestAndSendToAllTakesOnlyThoseDueNow) {
     bar.ChangeState(LobbyPage::kLobby);
     AnswerLobby();
     OpenWith({MakeFriend(11, 0), MakeFriend(12, -5), MakeFriend(13, 60), MakeFriend(14, 0), MakeFriend(15, 0)});
-    EXPECT_EQ(list.Slots().size(), 8u) << "rows are kept";
     EXPECT_THAT(ShownUids(), ElementsAre(12, 11, 14, 15, 13));
     EXPECT_EQ(TextOf("Label_FriendCount"), "Friends: 5");
 
-    ForgetSent();
-    list.OnAllSendButtonClick();
-    Reply(S2C_FriendSendPresent{FriendSendPresentResult_Success, 11, 86'400});
-    TapOk();
-    Reply(S2C_FriendSendPresent{FriendSendPresentResult_Success, 14, 86'400});
-    TapOk();
+    SendToAll({11, 14});
     EXPECT_THAT(PresentsSent(), ElementsAre(11, 14, 15)) << "not -5, not a countdown, not a hidden row";
 
     OpenWith({});
     EXPECT_THAT(ShownUids(), IsEmpty());
     EXPECT_EQ(TextOf("Label_FriendCount"), "Friends: none yet");
     EXPECT_TRUE(IsShown("StaticLabel_EmptyFriendTip"));
+}
+
+TEST_F(FriendsTest, AFullListShowsThroughAWindowAndKeepsEveryCountdown) {
+    std::vector<FriendInfo> friends;
+    for (int64_t uid = 1; uid <= 30; ++uid) {
+        friends.push_back(MakeFriend(uid, uid <= 2 ? 0 : 3600 + uid * 60));
+    }
+    friends.push_back(MakeFriend(31, 0));
+    OpenWith(friends);
+    EXPECT_EQ(list.Slots().size(), 8u) << "only the window's rows have objects";
+    EXPECT_EQ(TextOf("Label_FriendCount"), "Friends: 31");
+
+    // Ten minutes on, far down the list: the rows that come into view show what is left of their time.
+    RunFor(600.0f);
+    DragCamera& camera = *window.Owner().Find("_friendList")->Get<RecycledHeroList>()->GetCamera();
+    for (int frame = 0; frame < 100; ++frame) {
+        camera.SetLocalPosition(camera.LocalPosition() - Vec3(0.0f, 150.0f, 0.0f));
+        Step();
+    }
+    EXPECT_THAT(ShownUids(), ElementsAre(23, 24, 25, 26, 27, 28, 29, 30));
+    // 3600 + 30 * 60 seconds, less the ten minutes, the row's first second and the second or so of scrolling.
+    EXPECT_NEAR(Row(30).Info().nextSendTime, 4798, 1);
+    EXPECT_EQ(LabelOf(Row(30), "Label_NextSendTime"), "1h 19m");
+
+    SendToAll({1, 2});
+    EXPECT_THAT(PresentsSent(), ElementsAre(1, 2, 31)) << "also to friends whose rows are out of view";
+}
+
+TEST_F(FriendsTest, ADeleteAnswerBeforeAnyListChangesNothing) {
+    Push(S2C_DeleteFriend{DeleteFriendResult_NotFriend, 7});
+    Step();
+    EXPECT_THAT(ShownUids(), IsEmpty());
+    OpenWith({MakeFriend(7, 0), MakeFriend(8, 0)});
+    Push(S2C_DeleteFriend{DeleteFriendResult_NotFriend, 7});
+    Step();
+    EXPECT_THAT(ShownUids(), ElementsAre(8));
 }
 
 TEST_F(FriendsTest, TheCountdownShowsTheTimeAfterItsFirstSecond) {

@@ -168,7 +168,7 @@ void MeasureGrowth(const Effort& effort, Report& report) {
         }
     }
     const double last = HeapKilobytes();
-    report.Add(
+    report.AddWorst(
         Figure::kGrowth, (last / settled - 1.0) * 100.0,
         fmt::format("{:+.0f} kB on {:.0f} kB after {} battles", last - settled, settled, effort.repeatedBattles));
 }

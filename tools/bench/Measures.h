@@ -14,6 +14,7 @@ struct Effort {
     int starts;
     int tableLoads;
     int listRounds;
+    int pageRounds;
     int idleRounds;
     // Of real time, on each side of a round.
     double idleSeconds;
@@ -25,8 +26,13 @@ void MeasureUndrawnBattles(const Effort& effort, Report& report);
 void MeasureGrowth(const Effort& effort, Report& report);
 void MeasureStartUp(const Effort& effort, Report& report);
 void MeasureTables(const Effort& effort, Report& report);
-void MeasureList(const Effort& effort, Report& report);
+void MeasureLists(const Effort& effort, Report& report);
 void MeasureRanking(const Effort& effort, Report& report);
+void MeasureOpening(const Effort& effort, Report& report);
+void MeasureTutorial(const Effort& effort, Report& report);
+// Reports the memory figures again, when the pages keep more than the battles did. It must come straight after the
+// drawn battle, for the same reason.
+void MeasurePages(const Effort& effort, Report& report);
 void MeasureIdle(const Effort& effort, Report& report);
 
 }  // namespace ff::bench

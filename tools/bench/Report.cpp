@@ -15,9 +15,13 @@ struct Goal {
 
 // In the order of Figure.
 constexpr Goal kGoals[] = {
-    {"frame_ratio", 1.5},  {"hitch_ratio", 1.5},    {"logic_share", 0.1},   {"startup_ratio", 2.0},
-    {"tables_ratio", 3.0}, {"list_ratio", 1.2},     {"ranking_ratio", 1.2}, {"battle_speedup", 100.0, true},
-    {"memory_ratio", 2.0}, {"growth_percent", 2.0}, {"idle_cpu", 1.5},
+    {"frame_ratio", 1.5},    {"hitch_ratio", 1.5},
+    {"logic_share", 0.1},    {"startup_ratio", 2.0},
+    {"tables_ratio", 3.0},   {"list_ratio", 1.2},
+    {"ranking_ratio", 1.2},  {"open_ratio", 3.0},
+    {"tutorial_share", 1.2}, {"battle_speedup", 100.0, true},
+    {"memory_ratio", 2.0},   {"growth_percent", 2.0},
+    {"idle_cpu", 1.5},
 };
 
 const Goal& GoalOf(Figure figure) {
@@ -28,6 +32,14 @@ const Goal& GoalOf(Figure figure) {
 
 void Report::Add(Figure figure, double value, std::string basis) {
     _entries[figure] = {value, std::move(basis)};
+}
+
+void Report::AddWorst(Figure figure, double value, std::string basis) {
+    const auto found = _entries.find(figure);
+    const bool isLowerLimit = GoalOf(figure).isLowerLimit;
+    if (found == _entries.end() || (isLowerLimit ? value < found->second.value : value > found->second.value)) {
+        Add(figure, value, std::move(basis));
+    }
 }
 
 std::string Report::Table() const {

@@ -26,7 +26,7 @@ void Stroke(drive::Player& player, std::string_view list, float distance, const 
     }
     const auto [firstAfter, cameraAfter] = place();
     if (firstAfter == firstBefore && std::abs(cameraAfter - cameraBefore) < kLeastShift) {
-        throw drive::Failure("a stroke did not scroll {}", list);
+        throw drive::Failure("a stroke did not scroll {}: it moved by {:.0f} points", list, cameraAfter - cameraBefore);
     }
     player.Release();
 }

@@ -15,6 +15,7 @@ constexpr Effort kFull{.drawnBattleSeconds = 600.0f,
                        .starts = 15,
                        .tableLoads = 2000,
                        .listRounds = 8,
+                       .pageRounds = 100,
                        .idleRounds = 5,
                        .idleSeconds = 4.0};
 constexpr Effort kQuick{.drawnBattleSeconds = 25.0f,
@@ -23,13 +24,16 @@ constexpr Effort kQuick{.drawnBattleSeconds = 25.0f,
                         .starts = 5,
                         .tableLoads = 300,
                         .listRounds = 2,
+                        .pageRounds = 20,
                         .idleRounds = 2,
                         .idleSeconds = 2.0};
 
+// The drawn battle and then the pages come first, since they read the process's peak memory.
 constexpr std::pair<const char*, void (*)(const Effort&, Report&)> kMeasures[] = {
-    {"battle", &MeasureDrawnBattle}, {"startup", &MeasureStartUp}, {"tables", &MeasureTables},
-    {"list", &MeasureList},          {"ranking", &MeasureRanking}, {"speedup", &MeasureUndrawnBattles},
-    {"growth", &MeasureGrowth},      {"idle", &MeasureIdle},
+    {"battle", &MeasureDrawnBattle},     {"pages", &MeasurePages},   {"startup", &MeasureStartUp},
+    {"tables", &MeasureTables},          {"list", &MeasureLists},    {"ranking", &MeasureRanking},
+    {"speedup", &MeasureUndrawnBattles}, {"growth", &MeasureGrowth}, {"open", &MeasureOpening},
+    {"tutorial", &MeasureTutorial},      {"idle", &MeasureIdle},
 };
 
 }  // namespace

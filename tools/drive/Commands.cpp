@@ -59,6 +59,12 @@ void SetSetting(Player&, Words& words) {
     }
 }
 
+void LetMonkeyLoose(Player& player, Words& words) {
+    const auto actions = words.TakeNumber<int>();
+    const std::string avoiding = words.TakeIf("avoiding") ? words.Take() : std::string();
+    player.Monkey(actions, avoiding);
+}
+
 [[maybe_unused]] const bool kRegistered = RegisterCommands({
     {"tap", "NAME", [](Player& player, Words& words) { player.Tap(words.Take()); }},
     {"press", "NAME", [](Player& player, Words& words) { player.Press(words.Take()); }},
@@ -77,7 +83,7 @@ void SetSetting(Player&, Words& words) {
     {"setting", "KEY VALUE", &SetSetting},
     {"relaunch", "", [](Player& player, Words&) { player.Relaunch(); }},
     {"clock", "+SECONDS", [](Player& player, Words& words) { player.AdvanceClock(words.TakeNumber<uint32_t>()); }},
-    {"monkey", "COUNT", [](Player& player, Words& words) { player.Monkey(words.TakeNumber<int>()); }},
+    {"monkey", "COUNT [avoiding NAME]", &LetMonkeyLoose},
 });
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/scene/Services.h"
 #include "engine/text/ColorTags.h"
 #include "engine/ui/Toggle.h"
+#include "net/Network.h"
+#include "shop/tutorial/TutorialUI.h"
 #include "tools/drive/Commands.h"
 
 namespace ff::drive {
@@ -68,6 +70,32 @@ Condition HasPassed(Player& player, Words& words) {
     return [&player, type = words.TakeMessage()] { return player.Messages().HasSeen(kDirection, type); };
 }
 
+// "tutorial": its overlay is up. "tutorial step ID": that step is set up and waits for the player. "tutorial mask
+// BITS": the client holds that mask of finished scenarios, as a number or in hexadecimal (0x...).
+Condition InTutorial(Player&, Words& words) {
+    if (words.TakeIf("step")) {
+        return [step = words.TakeNumber<int>()] {
+            const TutorialUI* director = TutorialUI::Instance.Get();
+            const TutorialTableData* active = director ? director->Script().Active() : nullptr;
+            return IsTutorialShown() && director->IsPlaying() && active && active->ID == step;
+        };
+    }
+    if (words.TakeIf("mask")) {
+        const std::string bits = words.Take();
+        size_t used = 0;
+        int64_t mask = 0;
+        try {
+            mask = std::stoll(bits, &used, 0);
+        } catch (const std::logic_error&) {
+        }
+        if (used == 0 || used != bits.size()) {
+            throw Failure("{} is no mask", bits);
+        }
+        return [mask] { return Network::Instance && Network::Instance->_tutorial == mask; };
+    }
+    return [] { return IsTutorialShown(); };
+}
+
 Condition HasQuit(Player&, Words&) {
     return [] { return Service<Application>().hasQuit; };
 }
@@ -86,6 +114,7 @@ Condition ReadCondition(Player& player, Words& words) {
         {"sent", &HasPassed<Direction::kSent>},
         {"received", &HasPassed<Direction::kReceived>},
         {"quit", &HasQuit},
+        {"tutorial", &InTutorial},
     });
     Condition condition = read(player, words);
     return negated ? std::not_fn(std::move(condition)) : condition;

@@ -80,9 +80,11 @@ std::optional<std::string_view> ReachableBoard() {
 }
 
 // What the lobby shows once on arrival, closed as a player in a hurry would: the attendance boards, each package, and
-// the review question.
+// the review question. A tutorial that has begun holds the packages back, and is left for the script.
 void SettleArrival(Player& player) {
-    const auto isWalkDone = [] { return !LobbyUI::Instance || LobbyUI::Instance->HasShownPackagePopups(); };
+    const auto isWalkDone = [] {
+        return !LobbyUI::Instance || LobbyUI::Instance->HasShownPackagePopups() || IsTutorialShown();
+    };
     const auto asksForReview = [] {
         return MessageBoxUI::Instance && MessageBoxUI::Instance->IsAsking("GoGoogleReview");
     };
@@ -106,7 +108,11 @@ void SettleArrival(Player& player) {
 void LogIn(Player& player, Words& words) {
     const bool stopsOnArrival = words.TakeIf("arriving");
     if (!words.IsEmpty()) {
-        RunScript(player, "server account " + words.Take());
+        std::string kind = words.Take();
+        if (kind == "new" && words.TakeIf("tutorial")) {
+            kind = "tutorial";
+        }
+        RunScript(player, "server account " + kind);
     }
     const bool stopsOnArrivalAfterKind = words.TakeIf("arriving");
     // Each question comes once at most, and any may be left out.
@@ -224,7 +230,7 @@ void Call(Player& player, Words& words) {
 }
 
 [[maybe_unused]] const bool kRegistered = RegisterCommands({
-    {"login", "[new|veteran] [arriving]", &LogIn},
+    {"login", "[new [tutorial]|veteran] [arriving]", &LogIn},
     {"home", "", &GoHome},
     {"call", "OBJECT CALLBACK", &Call},
 });

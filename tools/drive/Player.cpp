@@ -41,6 +41,8 @@ Player::Player(PlayerOptions options)
             .ownGameHost = true,
             .seed = _options.seed,
             .clock = [this] { return UnixSeconds(); },
+            // A script meets the tutorial only when it asks for it.
+            .startingAccounts = {server::StartingAccount::kPastTutorial},
             .chatter = true,
         });
     }

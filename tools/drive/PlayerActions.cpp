@@ -7,6 +7,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/UiTree.h"
 #include "tools/drive/Player.h"
 
 namespace ff::drive {
@@ -21,18 +22,27 @@ constexpr float kShowSeconds = 0.4f;
 constexpr std::string_view kMonkeyTexts[] = {
     "", "7", "Monkey", "원숭이 ★", "[ff0000]{0} %s \\", "0123456789012345678901234567890"};
 
-// A reachable point of a random control; failing that, anywhere.
-Vec2 RandomTarget(Random& dice) {
+bool IsAvoided(Vec2 point, const std::vector<Object*>& avoided) {
+    const HitArea* hit = TopmostHit(point);
+    return hit && std::ranges::any_of(avoided, [hit](const Object* object) { return hit->Owner().IsWithin(*object); });
+}
+
+// A reachable point of a random control; failing that, anywhere but where the avoided objects take the tap.
+Vec2 RandomTarget(Random& dice, const std::vector<Object*>& avoided) {
     std::vector<HitArea*> areas = World::Current().Root().GetAllInChildren<HitArea>(Hidden::kSkipped);
     std::erase_if(areas, [](const HitArea* area) { return !area->Owner().Get<PointerListener>(); });
     while (!areas.empty()) {
         std::swap(areas[dice.Range(0, static_cast<int>(areas.size()))], areas.back());
-        if (const std::optional<Vec2> point = ReachablePoint(*areas.back())) {
+        if (const std::optional<Vec2> point = ReachablePoint(*areas.back()); point && !IsAvoided(*point, avoided)) {
             return *point;
         }
         areas.pop_back();
     }
-    return {dice.Range(0.0f, kScreenSize.x), dice.Range(0.0f, kScreenSize.y)};
+    Vec2 point;
+    do {
+        point = {dice.Range(0.0f, kScreenSize.x), dice.Range(0.0f, kScreenSize.y)};
+    } while (IsAvoided(point, avoided));
+    return point;
 }
 
 }  // namespace
@@ -128,22 +138,23 @@ void Player::PressKey(Key key) {
     Act(KeyEvent{key, false});
 }
 
-void Player::Monkey(int actions) {
+void Player::Monkey(int actions, std::string_view avoiding) {
     Random& dice = _monkeyDice;
     for (int done = 0; done < actions; ++done) {
         if (Service<Application>().hasQuit) {
             Relaunch();
         }
         Start();
+        const std::vector<Object*> avoided = avoiding.empty() ? std::vector<Object*>() : FindShown(avoiding);
         const int roll = dice.Range(0, 100);
         if (Service<UiInput>().Focus() && roll < 50) {
             Act(TextEvent{std::string(kMonkeyTexts[dice.Range(0, static_cast<int>(std::size(kMonkeyTexts)))])});
             PressKey(Key::kEnter);
         } else if (roll < 84) {
-            TapAt(RandomTarget(dice));
+            TapAt(RandomTarget(dice, avoided));
         } else if (roll < 94) {
             const Vec2 distance{dice.Range(-400.0f, 400.0f), dice.Range(-400.0f, 400.0f)};
-            DragFrom(RandomTarget(dice), distance);
+            DragFrom(RandomTarget(dice, avoided), distance);
         } else {
             PressKey(Key::kBack);
         }

@@ -87,8 +87,9 @@ void Push(Player& player, Words& words) {
 void ChooseAccounts(Player& player, Words& words) {
     std::vector<StartingAccount> accounts;
     do {
-        accounts.push_back(words.TakeChoice<StartingAccount>(
-            {{"new", StartingAccount::kNewPlayer}, {"veteran", StartingAccount::kVeteran}}));
+        accounts.push_back(words.TakeChoice<StartingAccount>({{"new", StartingAccount::kPastTutorial},
+                                                              {"tutorial", StartingAccount::kNewPlayer},
+                                                              {"veteran", StartingAccount::kVeteran}}));
     } while (!words.IsEmpty());
     player.GetServer().SetStartingAccounts(std::move(accounts));
 }
@@ -155,7 +156,7 @@ void SetConfigValue(Player& player, Words& words) {
          player.GetServer().SetTrickling(words.TakeChoice<bool>({{"on", true}, {"off", false}}));
      }},
     {"server push", "MESSAGE [byte|short|int|long|text|hex VALUE]...", &Push},
-    {"server account", "new|veteran...", &ChooseAccounts},
+    {"server account", "new|tutorial|veteran...", &ChooseAccounts},
     {"server stamina", "COUNT", &SetStamina},
     {"server keys", "tower|mining COUNT", &SetKeys},
     {"server gold", "AMOUNT", &SetGold},

@@ -7,6 +7,7 @@
 #include "engine/text/ColorTags.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/HitArea.h"
+#include "engine/ui/MessageButton.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
@@ -31,6 +32,9 @@ std::vector<std::string> CallbacksOf(const Object& object) {
     if (auto* toggle = object.Get<Toggle>()) {
         names.push_back(toggle->ChangeHandler().FunctionName());
     }
+    if (const auto* messageButton = object.Get<MessageButton>()) {
+        names.push_back(messageButton->Message().FunctionName());
+    }
     std::erase(names, "");
     return names;
 }
@@ -52,8 +56,8 @@ std::vector<Object*> FindBelow(const std::vector<Object*>& outers, std::string_v
     std::vector<Object*> found;
     for (Object* outer : outers) {
         const auto visit = [&](Object& object) {
-            // An outer name's own callback counts, as in "Row[1]/@OnClick".
-            const bool eligible = &object != outer || step.starts_with('@');
+            // An outer name's own callback counts, as in "Row[1]/@OnClick". A copy made for its looks is no control.
+            const bool eligible = (&object != outer || step.starts_with('@')) && !object.IsLooksOnly();
             if (eligible && Matches(object, step) && std::ranges::count(found, &object) == 0) {
                 found.push_back(&object);
             }
@@ -177,7 +181,8 @@ std::optional<Vec2> ReachablePoint(const HitArea& area) {
     }
     for (const float y : kShares) {
         for (const float x : kShares) {
-            if (Vec2 point = rect.min + rect.Size() * Vec2(x, y); TopmostHit(point) == &area) {
+            const Vec2 point = rect.min + rect.Size() * Vec2(x, y);
+            if (const HitArea* hit = TopmostHit(point); hit == &area || IsTutorialHoleOver(hit, area)) {
                 return point;
             }
         }

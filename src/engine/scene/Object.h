@@ -49,6 +49,8 @@ public:
 
     void SetActive(bool active);
     bool IsActiveSelf() const { return _activeSelf; }
+    // Made by CopyLooks, and so out of reach of look-ups by name.
+    bool IsLooksOnly() const { return _looksOnly; }
     bool IsActiveInHierarchy() const { return _activeInHierarchy; }
 
     // --- The tree

@@ -21,6 +21,8 @@ public:
     void Clear();
 
     size_t LineCount() const { return _lines.size(); }
+    // How far the view stands above the newest line.
+    float ScrolledBack() const { return _scrolledBack; }
     // All lines, oldest first, joined by line breaks.
     std::string Text() const;
 

@@ -74,6 +74,10 @@ void LobbyUI::ShowTip(const std::string& text) {
 
 void LobbyUI::CheckGrowthSupportBoxTip() {
     Obj_Tip->SetActive(false);
+    // The answer may come while a tutorial step is up, over which the lobby shows no tip.
+    if (IsTutorialOverlayActive()) {
+        return;
+    }
     if (GrowthSupportBoxUI::Instance && GrowthSupportBoxUI::Instance->IsEnableReward) {
         ShowTip(GameText("LobbyUI_NpcTip_3"));
     }

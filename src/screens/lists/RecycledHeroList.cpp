@@ -36,6 +36,10 @@ void RecycledHeroList::Rebuild(Source source, int start) {
 }
 
 void RecycledHeroList::Refill() {
+    // A list that was never built has no window to bind.
+    if (!_source.count) {
+        return;
+    }
     const int lastRowStart = std::max(0, _source.count() - 1) / _slotLineCount * _slotLineCount;
     Fill(std::min(_curStartSlot, lastRowStart));
     // The camera has not moved, so the rows may stand at their places at once.

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "engine/ui/DragCamera.h"
 #include "engine/ui/LayoutTable.h"
@@ -37,7 +38,8 @@ public:
 
     // Makes the window anew. From any start but 0 the camera stays where it is.
     void Rebuild(Source source, int start = 0);
-    // Binds the window anew where it stands, after entries have come or gone; the camera stays.
+    // Binds the window anew where it stands, after entries have come or gone; the camera stays. Nothing happens before
+    // the first rebuild.
     void Refill();
 
     // The same for a vector that outlives the list; `bind` takes the slot's component and the entry.
@@ -50,6 +52,17 @@ public:
 
     // In display order: slot k shows entry StartSlot() + k.
     const std::deque<Handle<Object>>& Slots() const { return _slotList; }
+    // The same for the slots that show an entry, as their components.
+    template <class Slot>
+    std::vector<Slot*> ShownSlots() const {
+        std::vector<Slot*> shown;
+        for (const Handle<Object>& slot : _slotList) {
+            if (slot && slot->IsActiveSelf()) {
+                shown.push_back(slot->Get<Slot>());
+            }
+        }
+        return shown;
+    }
     int StartSlot() const { return _curStartSlot; }
     DragCamera* GetCamera() const { return _draggableCamera; }
 

@@ -4,15 +4,34 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/MessageButton.h"
 #include "engine/ui/Toggle.h"
 
 namespace ff {
+namespace {
+
+// A call with no target of its own goes to its sender; one whose target is gone, or that names nothing, reaches
+// nobody and is not run.
+bool RunAddressed(NamedCall& call, Object& sender) {
+    call.AdoptTarget(sender);
+    if (!call.Target() || call.FunctionName().empty()) {
+        return false;
+    }
+    call.Run(sender);
+    return true;
+}
+
+}  // namespace
 
 void PressForward::Take(Object& target) {
     Clear();
     Button* button = target.GetInChildren<Button>();
     if (button && button->FirstAction(Trigger::kClick)) {
         _button = Handle<Button>(button);
+        return;
+    }
+    if (MessageButton* messageButton = target.GetInChildren<MessageButton>()) {
+        _messageButton = Handle<MessageButton>(messageButton);
         return;
     }
     if (Toggle* toggle = target.GetInChildren<Toggle>()) {
@@ -22,30 +41,36 @@ void PressForward::Take(Object& target) {
 
 void PressForward::Clear() {
     _button = {};
+    _messageButton = {};
     _toggle = {};
 }
 
 void PressForward::Press(const TutorialTableData& pressed, const std::function<void()>& endStep) {
-    const Handle<Button> button = _button;
-    const Handle<Toggle> toggle = _toggle;
+    const Controls controls{_button, _messageButton, _toggle};
     Clear();
     if (pressed.GamePause) {
         TimeManager::Resume();
     }
     endStep();
-    if (!Forward(button, toggle)) {
+    if (!Forward(controls)) {
         Log::Debug("Button send message error");
     }
 }
 
-bool PressForward::Forward(Handle<Button> button, Handle<Toggle> toggle) {
-    if (button) {
-        if (ButtonAction* action = button->FirstAction(Trigger::kClick)) {
-            action->Run(button->Owner());
+bool PressForward::Forward(const Controls& controls) {
+    if (const Handle<Button>& button = controls.button) {
+        ButtonAction* action = button->FirstAction(Trigger::kClick);
+        if (action && RunAddressed(*action, button->Owner())) {
             return true;
         }
     }
-    if (toggle) {
+    if (const Handle<MessageButton>& messageButton = controls.messageButton) {
+        NamedCall message = messageButton->Message();
+        if (RunAddressed(message, messageButton->Owner())) {
+            return true;
+        }
+    }
+    if (const Handle<Toggle>& toggle = controls.toggle) {
         toggle->SetValue(true);
         return true;
     }

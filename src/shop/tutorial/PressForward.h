@@ -11,12 +11,14 @@
 namespace ff {
 
 class Button;
+class MessageButton;
 class Object;
 class Toggle;
 
 class PressForward {
 public:
-    // The first button in `target` or below it, when it has a click action; else the first toggle there.
+    // The first button in `target` or below it, when it has a click action; else the first message button there; else
+    // the first toggle.
     void Take(Object& target);
     void Clear();
 
@@ -25,13 +27,21 @@ public:
     void Press(const TutorialTableData& pressed, const std::function<void()>& endStep);
 
     bool HasButton() const { return _button != nullptr; }
+    bool HasMessageButton() const { return _messageButton != nullptr; }
     bool HasToggle() const { return _toggle != nullptr; }
 
 private:
-    // Runs the button's first click action or switches the toggle on; false when there is neither.
-    bool Forward(Handle<Button> button, Handle<Toggle> toggle);
+    struct Controls {
+        Handle<Button> button;
+        Handle<MessageButton> messageButton;
+        Handle<Toggle> toggle;
+    };
+    // Runs the button's first click action, sends the message button's message or switches the toggle on; false
+    // when none of them can.
+    static bool Forward(const Controls& controls);
 
     Handle<Button> _button;
+    Handle<MessageButton> _messageButton;
     Handle<Toggle> _toggle;
 };
 

@@ -7,6 +7,7 @@ namespace ff {
 void TutorialScript::Build(int64_t mask, const std::vector<RowPtr<TutorialTableData>>& rows) {
     _rows = rows;
     _scenarioStep.clear();
+    _firstStep.clear();
     for (const RowPtr<TutorialTableData>& row : rows) {
         const int bit = ((row->Scenario % 64) + 64) % 64;
         if ((mask >> bit & 1) != 0 || _scenarioStep.contains(row->Scenario)) {
@@ -14,8 +15,16 @@ void TutorialScript::Build(int64_t mask, const std::vector<RowPtr<TutorialTableD
         }
         if (!row->SkipGroup || !_scenarioStep.empty()) {
             _scenarioStep[row->Scenario] = row->ID;
+            _firstStep[row->Scenario] = row->ID;
         }
     }
+}
+
+void TutorialScript::StartOver(int scenario) {
+    if (const auto first = _firstStep.find(scenario); first != _firstStep.end() && _scenarioStep.contains(scenario)) {
+        _scenarioStep[scenario] = first->second;
+    }
+    _before = std::exchange(_active, nullptr);
 }
 
 RowPtr<TutorialTableData> TutorialScript::Row(int32_t id) const {

@@ -33,6 +33,9 @@ public:
     // Ends the active step: its scenario moves on to the next step, or is done and leaves the waiting list.
     End EndStep();
 
+    // Sends the scenario back to the step it started at, as a new start of the game would; no step is active after.
+    void StartOver(int scenario);
+
     // Marks every scenario done and leaves the others' bits as they are.
     static int64_t Skipped(int64_t mask);
     void Clear() { _scenarioStep.clear(); }
@@ -46,6 +49,7 @@ public:
 
 private:
     std::map<int, int32_t> _scenarioStep;
+    std::map<int, int32_t> _firstStep;
     std::vector<RowPtr<TutorialTableData>> _rows;
     RowPtr<TutorialTableData> _active;
     RowPtr<TutorialTableData> _before;

@@ -10,13 +10,16 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widget.h"
+#include "lobby/LobbySignals.h"
 #include "lobby/UserInfoUI.h"
 #include "net/Network.h"
+#include "net/PacketManager.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Account.h"
 #include "shop/tutorial/DialogueSpeakers.h"
 #include "shop/tutorial/PointerTarget.h"
 #include "shop/tutorial/RequestMessageUI.h"
+#include "shop/tutorial/TutorialAnswers.h"
 
 namespace ff {
 
@@ -39,11 +42,40 @@ void HideHint() {
     }
 }
 
+// How long a pointer looks for a target that does not come while nothing else is under way. Past it the step cannot
+// be meant to play here (a battle whose start was refused, say), and the scenario is left to start over.
+constexpr float kPointerPatienceSeconds = 20.0f;
+
+// Something the target may still be waiting for: a connection being made, a request in flight.
+bool BusyAround() {
+    return (ConnectUI::Instance && ConnectUI::Instance->IsShown()) ||
+           (WaitUI::Instance && WaitUI::Instance->IsShown()) ||
+           (PacketManager::Instance && PacketManager::Instance->WaitingCount() > 0);
+}
+
+// A model's capsule gives the hole no shape, so it is passed over for a box further down.
+HitArea* FirstBox(Object& target) {
+    for (HitArea* area : target.GetAllInChildren<HitArea>()) {
+        if (!area->IsCapsule()) {
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+// The questions' answers come back through the application's root object.
+Object& QuestionTarget(Object& director) {
+    return TutorialAnswers::Instance ? TutorialAnswers::Instance->Owner() : director;
+}
+
 }  // namespace
 
 void TutorialUI::OnCreated() {
     Hide();
     AddHandler(this, &TutorialUI::Recv_S2C_TutorialClear);
+    LobbySignals& lobby = Service<LobbySignals>();
+    lobby.tutorialOverlay = &Owner();
+    lobby.pageCalm.Connect(*this, [this](LobbyPage page, Object& object) { Play(page, &object); });
     const int64_t mask = Network::Instance ? Network::Instance->_tutorial : 0;
     _script.Build(mask, Table<TutorialTableData>::TableList());
 }
@@ -137,6 +169,7 @@ void TutorialUI::SetUp(const TutorialTableData& row) {
         Hide();
         return;
     }
+    _isTutorialAdv = false;
     _isPlaying = true;
     if (!IsShown()) {
         Show();
@@ -176,6 +209,7 @@ void TutorialUI::SetUp(const TutorialTableData& row) {
 }
 
 Routine TutorialUI::ButtonPointer() {
+    _pointedTarget = nullptr;
     _isAdvQuestPlay = false;
     _isPlaying = true;
     _isAdvFailPlay = false;
@@ -189,6 +223,7 @@ Routine TutorialUI::ButtonPointer() {
         co_await RealSeconds(0.5f);
     }
     Object* target = nullptr;
+    float searched = 0.0f;
     while (true) {
         if (!_topInfoUI && UserInfoUI::Instance) {
             _topInfoUI = &UserInfoUI::Instance->Owner();
@@ -198,6 +233,11 @@ Routine TutorialUI::ButtonPointer() {
             break;
         }
         co_await RealSeconds(0.5f);
+        searched = BusyAround() ? searched : searched + 0.5f;
+        if (searched >= kPointerPatienceSeconds) {
+            GiveUpStep();
+            co_return;
+        }
     }
     Handle<Object> held = target;
     ButtonPanel->SetActive(true);
@@ -227,7 +267,7 @@ Routine TutorialUI::ButtonPointer() {
     _buttonRoot->SetLocalScale(target->LocalScale());
     _buttonRoot->SetLocalEuler(row->TargetUI == "Button_Back" ? Vec3(180.0f, 0.0f, 0.0f) : Vec3(0.0f));
     HitArea* area = nullptr;
-    while (!held || !(area = held->GetInChildren<HitArea>()) || area->IsCapsule()) {
+    while (!held || !(area = FirstBox(*held))) {
         co_await RealSeconds(0.5f);
     }
     target = held.Get();
@@ -240,6 +280,7 @@ Routine TutorialUI::ButtonPointer() {
         copy->SetLocalScale(target->LocalScale());
     }
     _press.Take(*target);
+    _pointedTarget = target;
     PointerTarget::CentreTopLeftSprite(*target);
     _held.HideAgain();
     if (row->TargetUI != "0" && !target->IsActiveInHierarchy()) {
@@ -247,8 +288,13 @@ Routine TutorialUI::ButtonPointer() {
     }
 }
 
+Object* TutorialUI::PointedTarget() const {
+    return _buttonRoot->IsActiveInHierarchy() ? _pointedTarget.Get() : nullptr;
+}
+
 void TutorialUI::ClickButton() {
     StopRoutine("ButtonPointer");
+    _pointedTarget = nullptr;
     ButtonPanel->SetActive(false);
     _buttonRoot->SetActive(false);
     const TutorialTableData* row = _script.Active();
@@ -330,6 +376,15 @@ void TutorialUI::ClickDialogue() {
     }
 }
 
+void TutorialUI::GiveUpStep() {
+    const TutorialTableData& row = *_script.Active();
+    Log::Error("The tutorial found no {} on its page; scenario {} starts over", row.TargetUI, row.Scenario);
+    _held.Restore(0);
+    _script.StartOver(row.Scenario);
+    HideHint();
+    Hide();
+}
+
 void TutorialUI::RecoveryObject() {
     if (const TutorialTableData* row = _script.Active()) {
         _held.Restore(row->HoldDisableUI);
@@ -391,18 +446,27 @@ void TutorialUI::Recv_S2C_TutorialClear(const S2C_TutorialClear& message) {
 }
 
 void TutorialUI::OnPlayTutorialCheck() {
-    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay"), &Owner(), "Tutorial_Start", std::nullopt,
-                                           &Owner(), "OnTutorialSkipSecondQuestion", std::nullopt);
+    Object& target = QuestionTarget(Owner());
+    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay"), &target, "Tutorial_Start", std::nullopt,
+                                           &target, "OnTutorialSkipSecondQuestion", std::nullopt);
 }
 
 void TutorialUI::OnTutorialSkipSecondQuestion() {
-    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay2"), &Owner(), "Tutorial_Skip", std::nullopt,
-                                           &Owner(), "Tutorial_Start", std::nullopt);
+    Object& target = QuestionTarget(Owner());
+    MessageBoxUI::Instance->PushMessageBox(GameText("CheckTutorialPlay2"), &target, "Tutorial_Skip", std::nullopt,
+                                           &target, "Tutorial_Start", std::nullopt);
 }
 
 void TutorialUI::Tutorial_Start() {
     _isCheckTutorialPlay = true;
     Play();
+}
+
+void TutorialUI::Skip() {
+    // A step may have stopped the game's time, and nothing would start it again.
+    Hide();
+    Instance = nullptr;
+    Owner().Destroy();
 }
 
 void TutorialUI::Tutorial_Skip() {

@@ -52,6 +52,17 @@ public:
     bool IsAdvQuestTutorial() const { return _isAdvQuestPlay; }
     bool IsAdvFailTutorial() const { return _isAdvFailPlay; }
     int GetSaveAdvStep() const { return _saveAdvStep; }
+    // Nothing pauses the director itself, and no step follows an adventure of its own yet.
+    bool IsPause() const { return false; }
+    bool IsTutorialAdv() const { return _isTutorialAdv; }
+    // The first step of a scenario has an ID ending in 01.
+    static bool IsStartScenarioTutorial(int ID) { return ID % 100 == 1; }
+    // The director goes for good: no overlay, no Instance, and nothing for a pop-up to start.
+    void Skip();
+
+    // The object under the hole while a button step waits for its tap, and the hole itself; null otherwise.
+    Object* PointedTarget() const;
+    const HitArea* Hole() const { return _buttonCollider.Get(); }
 
     const TutorialScript& Script() const { return _script; }
     const HeldObjects& Held() const { return _held; }
@@ -71,7 +82,10 @@ private:
     Routine DisplayDialogue(int dialogueID);
     void ShowLine();
     // Finds the target, lays the hole and a copy of it over the overlay and waits, in real time, for what is missing.
+    // A target that stays away while nothing is under way gives the player back the game: the step's scenario starts
+    // over, as after a new start, rather than leave the blocker up for good.
     Routine ButtonPointer();
+    void GiveUpStep();
 
     FIELD(Object, _uiObj);
     FIELD(Object, _backSprite);
@@ -106,10 +120,12 @@ private:
     DialogueLines _lines;
     bool _preventDialogueClick = false;
     PressForward _press;
+    Handle<Object> _pointedTarget;
     Handle<Object> _topInfoUI;
     TutorialActionEventEnum _curActionEvent = TutorialActionEventEnum::kNone;
     bool _isAdvQuestPlay = false;
     bool _isAdvFailPlay = false;
+    bool _isTutorialAdv = false;
     int _saveAdvStep = 0;
 };
 
@@ -117,6 +133,7 @@ private:
 class TutorialStartConditionUI : public Component {
 public:
     void SetStartUI(LobbyPage page) { _startUI = static_cast<int>(page); }
+    LobbyPage StartUI() const { return LobbyPage{_startUI}; }
 
 private:
     void OnEnabled() override;

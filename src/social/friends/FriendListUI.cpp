@@ -4,15 +4,13 @@
 
 #include "core/dialogs/ResultText.h"
 #include "core/text/Texts.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Friend.h"
 #include "social/FixedTexts.h"
 
 namespace ff {
 namespace {
-
-constexpr Vec3 kListStart{5583.0f, -207.0f, 0.0f};
 
 constexpr std::string_view kFixedKeys[] = {"FriendListUI.Info", "FriendListUI_SendAll", "FriendListUI_IsNotFriend"};
 
@@ -23,10 +21,6 @@ constexpr ResultText kPresentResults[] = {
     {FriendSendPresentResult_MaxRecv, "FriendListUI_ReceiveMax_Message"},
     {FriendSendPresentResult_MaxSend, "FriendListUI_SendMax_Message"},
 };
-
-bool IsShownRow(const Handle<FriendSlot>& slot) {
-    return slot->Owner().IsActiveSelf();
-}
 
 }  // namespace
 
@@ -44,7 +38,7 @@ void FriendListUI::OnStarted() {
 
 void FriendListUI::Show() {
     Owner().SetActive(true);
-    Slot_Table->Owner().SetActive(false);
+    _friendList->Owner().SetActive(false);
     if (!IsAwaitingReply<C2S_FriendList>()) {
         SendQueued<C2S_FriendList>();
     }
@@ -55,68 +49,67 @@ void FriendListUI::Hide() {
 }
 
 std::vector<FriendSlot*> FriendListUI::Slots() const {
-    std::vector<FriendSlot*> slots;
-    for (const Handle<FriendSlot>& slot : _slots) {
-        if (slot) {
-            slots.push_back(slot.Get());
-        }
+    return _friendList->ShownSlots<FriendSlot>();
+}
+
+// A row's own countdown takes a second off as it starts and one more each second after, so a row made later starts
+// from what has not yet run.
+int64_t FriendListUI::SecondsLeft(const Listed& listed) {
+    const int64_t told = listed.info.nextSendTime;
+    if (told <= 0) {
+        return told;
     }
-    return slots;
+    const auto elapsed = static_cast<int64_t>(Time::RealNow() - listed.toldAt);
+    return std::max<int64_t>(0, told - elapsed);
 }
 
 void FriendListUI::Recv_S2C_FriendList(const S2C_FriendList& reply) {
-    Slot_Table->Owner().SetActive(true);
-    const std::vector<FriendInfo>& friends = reply.friendList;
-    StaticLabel_EmptyFriendTip->SetActive(friends.empty());
-    std::erase_if(_slots, [](const Handle<FriendSlot>& slot) { return !slot; });
-    while (_slots.size() < friends.size()) {
-        FriendSlot* slot = InstantiateAs<FriendSlot>(Res_FriendSlot, &Slot_Table->Owner());
-        if (!slot) {
-            break;
-        }
-        _slots.emplace_back(slot);
+    _friendList->Owner().SetActive(true);
+    const double now = Time::RealNow();
+    _friends.clear();
+    for (const FriendInfo& info : reply.friendList) {
+        _friends.push_back({info, now});
     }
-    for (size_t i = 0; i < _slots.size(); ++i) {
-        const bool shown = i < friends.size();
-        _slots[i]->Owner().SetActive(shown);
-        if (shown) {
-            _slots[i]->SetInfo(friends[i], DraggableCamera.Get());
-        }
-    }
-    Label_FriendCount->SetText(friends.empty() ? GameText("FriendListUI_FriendCountZero")
-                                               : GameText("FriendListUI_FriendCount", friends.size()));
+    StaticLabel_EmptyFriendTip->SetActive(_friends.empty());
+    Label_FriendCount->SetText(_friends.empty() ? GameText("FriendListUI_FriendCountZero")
+                                                : GameText("FriendListUI_FriendCount", _friends.size()));
 
-    // Shown rows first, and among them those whose present can go soonest.
-    std::ranges::stable_sort(_slots, [](const Handle<FriendSlot>& a, const Handle<FriendSlot>& b) {
-        if (IsShownRow(a) != IsShownRow(b)) {
-            return IsShownRow(a);
-        }
-        return IsShownRow(a) && a->Info().nextSendTime < b->Info().nextSendTime;
-    });
-    for (size_t i = 0; i < _slots.size(); ++i) {
-        _slots[i]->Owner().SetSiblingIndex(static_cast<int>(i));
-    }
-    Slot_Table->Reposition();
-    DraggableCamera->Stop();
-    DraggableCamera->SetLocalPosition(kListStart);
+    // Those whose present can go soonest first.
+    std::ranges::stable_sort(_friends, std::less{}, [](const Listed& listed) { return listed.info.nextSendTime; });
+    _friendList->Rebuild({.count = [this] { return static_cast<int>(_friends.size()); },
+                          .bind =
+                              [this](Object& slot, int index) {
+                                  FriendInfo info = _friends[index].info;
+                                  info.nextSendTime = SecondsLeft(_friends[index]);
+                                  slot.Get<FriendSlot>()->SetInfo(info, _friendList->GetCamera());
+                              }});
 }
 
 // Only a present that may go now, and not one whose time has run past zero.
 void FriendListUI::OnAllSendButtonClick() {
-    for (const Handle<FriendSlot>& slot : _slots) {
-        if (slot && IsShownRow(slot) && slot->Info().nextSendTime == 0) {
-            slot->OnSendTopaz();
+    for (const Listed& listed : _friends) {
+        if (SecondsLeft(listed) == 0) {
+            SendQueued<C2S_FriendSendPresent>(listed.info.friendUID);
         }
     }
 }
 
 FriendSlot* FriendListUI::FindSlot(int64_t friendUID) const {
-    const auto found = std::ranges::find_if(
-        _slots, [&](const Handle<FriendSlot>& slot) { return slot && slot->Info().friendUID == friendUID; });
-    return found == _slots.end() ? nullptr : found->Get();
+    for (FriendSlot* slot : Slots()) {
+        if (slot->Info().friendUID == friendUID) {
+            return slot;
+        }
+    }
+    return nullptr;
 }
 
 void FriendListUI::Recv_S2C_FriendSendPresent(const S2C_FriendSendPresent& reply) {
+    const auto listed =
+        std::ranges::find(_friends, reply.friendUID, [](const Listed& each) { return each.info.friendUID; });
+    if (listed != _friends.end()) {
+        listed->info.nextSendTime = reply.nextSendTime;
+        listed->toldAt = Time::RealNow();
+    }
     if (FriendSlot* slot = FindSlot(reply.friendUID)) {
         slot->SetNextSendTime(reply.nextSendTime);
     }
@@ -125,14 +118,8 @@ void FriendListUI::Recv_S2C_FriendSendPresent(const S2C_FriendSendPresent& reply
 
 // The row goes whatever the result; the count and the tip wait for the next list.
 void FriendListUI::Recv_S2C_DeleteFriend(const S2C_DeleteFriend& reply) {
-    const auto found = std::ranges::find_if(
-        _slots, [&](const Handle<FriendSlot>& slot) { return slot && slot->Info().friendUID == reply.friendUID; });
-    if (found != _slots.end()) {
-        Object& row = (*found)->Owner();
-        _slots.erase(found);
-        row.Destroy();
-    }
-    Slot_Table->Reposition();
+    std::erase_if(_friends, [&](const Listed& listed) { return listed.info.friendUID == reply.friendUID; });
+    _friendList->Refill();
 }
 
 }  // namespace ff

@@ -1,11 +1,11 @@
 // The friend list tab: one row a friend, those who can take a present now first, and a button that sends one to every
-// friend who can. Rows are made as needed and kept for the next list.
+// friend who can. Only the rows in view have objects; the list keeps each friend's countdown, so that a row that
+// comes into view shows the time left.
 #pragma once
 
 #include "engine/scene/Screen.h"
-#include "engine/ui/DragCamera.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutTable.h"
+#include "screens/lists/RecycledHeroList.h"
 #include "social/friends/FriendSlot.h"
 
 namespace ff {
@@ -20,8 +20,10 @@ public:
     void Hide();
     CALLBACK(OnAllSendButtonClick);
 
-    // The rows in layout order, hidden ones included.
+    // The rows in view, in list order.
     std::vector<FriendSlot*> Slots() const;
+    // The friends of the last list, in its order, less those deleted since.
+    size_t FriendCount() const { return _friends.size(); }
 
 private:
     void OnCreated() override;
@@ -31,14 +33,20 @@ private:
     void Recv_S2C_DeleteFriend(const S2C_DeleteFriend& reply);
     FriendSlot* FindSlot(int64_t friendUID) const;
 
-    FIELD(LayoutTable, Slot_Table);
-    FIELD(DragCamera, DraggableCamera);
+    // A friend, and when (in real seconds) its time until the next present was last told.
+    struct Listed {
+        FriendInfo info;
+        double toldAt;
+    };
+    // The time until the next present as it stands now; zero once it has run out, below zero as the server said.
+    static int64_t SecondsLeft(const Listed& listed);
+
+    FIELD(RecycledHeroList, _friendList);
     FIELD(Object, StaticLabel_EmptyFriendTip);
     FIELD(Label, Label_FriendCount);
     FIELDS(Label, _tabLabels);
-    PROPERTY(std::string, Res_FriendSlot, "FriendSlot");
 
-    std::vector<Handle<FriendSlot>> _slots;
+    std::vector<Listed> _friends;
 };
 
 }  // namespace ff

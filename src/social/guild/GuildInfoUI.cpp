@@ -1,5 +1,7 @@
 #include "social/guild/GuildInfoUI.h"
 
+#include <algorithm>
+
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/dialogs/MessageBoxUI.h"
@@ -16,7 +18,6 @@
 namespace ff {
 namespace {
 
-constexpr Vec3 kMemberListStart{15602.0f, -254.0f, 0.0f};
 // The countdown looks at the clock this often, and takes a second off once a whole real second has passed.
 constexpr float kBoosterPollSeconds = 0.3f;
 constexpr double kBoosterStepSeconds = 1.0;
@@ -90,13 +91,6 @@ void GuildInfoUI::OnEnabled() {
     Send_GuildMemberList();
 }
 
-void GuildInfoUI::LateUpdate() {
-    if (_isTableReposition) {
-        _isTableReposition = false;
-        Table_MemberList->Reposition();
-    }
-}
-
 void GuildInfoUI::Show() {
     Screen::Show();
     Obj_GuildBuff->SetActive(false);
@@ -128,12 +122,8 @@ void GuildInfoUI::Send_GuildMemberList() {
 
 bool GuildInfoUI::OwnRoleIs(GuildMemberType type) const {
     const std::string& own = UserInfo::Instance->_nickName;
-    for (const Handle<GuildMemberSlotUI>& slot : _memberSlots) {
-        if (slot && slot->Info().nickname == own) {
-            return slot->Info().memberType == type;
-        }
-    }
-    return false;
+    const auto found = std::ranges::find(_members, own, &GuildMemberInfo::nickname);
+    return found != _members.end() && found->memberType == type;
 }
 
 bool GuildInfoUI::IsSubMaster() const {
@@ -144,27 +134,25 @@ bool GuildInfoUI::IsMaster() const {
     return OwnRoleIs(kGuildMaster);
 }
 
+std::vector<GuildMemberSlotUI*> GuildInfoUI::MemberSlots() const {
+    return _memberList->ShownSlots<GuildMemberSlotUI>();
+}
+
+// The list starts again at the top.
 void GuildInfoUI::Recv_S2S_GuildMemberList(const S2C_GuildMemberList& reply) {
-    for (const Handle<GuildMemberSlotUI>& slot : _memberSlots) {
-        if (slot) {
-            slot->Owner().Destroy();
-        }
-    }
-    _memberSlots.clear();
+    _members = reply.guildMemberList;
+    _setupShown.clear();
     const std::string& own = UserInfo::Instance->_nickName;
-    for (const GuildMemberInfo& member : reply.guildMemberList) {
-        auto* slot = InstantiateAs<GuildMemberSlotUI>(Res_MemberSlot, &Table_MemberList->Owner());
-        if (!slot) {
-            break;
-        }
-        slot->SetInfo(member, *_draggableCamera, ShowsSetupButton(reply.memberType, member, own));
-        _memberSlots.emplace_back(slot);
+    for (const GuildMemberInfo& member : _members) {
+        _setupShown.push_back(ShowsSetupButton(reply.memberType, member, own));
     }
-    _draggableCamera->Stop();
-    _draggableCamera->SetLocalPosition(kMemberListStart);
-    Label_MemberCount->SetText(
-        GameText("GuildInfoUI_GuildMemberCount", _memberSlots.size(), GuildEnum::kMaxGuildMember));
-    _isTableReposition = true;
+    _memberList->Rebuild({.count = [this] { return static_cast<int>(_members.size()); },
+                          .bind =
+                              [this](Object& slot, int index) {
+                                  slot.Get<GuildMemberSlotUI>()->SetInfo(_members[index], *_memberList->GetCamera(),
+                                                                         _setupShown[index]);
+                              }});
+    Label_MemberCount->SetText(GameText("GuildInfoUI_GuildMemberCount", _members.size(), GuildEnum::kMaxGuildMember));
 }
 
 void GuildInfoUI::OnGuildWithdrawalButtonClick() {

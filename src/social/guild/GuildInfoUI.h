@@ -1,5 +1,6 @@
 // The my-guild page of the guild window: the guild's header, its members, leaving, and the guild's daily check-in
 // with its reward, its buffs, the purchase of the next level and the point booster, whose time left it counts down.
+// Only the member rows in view have objects.
 #pragma once
 
 #include "engine/scene/Screen.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/LayoutTable.h"
 #include "engine/ui/Sprite.h"
 #include "net/protocol/SocialRecords.h"
+#include "screens/lists/RecycledHeroList.h"
 #include "social/guild/GuildMemberSlotUI.h"
 #include "social/guild/GuildSummary.h"
 
@@ -45,7 +47,10 @@ public:
     bool IsSubMaster() const;
     bool IsMaster() const;
 
-    const std::vector<Handle<GuildMemberSlotUI>>& MemberSlots() const { return _memberSlots; }
+    // The last member list, in the server's order.
+    const std::vector<GuildMemberInfo>& Members() const { return _members; }
+    // The rows in view, in list order.
+    std::vector<GuildMemberSlotUI*> MemberSlots() const;
     int64_t BoosterSecondsLeft() const { return _guildPointBoosterTime; }
 
     CALLBACK(OnGuildWithdrawalButtonClick);
@@ -64,7 +69,6 @@ public:
 private:
     void OnCreated() override;
     void OnEnabled() override;
-    void LateUpdate() override;
 
     void Recv_S2S_GuildMemberList(const S2C_GuildMemberList& reply);
     void Recv_S2C_GuildWithdrawal(const S2C_GuildWithdrawal& reply);
@@ -84,9 +88,7 @@ private:
     FIELD(Label, Label_TodayAttendance);
     FIELD(Label, Label_MemberCount);
     FIELD(Object, Button_GuildWithdrawal);
-    FIELD(LayoutTable, Table_MemberList);
-    FIELD(DragCamera, _draggableCamera);
-    PROPERTY(std::string, Res_MemberSlot, "GuildMemberSlotUI");
+    FIELD(RecycledHeroList, _memberList);
     FIELD(Object, Obj_GuildBuff);
     FIELDS(Label, Labels_GuildBuff);
     FIELD(Object, Obj_AttendanceRewardList);
@@ -94,8 +96,9 @@ private:
     FIELD(LayoutTable, Table_AttendanceRewards);
     FIELD(Label, Label_GuildPointBooster);
 
-    std::vector<Handle<GuildMemberSlotUI>> _memberSlots;
-    bool _isTableReposition = false;
+    std::vector<GuildMemberInfo> _members;
+    // Whether each member's row offers the setup button, by the viewer's role in the same list.
+    std::vector<bool> _setupShown;
     GuildInfo _guildInfo{};
     bool _isGuildMaster = false;
     bool _attendance = true;

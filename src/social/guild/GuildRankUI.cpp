@@ -7,11 +7,6 @@
 #include "social/guild/GuildRules.h"
 
 namespace ff {
-namespace {
-
-constexpr Vec3 kRankListStart{15900.0f, -229.0f, 0.0f};
-
-}  // namespace
 
 REGISTER_COMPONENT(GuildRankListSlot);
 REGISTER_COMPONENT(GuildRankUI);
@@ -45,24 +40,18 @@ void GuildRankUI::Show() {
     SendQueued<C2S_GuildRankList>();
 }
 
+std::vector<GuildRankListSlot*> GuildRankUI::Slots() const {
+    return _rankList->ShownSlots<GuildRankListSlot>();
+}
+
+// The list starts again at the top.
 void GuildRankUI::Recv_S2C_GuildRankList(const S2C_GuildRankList& reply) {
-    _guildRankDraggableCaemra->Stop();
-    _guildRankDraggableCaemra->SetLocalPosition(kRankListStart);
-    if (_rankSlotList.empty()) {
-        for (size_t i = 0; i < kRankedGuilds; ++i) {
-            if (auto* slot = InstantiateAs<GuildRankListSlot>(Res_GuildRankSlotUI, &Table_GuildRankList->Owner())) {
-                _rankSlotList.emplace_back(slot);
-            }
-        }
-    }
-    for (size_t i = 0; i < _rankSlotList.size(); ++i) {
-        GuildRankListSlot& slot = *_rankSlotList[i];
-        slot.Owner().SetActive(i < reply.searchList.size());
-        if (i < reply.searchList.size()) {
-            slot.SetInfo(static_cast<int>(i + 1), reply.searchList[i]);
-        }
-    }
-    Table_GuildRankList->Reposition();
+    const size_t count = std::min(reply.searchList.size(), kRankedGuilds);
+    _ranked.assign(reply.searchList.begin(), reply.searchList.begin() + static_cast<std::ptrdiff_t>(count));
+    _rankList->Rebuild(
+        {.count = [this] { return static_cast<int>(_ranked.size()); },
+         .bind = [this](Object& slot,
+                        int index) { slot.Get<GuildRankListSlot>()->SetInfo(index + 1, _ranked[index]); }});
     Screen::Show();
 }
 

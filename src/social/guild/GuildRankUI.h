@@ -1,13 +1,13 @@
 // The ranking page of the guild window: the first fifty guilds in the server's order, each with its page and a join
-// button. The rows are made once and refilled by every reply.
+// button. Every reply replaces the list; only the rows in view have objects, so a full ranking costs no more than a
+// short one.
 #pragma once
 
 #include "engine/scene/Screen.h"
-#include "engine/ui/DragCamera.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutTable.h"
 #include "engine/ui/Sprite.h"
 #include "net/protocol/SocialRecords.h"
+#include "screens/lists/RecycledHeroList.h"
 
 namespace ff {
 
@@ -38,17 +38,19 @@ public:
     static constexpr size_t kRankedGuilds = 50;
 
     void Show();
-    const std::vector<Handle<GuildRankListSlot>>& Slots() const { return _rankSlotList; }
+    // The guilds of the last reply, at most kRankedGuilds of them.
+    const std::vector<GuildSearchInfo>& Ranked() const { return _ranked; }
+    // The rows in view, in list order: row k shows guild List().StartSlot() + k.
+    std::vector<GuildRankListSlot*> Slots() const;
+    const RecycledHeroList& List() const { return *_rankList; }
 
 private:
     void OnCreated() override;
     void Recv_S2C_GuildRankList(const S2C_GuildRankList& reply);
 
-    FIELD(LayoutTable, Table_GuildRankList);
-    FIELD(DragCamera, _guildRankDraggableCaemra);
-    PROPERTY(std::string, Res_GuildRankSlotUI, "GuildRankListSlot");
+    FIELD(RecycledHeroList, _rankList);
 
-    std::vector<Handle<GuildRankListSlot>> _rankSlotList;
+    std::vector<GuildSearchInfo> _ranked;
 };
 
 }  // namespace ff

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/MessageButton.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiInput.h"
@@ -141,6 +142,17 @@ TEST_F(Buttons, AdoptTheirOwnObjectOnlyWhenTheyNeverHadATarget) {
     Tap("x");
     EXPECT_EQ(own.heard, Heard{"x A"});
     EXPECT_EQ(button.Actions()[0].Target(), &Find("x"));
+}
+
+// Its one message goes to the nearest object upward that has it, with the button as the sender, and the two can be
+// read by whatever passes a tap on to it.
+TEST_F(Buttons, AMessageButtonSendsItsMessageWithItselfAsTheSender) {
+    Build(R"(<Object name="Card"><MessageButton name="Send" size="100 40" message="B"/></Object>)");
+    Tap("Send");
+    EXPECT_EQ(TakeHeard(), Heard{"Send B"});
+    const NamedCall& message = Get<MessageButton>("Send").Message();
+    EXPECT_EQ(message.Target(), &root);
+    EXPECT_EQ(message.FunctionName(), "B");
 }
 
 TEST_F(Buttons, ReportACallbackThatNobodyHas) {

@@ -307,28 +307,66 @@ TEST_F(GuildWindowTest, TheBossPageShowsTheSeasonAsItStood) {
     EXPECT_EQ(TextOf("Label_BossState"), "Felled! Back in ") << "a wait of 0 has no text";
 }
 
-TEST_F(GuildWindowTest, TheRankingReusesFiftyRows) {
+TEST_F(GuildWindowTest, AFullGuildsMembersShowThroughAWindowOfRows) {
+    Tell(kGuildSubMaster);
+    GuildInfoUI& page = window.InfoPage();
+    std::vector<GuildMemberInfo> members;
+    for (int64_t uid = 1; uid < 30; ++uid) {
+        members.push_back(Member(uid, ("Member" + std::to_string(uid)).c_str(), kGuildNormalMember));
+    }
+    members.push_back(Member(30, "Robin", kGuildSubMaster));
+    Push(S2C_GuildMemberList{kGuildSubMaster, members});
+    Step();
+    EXPECT_EQ(page.MemberSlots().size(), 9u) << "only the window's rows have objects";
+    EXPECT_EQ(TextOf("Label_MemberCount"), "Members 30/30");
+    EXPECT_TRUE(page.IsSubMaster()) << "the player's own row is read from the list, not from the rows in view";
+
+    DragCamera& camera = *Window().Find("_memberList")->Get<RecycledHeroList>()->GetCamera();
+    for (int frame = 0; frame < 100; ++frame) {
+        camera.SetLocalPosition(camera.LocalPosition() - Vec3(0.0f, 150.0f, 0.0f));
+        Step();
+    }
+    const std::vector<GuildMemberSlotUI*> rows = page.MemberSlots();
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows.front()->Info().nickname, "Member22");
+    EXPECT_EQ(rows.back()->Info().nickname, "Robin");
+    EXPECT_FALSE(rows.back()->Owner().Find("Obj_SetupButton")->IsActiveSelf()) << "no setup button for oneself";
+    EXPECT_TRUE(rows.front()->Owner().Find("Obj_SetupButton")->IsActiveSelf());
+}
+
+TEST_F(GuildWindowTest, TheRankingShowsFiftyGuildsThroughAWindowOfRows) {
     Tell(kGuildNormalMember);
     window.ShowTab(GuildUI::kGuildRank);
     auto& ranking = Panel<GuildRankUI>("_guildRankUI");
-    const auto shownRows = [&] {
-        return std::ranges::count_if(ranking.Slots(), [](const auto& slot) { return slot->Owner().IsActiveSelf(); });
-    };
-    std::vector<GuildSearchInfo> forty;
-    for (int64_t uid = 1; uid <= 40; ++uid) {
-        forty.push_back(Listed(uid));
+    std::vector<GuildSearchInfo> sixty;
+    for (int64_t uid = 1; uid <= 60; ++uid) {
+        sixty.push_back(Listed(uid));
     }
-    Push(S2C_GuildRankList{forty});
-    EXPECT_EQ(shownRows(), 40);
+    Push(S2C_GuildRankList{sixty});
+    EXPECT_EQ(ranking.Ranked().size(), 50u) << "the ranking ends at fifty";
+    EXPECT_EQ(ranking.Slots().size(), 10u) << "only the window's rows have objects";
+    EXPECT_EQ(ranking.Slots()[0]->Info().uid, 1);
+
+    // Far down the list, the window holds the last ten, each row with its own rank.
+    DragCamera& camera = *ranking.List().GetCamera();
+    for (int frame = 0; frame < 100; ++frame) {
+        camera.SetLocalPosition(camera.LocalPosition() - Vec3(0.0f, 150.0f, 0.0f));
+        Step();
+    }
+    ASSERT_EQ(ranking.List().StartSlot(), 40);
+    const std::vector<GuildRankListSlot*> rows = ranking.Slots();
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows.front()->Info().uid, 41);
+    EXPECT_EQ(rows.back()->Info().uid, 50);
+    EXPECT_EQ(rows.back()->Owner().Find("Label_Rank")->Get<Label>()->Text(), "50");
+
+    // A new reply starts again at the top, with only the rows it needs.
     Push(S2C_GuildRankList{{Listed(7, 1'234'567), Listed(8), Listed(9)}});
-    EXPECT_EQ(shownRows(), 3);
+    EXPECT_EQ(ranking.List().StartSlot(), 0);
+    ASSERT_EQ(ranking.Slots().size(), 3u);
     EXPECT_EQ(ranking.Slots()[0]->Info().uid, 7);
     EXPECT_EQ(ranking.Slots()[0]->Owner().Find("Label_GuildPoint")->Get<Label>()->Text(), "1,234,567 pts");
     EXPECT_EQ(ranking.Slots()[2]->Owner().Find("Label_Rank")->Get<Label>()->Text(), "3");
-    std::vector<GuildSearchInfo> sixty(60, Listed(1));
-    Push(S2C_GuildRankList{sixty});
-    EXPECT_EQ(shownRows(), 50);
-    EXPECT_EQ(ranking.Slots().size(), 50u);
 }
 
 TEST_F(GuildWindowTest, AnotherGuildsPageReplacesItsRowsAndShowsTheWindowUnderIt) {

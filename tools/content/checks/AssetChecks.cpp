@@ -30,8 +30,8 @@ const AssetColumn kAssetColumns[] = {
     {"AdventureTheme", "BG_Image", "sprite", "package/art/story/", true},
     {"Scenario", "BG", "sprite", "package/art/story/", true},
     {"Prologue", "BG", "sprite", "package/art/story/"},
-    {"Dialogue", "LeftImage", "sprite", "package/art/story/"},
-    {"Dialogue", "RightImage", "sprite", "package/art/story/"},
+    {"Dialogue", "LeftImage", "sprite", "package/art/cards/"},
+    {"Dialogue", "RightImage", "sprite", "package/art/cards/"},
 };
 
 void CheckAsset(const DataRow& row, const AssetColumn& asset, const FileSet& files, Problems& problems) {

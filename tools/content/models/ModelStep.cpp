@@ -12,6 +12,9 @@ namespace ff::builder {
 namespace {
 
 constexpr int kPortraitPixels = 160;
+// The tutorial's speakers stand three hundred units tall in its dialogue box.
+constexpr int kSpeakerPortraitPixels = 320;
+constexpr std::string_view kSpeakers[] = {"Wick", "Hollis", "Bess"};
 
 // These stand on the title screen, which shows before anything is downloaded.
 constexpr std::string_view kPackagedModels[] = {"H01_5", "H02_5", "H03_5", "H04_5", "H09_5"};
@@ -24,7 +27,8 @@ void AddPortraits(const FileSet& models, Output& output) {
     const auto source = std::make_shared<FolderSource>(folder.Path());
     Studio studio;
     for (const auto& [name, bytes] : models) {
-        const Image portrait = studio.Portrait({source, name + ".glb"}, kPortraitPixels);
+        const int pixels = std::ranges::count(kSpeakers, name) > 0 ? kSpeakerPortraitPixels : kPortraitPixels;
+        const Image portrait = studio.Portrait({source, name + ".glb"}, pixels);
         output.AddToPackage(fmt::format("art/cards/{}.png", name), portrait.EncodePng());
     }
 }

@@ -1,0 +1,85 @@
+// Where the tutorial lies in the real scene decides which taps it takes: over every page and pop-up, under the dialogs
+// and the busy indicators (the connection's is the request's look, at the same depth), with its hole over its blocker.
+// And the player must see the button that the hole leads to just where it is.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/dialogs/Indicators.h"
+#include "core/dialogs/MessageBoxUI.h"
+#include "engine/scene/World.h"
+#include "engine/ui/HitArea.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiTree.h"
+#include "shop/tutorial/TutorialUI.h"
+#include "tools/drive/Player.h"
+#include "tools/drive/Script.h"
+
+namespace ff {
+namespace {
+
+using testing::HasSubstr;
+
+std::string TopmostAt(Vec2 point) {
+    const HitArea* area = TopmostHit(point);
+    return area ? area->Owner().Path() : "nothing";
+}
+
+TEST(TutorialLayer, TakesTapsUnderTheDialogsAndBusyIndicatorsAndOverEverythingElse) {
+    drive::Player player;
+    drive::RunScript(player, "login new tutorial");
+    // The welcome's two dialogues, then the one before the step that points at the Battle button.
+    for (const auto& [step, lines] : {std::pair{101, 4}, std::pair{102, 2}, std::pair{201, 2}}) {
+        drive::RunScript(player, fmt::format("until tutorial step {}\nuntil shown _spriteBgDialog", step));
+        for (int line = 0; line < lines; ++line) {
+            drive::RunScript(player, "tap _spriteBgDialog\nwait 0.2");
+        }
+    }
+    drive::RunScript(player, "until tutorial step 202\nuntil reachable _buttonCollider");
+    const Vec2 hole = Center(TutorialUI::Instance->Hole()->ScreenRect());
+    Object& root = World::Current().Root();
+
+    // The copy above the overlay covers the real button exactly, and the hole matches its hit area.
+    const Object& copies = *TutorialUI::Instance->Owner().FindPath("_layerObjectRoot");
+    ASSERT_EQ(copies.Children().size(), 1u);
+    const Object& real = *root.Find("Button_Battle");
+    const Box2 realRect = real.Get<Sprite>()->ScreenRect();
+    const Box2 copyRect = copies.Children().front()->Get<Sprite>()->ScreenRect();
+    EXPECT_LT(glm::distance(copyRect.min, realRect.min) + glm::distance(copyRect.max, realRect.max), 0.01f);
+    const Box2 holeRect = TutorialUI::Instance->Hole()->ScreenRect();
+    const Box2 areaRect = real.Get<HitArea>()->ScreenRect();
+    EXPECT_LT(glm::distance(holeRect.min, areaRect.min) + glm::distance(holeRect.max, areaRect.max), 0.01f);
+
+    const Vec2 elsewhere{640.0f, 400.0f};
+
+    const struct {
+        const char* what;
+        std::function<void(bool)> show;
+        const char* atHole;
+        const char* elsewhere;
+    } cases[] = {
+        {"nothing more", [](bool) {}, "_buttonCollider", "ButtonPanel"},
+        {"a pop-up", [&](bool shown) { root.Find("ChangeNickNameUI")->SetActive(shown); }, "_buttonCollider",
+         "ButtonPanel"},
+        {"the message box",
+         [](bool shown) {
+             if (shown) {
+                 MessageBoxUI::Instance->PushMessageBox("Hello");
+             } else {
+                 MessageBoxUI::Instance->Hide();
+             }
+         },
+         "MessageBoxUI", "MessageBoxUI"},
+        {"the request indicator", [](bool shown) { WaitUI::SetShown(shown); }, "WaitUI", "WaitUI"},
+    };
+    for (const auto& test : cases) {
+        test.show(true);
+        player.Step();
+        EXPECT_THAT(TopmostAt(hole), HasSubstr(test.atHole)) << test.what;
+        EXPECT_THAT(TopmostAt(elsewhere), HasSubstr(test.elsewhere)) << test.what;
+        test.show(false);
+        player.Step();
+    }
+}
+
+}  // namespace
+}  // namespace ff

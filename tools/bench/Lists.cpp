@@ -1,0 +1,357 @@
+// Scrolling every long list of the game, each with few rows and with many: the hero box, the equipment, the heroes
+// offered for an enhancement, the mail, the missions, the friends, the guild's members and ranking, and the chat.
+#include "core/inventory/CardInven.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/DragCamera.h"
+#include "engine/ui/TextList.h"
+#include "growth/items/ItemInvenUI.h"
+#include "screens/lists/RecycledHeroList.h"
+#include "server/Server.h"
+#include "server/game/Friends.h"
+#include "server/game/Guilds.h"
+#include "server/game/Request.h"
+#include "server/game/Rewards.h"
+#include "shop/missions/MissionUI.h"
+#include "social/chat/ChattingUI.h"
+#include "social/friends/FriendListUI.h"
+#include "social/guild/GuildInfoUI.h"
+#include "social/guild/GuildRankUI.h"
+#include "tools/bench/Measures.h"
+#include "tools/bench/Strokes.h"
+#include "tools/drive/Player.h"
+#include "tools/drive/Script.h"
+#include "tools/drive/Sight.h"
+
+namespace ff::bench {
+namespace {
+
+using drive::Failure;
+using drive::Player;
+using server::Request;
+
+constexpr float kStrokePoints = 450.0f;
+// Far from the simulated players' own uids, and from the ranking's.
+constexpr int64_t kFirstBenchUid = server::kFirstSimulatedUid + 20'000;
+constexpr int64_t kBenchGuildUid = 900'000;
+// Enough rows to fill the view, so that the short side draws as much as the full one.
+constexpr size_t kScreenful = 8;
+// As the mission tables have them.
+constexpr size_t kDailyMissions = 6;
+constexpr size_t kAllMissions = 24;
+
+// One list: how the server is made to hold so many rows, how the list is reached, and where it stands.
+struct ListCase {
+    const char* name;
+    size_t few;
+    size_t many;
+    const char* login;
+    void (*arrange)(Request& request, size_t rows);
+    // From the main lobby, once the server holds the rows, up to the list on the screen.
+    void (*open)(Player& player, size_t rows);
+    // What the strokes drag.
+    std::string_view dragged;
+    // Down the list is up the screen for all but the chat, whose older lines lie above.
+    float direction;
+    ListPlace place;
+    // The rows that the list shows, to check that the arranging took.
+    size_t (*rows)();
+};
+
+// Bench players: a profile each, so that lists of friends and members can name them.
+int64_t BenchPlayer(Request& request, size_t index) {
+    const int64_t uid = kFirstBenchUid + static_cast<int64_t>(index);
+    request.shared.SaveProfile({.uid = uid,
+                                .nickname = fmt::format("Bench{}", index),
+                                .level = 30,
+                                .lastLoginAt = request.now,
+                                .simulated = true});
+    return uid;
+}
+
+void ArrangeHeroes(Request& request, size_t rows) {
+    server::Account& account = request.account;
+    account.heroCapacity = std::max<int16_t>(account.heroCapacity, static_cast<int16_t>(rows));
+    while (account.heroes.size() > rows) {
+        account.RemoveHero(account.heroes.back()._slot);
+    }
+    while (account.heroes.size() < rows) {
+        account.AddHero(server::RandomHero(request, 1 + static_cast<int>(account.heroes.size() % 5)).ID);
+    }
+}
+
+// Every hero can be enhanced, so that any may be the one whose materials are listed.
+void ArrangeMaterials(Request& request, size_t rows) {
+    ArrangeHeroes(request, rows);
+    for (CardInfo& hero : request.account.heroes) {
+        hero._enchant = 0;
+    }
+}
+
+// Items that no hero wears come and go; those worn stay.
+void ArrangeItems(Request& request, size_t rows) {
+    server::Account& account = request.account;
+    std::erase_if(account.items, [](const ItemInfo& item) { return item.equipHeroUID == server::kNotWorn; });
+    for (size_t i = 0; i < rows; ++i) {
+        server::AddItem(request, server::RandomItem(request, 1 + static_cast<int>(i % 5)));
+    }
+    account.itemCapacity = std::max<int16_t>(account.itemCapacity, static_cast<int16_t>(account.items.size()));
+}
+
+void ArrangeMail(Request& request, size_t rows) {
+    server::Account& account = request.account;
+    account.mail.clear();
+    for (size_t i = 0; i < rows; ++i) {
+        account.mail.push_back({.uid = ++account.lastIssuedUid,
+                                .sender = ePresent_Event,
+                                .presentItemID = 3001,
+                                .count = static_cast<int32_t>(100 + i)});
+    }
+}
+
+void ArrangeFriends(Request& request, size_t rows) {
+    const int64_t own = request.account.uid;
+    for (const auto& friendship : request.shared.List(server::kFriends, own)) {
+        server::Unfriend(request.shared, own, friendship.id);
+    }
+    for (size_t i = 0; i < rows; ++i) {
+        server::Befriend(request.shared, own, BenchPlayer(request, i), request.now);
+    }
+}
+
+// The player leads a guild of its own, with so many members beside.
+void ArrangeMembers(Request& request, size_t rows) {
+    const int64_t own = request.account.uid;
+    if (!server::FindGuild(request, kBenchGuildUid)) {
+        server::SaveGuild(request, kBenchGuildUid, {.name = "Benchmark", .masterUid = own});
+        server::SaveMember(request, kBenchGuildUid, own, {.type = kGuildMaster, .joinedAt = request.now});
+    }
+    for (size_t i = 0; i + 1 < GuildEnum::kMaxGuildMember; ++i) {
+        const int64_t uid = BenchPlayer(request, i);
+        if (i + 1 < rows) {
+            server::SaveMember(request, kBenchGuildUid, uid, {.joinedAt = request.now});
+        } else {
+            request.shared.Remove(server::kGuildMembers, kBenchGuildUid, uid);
+        }
+    }
+}
+
+// The ranking lists the guilds that the stand-in seeds and so many more, up to the fifty that it shows.
+void ArrangeGuilds(Request& request, size_t rows) {
+    for (size_t i = 0; i < GuildRankUI::kRankedGuilds; ++i) {
+        const int64_t uid = kBenchGuildUid + 1 + static_cast<int64_t>(i);
+        if (i >= rows) {
+            request.shared.Remove(server::kGuilds, server::kNoScope, uid);
+            continue;
+        }
+        server::SaveGuild(request, uid,
+                          {.name = fmt::format("Ranked{}", i),
+                           .masterUid = BenchPlayer(request, i),
+                           .points = static_cast<int64_t>(100'000 + i)});
+    }
+}
+
+// The chat's lines come from the game's own path for a line, as many as the case asks, in place of those it had.
+void FillChat(size_t lines) {
+    auto* list = drive::FindShown("_normalChattingList").front()->Get<TextList>();
+    list->Clear();
+    for (size_t i = 0; i < lines; ++i) {
+        ChattingUI::Instance->AddChat(
+            fmt::format("[ffd95e]Bench{}[-]: line {} of the chat, long enough to wrap now "
+                        "and then over the width of the window",
+                        i % 40, i));
+    }
+}
+
+Object& Shown(std::string_view name) {
+    const std::vector<Object*> found = drive::FindShown(name);
+    if (found.empty()) {
+        throw Failure("there is no {} to scroll", name);
+    }
+    return *found.front();
+}
+
+// A list whose rows stay put while its camera moves.
+ListPlace CameraPlace(std::string_view area) {
+    return [area] {
+        const auto* camera = Shown(area).GetInChildren<DragCamera>();
+        if (!camera) {
+            throw Failure("{} has no camera", area);
+        }
+        return std::pair{0, camera->LocalPosition().y};
+    };
+}
+
+// A windowed list (RecycledHeroList), whose camera springs back by a row each time the window moves on.
+ListPlace WindowPlace(std::string_view list) {
+    return [list] {
+        const auto* window = Shown(list).Get<RecycledHeroList>();
+        if (!window || !window->GetCamera()) {
+            throw Failure("{} is not a windowed list", list);
+        }
+        return std::pair{window->StartSlot(), window->GetCamera()->LocalPosition().y};
+    };
+}
+
+std::pair<int, float> ItemPlace() {
+    const auto* camera = Shown("ItemList").GetInChildren<DragCamera>();
+    return {ItemInvenUI::Instance->FirstShown(), camera->LocalPosition().y};
+}
+
+std::pair<int, float> ChatPlace() {
+    return {0, Shown("_normalChattingList").Get<TextList>()->ScrolledBack()};
+}
+
+template <class Rows>
+size_t ShownCount(const Rows& rows) {
+    return static_cast<size_t>(
+        std::ranges::count_if(rows, [](const auto& row) { return row && row->Owner().IsActiveSelf(); }));
+}
+
+void OpenHeroes(Player& player, size_t) {
+    RunScript(player, "wait 0.5\n tap Button_Hero\n wait 0.5");
+}
+
+void OpenItems(Player& player, size_t) {
+    RunScript(player,
+              "tap Button_Hero\n tap @OnSlotClick\n until shown HeroInfoUI\n wait 0.5\n tap _button_ItemManage\n until "
+              "shown ItemInvenUI\n wait 0.5");
+}
+
+void OpenMaterials(Player& player, size_t) {
+    RunScript(player,
+              "tap Button_Hero\n tap @OnSlotClick\n until shown HeroInfoUI\n wait 0.5\n tap _button_Enchant\n until "
+              "shown HeroEnchantUI\n wait 0.5");
+}
+
+void OpenMail(Player& player, size_t) {
+    RunScript(player, "tap _mailBoxButton\n until reachable PresentSlot[0]\n wait 0.5");
+}
+
+void OpenMissions(Player& player, size_t rows) {
+    RunScript(player, "tap Button_Mission\n until shown MissionListSlot[0]\n wait 0.5");
+    if (rows > kDailyMissions) {
+        RunScript(player, "tap Tab_Toggles1\n wait 0.3");
+        if (!drive::IsShown("Toogle_ShowAll/On")) {
+            RunScript(player, "tap Toogle_ShowAll\n wait 0.3");
+        }
+    }
+}
+
+void OpenFriends(Player& player, size_t) {
+    RunScript(player, "tap Button_Friend\n until shown FriendSlot[0]\n wait 0.5");
+}
+
+void OpenMembers(Player& player, size_t) {
+    RunScript(player, "tap Button_Guild\n until shown GuildMemberSlotUI[0]\n wait 0.5");
+}
+
+void OpenRanking(Player& player, size_t) {
+    RunScript(player, "tap Button_Guild\n wait 0.5\n tap Tab_Toggles6\n until shown GuildRankListSlot[0]\n wait 0.5");
+}
+
+void OpenChat(Player& player, size_t lines) {
+    RunScript(player, "tap Button_Chat\n until shown _normalChattingList\n wait 0.5");
+    FillChat(lines);
+    player.Step();
+}
+
+size_t FriendCount() {
+    const FriendListUI* friends = nullptr;
+    for (Object* above = &Shown("_friendList"); above && !friends; above = above->Parent()) {
+        friends = above->Get<FriendListUI>();
+    }
+    return friends->FriendCount();
+}
+
+size_t HeroCount() {
+    return CardInven::Instance->_list.size();
+}
+
+size_t MissionCount() {
+    return ShownCount(MissionUI::Instance->DailyRows()) + ShownCount(MissionUI::Instance->NormalRows());
+}
+
+const ListCase kCases[] = {
+    {"heroes", 20, 300, "login new", &ArrangeHeroes, &OpenHeroes, "HeroListUI/_list", 1.0f,
+     WindowPlace("HeroListUI/_list"), &HeroCount},
+    {"items", 12, 150, "login veteran", &ArrangeItems, &OpenItems, "ItemList", 1.0f, &ItemPlace,
+     [] { return CardInven::Instance->_itemList.size(); }},
+    {"materials", 40, 300, "login veteran", &ArrangeMaterials, &OpenMaterials, "HeroEnchantUI/_list", 1.0f,
+     WindowPlace("HeroEnchantUI/_list"), &HeroCount},
+    {"mail", 10, 150, "login new", &ArrangeMail, &OpenMail, "PresentUI/_list", 1.0f, WindowPlace("PresentUI/_list"),
+     nullptr},
+    {"missions", kDailyMissions, kAllMissions, "login veteran", nullptr, &OpenMissions, "MissionList", 1.0f,
+     CameraPlace("MissionList"), &MissionCount},
+    {"friends", kScreenful, server::kMostFriends, "login veteran", &ArrangeFriends, &OpenFriends, "_friendList", 1.0f,
+     WindowPlace("_friendList"), &FriendCount},
+    {"guild members", kScreenful, GuildEnum::kMaxGuildMember, "login veteran", &ArrangeMembers, &OpenMembers,
+     "_memberList", 1.0f, WindowPlace("_memberList"), [] { return GuildInfoUI::Instance->Members().size(); }},
+    {"guild ranking", kScreenful, GuildRankUI::kRankedGuilds, "login veteran", &ArrangeGuilds, &OpenRanking,
+     "_rankList", 1.0f, WindowPlace("_rankList"), [] { return GuildRankUI::Instance->Ranked().size(); }},
+    {"chat", 30, 1000, "login veteran", nullptr, &OpenChat, "_normalChattingList", -1.0f, &ChatPlace, nullptr},
+};
+
+struct Side {
+    size_t rows;
+    bool isFull;
+    Samples frames;
+    // As the list itself counted them.
+    size_t held = 0;
+};
+
+void Scroll(Player& player, const ListCase& list, Side& side) {
+    if (list.arrange) {
+        player.GetServer().EditAccount([&](Request& request) { list.arrange(request, side.rows); });
+    }
+    list.open(player, side.rows);
+    side.held = side.rows;
+    if (list.rows) {
+        const size_t rows = list.rows();
+        side.held = rows;
+        if (side.isFull ? rows < side.rows : rows >= list.many) {
+            throw Failure("the {} list holds {} rows, not {}", list.name, rows, side.rows);
+        }
+    }
+    player.Draw();
+    player.SetDrawing(true);
+    // Back and forth, since some full lists have room for little more than one stroke: both sides move alike.
+    for (int stroke = 0; stroke < kStrokes; ++stroke) {
+        const float distance = list.direction * (stroke % 2 == 1 ? -kStrokePoints : kStrokePoints);
+        Stroke(player, list.dragged, distance, list.place, side.frames);
+    }
+    player.SetDrawing(false);
+    if (ChattingUI::Instance && ChattingUI::Instance->IsWindowOpen()) {
+        ChattingUI::Instance->HideChattingWIndow();
+    }
+    RunScript(player, "wait 1\n home");
+}
+
+}  // namespace
+
+void MeasureLists(const Effort& effort, Report& report) {
+    const ListCase* worst = nullptr;
+    double worstRatio = 0.0;
+    std::string worstBasis;
+    for (const ListCase& list : kCases) {
+        Player player;
+        RunScript(player, list.login);
+        Side few{list.few, false};
+        Side many{list.many, true};
+        for (int round = 0; round < effort.listRounds; ++round) {
+            Scroll(player, list, few);
+            Scroll(player, list, many);
+        }
+        const double ratio = many.frames.Median() / few.frames.Median();
+        std::string basis = fmt::format("{}: {:.2f} ms with {} over {:.2f} ms with {}", list.name, many.frames.Median(),
+                                        many.held, few.frames.Median(), few.held);
+        fmt::print(stderr, "  {:<14} {:6.3f}  {}\n", list.name, ratio, basis);
+        if (!worst || ratio > worstRatio) {
+            worst = &list;
+            worstRatio = ratio;
+            worstBasis = std::move(basis);
+        }
+    }
+    report.Add(Figure::kList, worstRatio, "the worst, " + worstBasis);
+}
+
+}  // namespace ff::bench

@@ -1,0 +1,119 @@
+// Visiting every page again and again, for what memory it keeps.
+#include "tools/bench/Pages.h"
+
+#include <malloc.h>
+
+#include "social/chat/ChattingUI.h"
+#include "tools/bench/Launch.h"
+#include "tools/bench/Measures.h"
+#include "tools/drive/Player.h"
+#include "tools/drive/Script.h"
+
+namespace ff::bench {
+namespace {
+
+using drive::Player;
+
+constexpr PageWay kPages[] = {
+    {"", "Button_Hero"},
+    {"tap Button_Hero", "@OnSlotClick"},
+    {"tap Button_Hero\n tap @OnSlotClick\n until shown HeroInfoUI\n wait 0.5", "_button_ItemManage"},
+    {"", "Button_Commander"},
+    {"", "Button_Bible"},
+    {"", "Button_Mission"},
+    {"", "Button_Friend"},
+    {"", "Button_Guild"},
+    {"", "Button_Shop"},
+    {"", "Button_Battle"},
+    {"", "_mailBoxButton"},
+    {"", "Button_Option"},
+    {"", "Button_Guide"},
+    {"", "Button_ScenarioBook"},
+    {"tap Button_Battle", "Button_Stage1"},
+    {"tap Button_Battle", "Button_DropInfo"},
+    {"tap Button_Battle", "Button_DailyDungeon"},
+    {"tap Button_Battle", "Button_MiningDungeon"},
+    {"tap Button_Battle", "Button_Tower"},
+    {"tap Button_Battle", "Button_WorldBoss"},
+    {"tap Button_Battle", "Button_Arena"},
+    {"", "Button_Chat"},
+    {"", "Button_DayReward", true},
+    {"", "Button_LevelReward", true},
+    {"", "Button_ConnectionEvent", true},
+    {"", "Obj_SpecialEditionButton", true},
+    {"", "Button_EventBoxInfo", true},
+};
+
+// Long enough for a page's opening tween and the stand-in server's answer.
+constexpr float kSettleSeconds = 1.0f;
+constexpr int kSettlingRounds = 5;
+constexpr int kStepsPerDrawing = 30;
+
+double HeapKilobytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024.0;
+}
+
+}  // namespace
+
+std::span<const PageWay> LobbyPages() {
+    return kPages;
+}
+
+bool PressTowards(Player& player, const PageWay& page) {
+    if (*page.before) {
+        RunScript(player, page.before);
+    }
+    RunScript(player, "wait 0.5");
+    if (page.mayBeAbsent && !drive::IsReachable(page.tap)) {
+        return false;
+    }
+    player.Press(page.tap);
+    return true;
+}
+
+void GoHome(Player& player) {
+    if (ChattingUI::Instance && ChattingUI::Instance->IsWindowOpen()) {
+        ChattingUI::Instance->HideChattingWIndow();
+    }
+    RunScript(player, "home");
+}
+
+void MeasurePages(const Effort& effort, Report& report) {
+    Player player;
+    RunScript(player, "login veteran");
+    double settled = 0.0;
+    int visits = 0;
+    for (int round = 1; round <= effort.pageRounds; ++round) {
+        for (const PageWay& page : kPages) {
+            if (!PressTowards(player, page)) {
+                continue;
+            }
+            player.Release();
+            ++visits;
+            // Some frames are drawn, so that what drawing keeps is counted too.
+            for (int step = 0; step < static_cast<int>(kSettleSeconds * 60.0f); ++step) {
+                player.Step();
+                if (step % kStepsPerDrawing == 0) {
+                    player.Draw();
+                }
+            }
+            GoHome(player);
+        }
+        if (round == kSettlingRounds) {
+            settled = HeapKilobytes();
+        }
+    }
+    const double last = HeapKilobytes();
+    report.AddWorst(Figure::kGrowth, (last / settled - 1.0) * 100.0,
+                    fmt::format("{:+.0f} kB on {:.0f} kB after {} rounds of every page", last - settled, settled,
+                                effort.pageRounds));
+
+    const double megabytes = PeakMegabytes("self");
+    const double bareMegabytes = Launch("fivefold-bare").peakMegabytes;
+    report.AddWorst(
+        Figure::kMemory, megabytes / bareMegabytes,
+        fmt::format("{:.0f} MB over {:.0f} MB by the end of {} visits to pages", megabytes, bareMegabytes, visits));
+}
+
+}  // namespace ff::bench
