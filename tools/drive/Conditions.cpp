@@ -87,6 +87,7 @@ Condition InTutorial(Player&, Words& words) {
         try {
             mask = std::stoll(bits, &used, 0);
         } catch (const std::logic_error&) {
+            used = 0;
         }
         if (used == 0 || used != bits.size()) {
             throw Failure("{} is no mask", bits);

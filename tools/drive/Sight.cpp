@@ -181,7 +181,7 @@ std::optional<Vec2> ReachablePoint(const HitArea& area) {
     }
     for (const float y : kShares) {
         for (const float x : kShares) {
-            const Vec2 point = rect.min + rect.Size() * Vec2(x, y);
+            Vec2 point = rect.min + rect.Size() * Vec2(x, y);
             if (const HitArea* hit = TopmostHit(point); hit == &area || IsTutorialHoleOver(hit, area)) {
                 return point;
             }
