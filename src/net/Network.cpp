@@ -46,6 +46,10 @@ void StopRequestQueue() {
     }
 }
 
+bool ForgetAwaitedReplies() {
+    return PacketManager::Instance && PacketManager::Instance->ForgetAwaitedReplies();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Network);
@@ -112,12 +116,20 @@ void Network::Reconnect() {
     }
 }
 
+void Network::ReconnectAndRefresh() {
+    _isRefreshDue = true;
+    Reconnect();
+}
+
 bool Network::NeedsLoginServer() const {
     return _step < ServerStep::eGameServerConnectWait || _gameServerInfo.empty();
 }
 
 void Network::Connect(ServerStep waitingStep, const std::string& host, uint16_t port) {
     StopRequestQueue();
+    if (ForgetAwaitedReplies()) {
+        _isRefreshDue = true;
+    }
     _step = waitingStep;
     _bConnect = false;
     _bConnecting = true;

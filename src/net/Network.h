@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "engine/base/Signal.h"
 #include "engine/scene/Members.h"
@@ -56,6 +57,8 @@ public:
     CALLBACK(ConnectGameServer);
     // Connects to whichever of the two the login has got to.
     void Reconnect();
+    // For replies that were given up: the login asks for the screens' data again.
+    void ReconnectAndRefresh();
     void Shutdown();
 
     bool IsConnect() const { return _bConnect; }
@@ -66,6 +69,10 @@ public:
     void SendPacketWaitRequest(CPacket pack);
     // Also to be called when the application returns from the background.
     void SendPing();
+
+    // Whether a connection was made while replies to requests that went at once were still awaited: those replies
+    // will never come, so the screens' data is to be asked for again once the login is through. Reading clears it.
+    bool TakeRefreshDue() { return std::exchange(_isRefreshDue, false); }
 
     // Each reading hands out a new number.
     int32_t PacketSequenceNumber() { return ++_packetSequenceNumber; }
@@ -134,6 +141,7 @@ private:
     std::optional<double> _partialSince;
     // The line was given up here, and nobody has been offered a new one yet.
     bool _isLineGivenUp = false;
+    bool _isRefreshDue = false;
     int32_t _packetSequenceNumber = 1;
     uint64_t _bytesSent = 0;
     uint64_t _bytesReceived = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Services.h"
+#include "engine/scene/Time.h"
 #include "net/Network.h"
 #include "net/NetworkHost.h"
 #include "net/protocol/PacketNumbers.h"
@@ -15,6 +16,7 @@ namespace ff {
 namespace {
 
 constexpr std::string_view kSendingRoutine = "WaitPacketSend";
+constexpr std::string_view kAwaitingRoutine = "WatchAwaitedReplies";
 // In real time: a battle's question stops game time and its speed setting runs it fast, but neither changes how long
 // the player waits for the server, nor should a stopped battle keep the next request from going out.
 constexpr float kCheckIntervalSeconds = 0.1f;
@@ -74,6 +76,10 @@ void PacketManager::Refuse(PacketType packetType, const Registration& holder, co
 
 void PacketManager::PushPacket(CPacket packet) {
     RemoveRecvWaitPacket(packet);
+    if (const auto awaited = std::ranges::find(_awaited, packet.getType(), &AwaitedReply::type);
+        awaited != _awaited.end()) {
+        _awaited.erase(awaited);
+    }
 
     const auto found = _packetEvent.find(packet.getType());
     if (found == _packetEvent.end() || !found->second.owner) {
@@ -128,6 +134,46 @@ void PacketManager::StopWaitPacket() {
 void PacketManager::ReTrySendOK() {
     Network::Instance->Reconnect();
     ++_retrySendCount;
+}
+
+void PacketManager::AwaitReply(PacketType reply) {
+    _awaited.push_back({reply, Time::RealNow()});
+    if (!IsRoutineRunning(kAwaitingRoutine)) {
+        StartRoutine(kAwaitingRoutine, WatchAwaitedReplies());
+    }
+}
+
+bool PacketManager::ForgetAwaitedReplies() {
+    const bool wasAwaiting = !_awaited.empty();
+    _awaited.clear();
+    return wasAwaiting;
+}
+
+void PacketManager::ReconnectForSilence() {
+    Network::Instance->ReconnectAndRefresh();
+}
+
+Routine PacketManager::WatchAwaitedReplies() {
+    while (!_awaited.empty()) {
+        if (IsSilenceDue()) {
+            _awaited.clear();
+            NetworkHost& host = Service<NetworkHost>();
+            host.SetBusyShown(false);
+            host.OfferResend(Owner(), kSilenceCallback);
+            co_return;
+        }
+        co_await RealSeconds(kCheckIntervalSeconds);
+    }
+}
+
+// Only on a line that is up: a lost one offers to connect again by itself. While a queued request waits, its own
+// time-out speaks first, and its resend connects again too.
+bool PacketManager::IsSilenceDue() const {
+    const Network* network = Network::Instance.Get();
+    if (!network || !network->IsConnect() || _isWait) {
+        return false;
+    }
+    return Time::RealNow() - _awaited.front().since >= kRequestTimeOutSeconds;
 }
 
 bool PacketManager::IsWaitPacketType(PacketType packetType) const {

@@ -70,6 +70,17 @@ public:
     // The callback of the question that offers to send the oldest request again.
     static constexpr std::string_view kResendCallback = "ReTrySendOK";
 
+    // A request that went at once, unnumbered, and whose reply a screen waits for, often under the busy indicator.
+    // Once it has waited as long as a queued request may, the player is offered to connect again; the request itself
+    // is not sent again, since nothing would keep the server from doing it twice, and the login refreshes the
+    // account's data instead. A message of the reply's type ends the wait.
+    void AwaitReply(PacketType reply);
+    // Forgets the replies awaited, which a new connection will never bring, and tells whether there were any.
+    bool ForgetAwaitedReplies();
+    // The callback of the offer made when an awaited reply has not come.
+    CALLBACK(ReconnectForSilence);
+    static constexpr std::string_view kSilenceCallback = "ReconnectForSilence";
+
     bool IsWaitPacketType(PacketType packetType) const;
     // Whether this is a request for the user info while another is queued.
     bool IsWaitPacket(const CPacket& packet) const;
@@ -94,11 +105,21 @@ private:
     Routine WaitPacketSend();
     bool IsQueued(int32_t sequenceNumber) const;
     void GiveUp();
+    Routine WatchAwaitedReplies();
+    bool IsSilenceDue() const;
+
+    struct AwaitedReply {
+        PacketType type;
+        // Real time.
+        double since;
+    };
 
     std::map<PacketType, Registration> _packetEvent;
     // In sending order.
     std::vector<CPacket> _recvWaitPacket;
     std::vector<RefusedHandler> _refused;
+    // Oldest first.
+    std::vector<AwaitedReply> _awaited;
     bool _isWait = false;
     int _retrySendCount = 0;
 };

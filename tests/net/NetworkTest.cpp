@@ -8,6 +8,7 @@
 #include "net/protocol/messages/Connection.h"
 #include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Hero.h"
+#include "net/protocol/messages/Item.h"
 #include "tests/net/NetFixture.h"
 
 namespace ff {
@@ -241,6 +242,48 @@ TEST_F(NetworkTest, ALineLostUnderTheBusyIndicatorIsOfferedAgainAtOnceWhenNoTime
         EXPECT_EQ(host->busy, each.isBusy && each.dialogs.empty()) << "the indicator would cover the dialog";
         manager.StopWaitPacket();
     }
+}
+
+// A request that goes at once has no number for the server to answer from its store, so it is never sent again: when
+// its reply has not come within the queue's time-out, the offer connects again and the login asks for the account
+// afresh. A reply in time, or a request that nobody waits for, offers nothing.
+TEST_F(NetworkTest, AnAtOnceRequestWhoseReplyNeverComesOffersToConnectAgainWithoutSendingItAgain) {
+    struct Case {
+        std::string_view name;
+        std::function<void()> send;
+        std::optional<CPacket> reply;
+        std::vector<std::string> dialogs;
+    } cases[] = {
+        {"unanswered", [] { Send<C2S_ItemRefactory>(3); }, std::nullopt, {"ReconnectForSilence"}},
+        {"answered", [] { Send<C2S_ItemRefactory>(3); }, Encode(S2C_ItemRefactory{}), {}},
+        {"answered by the whole list", [] { Send<C2S_CardInvenInfo>(); }, Encode(S2C_CardInvenInfo{}), {}},
+        {"awaited by nobody", [] { Send<C2S_Ping2>(); }, std::nullopt, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        host->dialogs.clear();
+        EnterGame();
+        host->busy = true;
+        each.send();
+        Play(19.5f);
+        EXPECT_THAT(host->dialogs, IsEmpty()) << "as long as a queued request waits";
+        if (each.reply) {
+            game.Write(*each.reply);
+        }
+        Play(1.0f);
+        EXPECT_EQ(host->dialogs, each.dialogs);
+        if (each.dialogs.empty()) {
+            continue;
+        }
+        EXPECT_FALSE(host->busy) << "the indicator would cover the dialog";
+        TakeSent();
+        host->PressOk();
+        AcceptGreeting();
+        Play(25.0f);
+        EXPECT_THAT(TakeSent(), IsEmpty()) << "nothing sent again, and no second offer";
+        EXPECT_TRUE(network.TakeRefreshDue());
+    }
+    EXPECT_FALSE(network.TakeRefreshDue());
 }
 
 TEST_F(NetworkTest, PingsEveryThirtySecondsOnceTheScreensAreUp) {

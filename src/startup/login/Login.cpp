@@ -199,8 +199,10 @@ void Login::Recv_S2C_Tutorial(const S2C_Tutorial& message) {
 }
 
 void Login::Admit() {
-    // The first requests go unnumbered. Had the line gone before they were answered, the lobby would wait for ever.
-    if (Network::Instance->IsUISceneLoaded && CardInven::Instance->_bFirstRecv) {
+    // The first requests go unnumbered. Had the line gone before they were answered, the lobby would wait for ever;
+    // and a reply that was still awaited when the line was made again would leave its screen's data as it was.
+    const bool isRefreshDue = Network::Instance->TakeRefreshDue();
+    if (Network::Instance->IsUISceneLoaded && (CardInven::Instance->_bFirstRecv || isRefreshDue)) {
         SendInitialRequests();
     }
     StartRoutine(LoadUIScene());
