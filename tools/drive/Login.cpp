@@ -64,6 +64,12 @@ bool IsInLobby() {
     return hasArrived && PacketManager::Instance->WaitingCount() == 0 && !Network::Instance->HasUndeliveredMessage();
 }
 
+// The server kept the line but left a request of the login unanswered; the offer may come at any point of it.
+bool IsOfferingToAskAgain() {
+    return MessageBoxUI::Instance && MessageBoxUI::Instance->IsAsking(PacketManager::kSilenceCallback) &&
+           IsReachable("MessageBoxUI/_okButton");
+}
+
 bool IsAsked(const Question& question) {
     // The login buttons are already there while the connection is not.
     const bool isTooEarly = question.shown == "_guestLoginButton" && !Network::Instance->IsConnect();
@@ -119,7 +125,11 @@ void LogIn(Player& player, Words& words) {
     std::span<const Question> ahead = kQuestions;
     const auto next = [&] { return std::ranges::find_if(ahead, IsAsked); };
     while (true) {
-        player.Until([&] { return IsInLobby() || next() != ahead.end(); }, "the lobby opens");
+        player.Until([&] { return IsInLobby() || next() != ahead.end() || IsOfferingToAskAgain(); }, "the lobby opens");
+        if (IsOfferingToAskAgain()) {
+            player.Tap("MessageBoxUI/_okButton");
+            continue;
+        }
         if (IsInLobby()) {
             if (!stopsOnArrival && !stopsOnArrivalAfterKind) {
                 SettleArrival(player);
