@@ -1,5 +1,6 @@
 #include "growth/combination/HeroSynthesizeResultUI.h"
 
+#include "core/inventory/CardInven.h"
 #include "growth/acquisition/GetCardUI.h"
 #include "growth/advance/GrowthStage.h"
 #include "growth/combination/HeroSynthesizeUI.h"
@@ -42,7 +43,9 @@ Routine HeroSynthesizeResultUI::PlayAni() {
     if (GetCardUI::Instance && GetCardUI::Instance->IsShown()) {
         co_return;
     }
-    // Never sent again: the heroes may be gone already. Back to the list, which shows what the box holds now.
+    // Never sent again: the heroes may be gone already. Back to the list, asked for afresh, since the server may have
+    // combined them without a word.
+    CardInven::Instance->C2S_CardInvenInfo();
     Hide();
     GoBack();
     GoBack();
