@@ -177,8 +177,10 @@ TEST_F(MissionTest, AFullListShowsThroughAWindowAndRowsInViewShowTheirMissionAsI
     TapOk();
     EXPECT_FALSE(HasMark());
 
-    // Meanwhile the first one moves on, and comes into view again at the top.
+    // Meanwhile the first one moves on, and comes into view again at the top. The rows are the same eleven throughout.
+    const std::vector<MissionListSlot*> rows = missions.Rows();
     Scroll(150.0f);
+    EXPECT_THAT(missions.Rows(), UnorderedElementsAreArray(rows));
     Push(S2C_NormalMissionCount{101, 4});
     ASSERT_NE(missions.GetNormalMissionSlot(604), nullptr);
     EXPECT_EQ(missions.GetNormalMissionSlot(101), nullptr);
