@@ -259,9 +259,15 @@ void Server::Arrange(const Mishap& mishap) {
 }
 
 void Server::Push(const CPacket& packet) {
+    CPacket stamped = packet;
+    stamped.setSize();
+    PushBytes(stamped.getBuffer());
+}
+
+void Server::PushBytes(std::span<const uint8_t> bytes, size_t pauseAfter) {
     for (Client& client : _parts->clients) {
         if (client.session.uid) {
-            client.connection->Send({packet});
+            client.connection->SendBytes(bytes, pauseAfter);
         }
     }
 }

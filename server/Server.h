@@ -91,6 +91,9 @@ public:
     void Arrange(const Mishap& mishap);
     // To every player who is connected.
     void Push(const CPacket& packet);
+    // The same for bytes as they are, which may be part of a message or have a header that lies about its size. With a
+    // pause, the first `pauseAfter` bytes leave on one Poll and the rest on a later one, with nothing between them.
+    void PushBytes(std::span<const uint8_t> bytes, size_t pauseAfter = 0);
     void Disconnect();
     // Every connection, also those to come, moves one byte at a time each way: one byte a Poll out, and in.
     void SetTrickling(bool trickling);

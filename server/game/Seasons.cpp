@@ -10,7 +10,7 @@ namespace {
 constexpr int64_t kEarlySeconds = 1;
 
 // "4-10" and "101+" begin at 4 and 101; a text that is no number begins nowhere.
-int32_t FirstRankOf(const std::string& rankText) {
+int32_t FirstRankOf(std::string_view rankText) {
     int32_t first = 0;
     const auto [end, error] = std::from_chars(rankText.data(), rankText.data() + rankText.size(), first);
     return error == std::errc() ? first : std::numeric_limits<int32_t>::max();

@@ -53,8 +53,15 @@ void Connection::Read() {
 void Connection::Send(std::vector<CPacket> packets) {
     for (CPacket& packet : packets) {
         packet.setSize();
-        _unsent.insert(_unsent.end(), packet.getBuffer().begin(), packet.getBuffer().end());
+        SendBytes(packet.getBuffer());
     }
+}
+
+void Connection::SendBytes(std::span<const uint8_t> bytes, size_t pauseAfter) {
+    if (pauseAfter > 0) {
+        _pauseAfter = _unsent.size() + pauseAfter;
+    }
+    _unsent.insert(_unsent.end(), bytes.begin(), bytes.end());
     if (_unsent.size() > kMaxUnsentBytes) {
         Log::Error("Server: a client has left {} bytes unread, and is cut off", _unsent.size());
         _unsent.clear();
@@ -76,12 +83,18 @@ void Connection::Write() {
     if (_closeAfter) {
         limit = std::min(limit, *_closeAfter);
     }
+    if (_pauseAfter) {
+        limit = std::min(limit, *_pauseAfter);
+    }
     std::error_code error;
     const size_t count = _socket->stream.write_some(asio::buffer(_unsent.data(), limit), error);
     _unsent.erase(_unsent.begin(), _unsent.begin() + static_cast<std::ptrdiff_t>(count));
     _bytesSent += count;
     if (_closeAfter) {
         *_closeAfter -= count;
+    }
+    if (_pauseAfter && (*_pauseAfter -= count) == 0) {
+        _pauseAfter.reset();
     }
     if (error && error != asio::error::would_block) {
         Close();

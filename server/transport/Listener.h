@@ -28,6 +28,9 @@ public:
     std::optional<CPacket> Receive();
     // Nothing leaves before Flush. A peer that leaves more than kMaxUnsentBytes untaken is cut off.
     void Send(std::vector<CPacket> packets);
+    // Bytes as they are, whatever their headers say. With a pause, the first `pauseAfter` of them leave with one Flush
+    // and the rest with the next.
+    void SendBytes(std::span<const uint8_t> bytes, size_t pauseAfter = 0);
     void Flush();
     void Close();
     // Once this many more bytes have left, the connection closes.
@@ -53,6 +56,7 @@ private:
     uint64_t _bytesReceived = 0;
     uint64_t _bytesSent = 0;
     std::optional<size_t> _closeAfter;
+    std::optional<size_t> _pauseAfter;
     bool _trickling = false;
 };
 

@@ -29,7 +29,7 @@ constexpr std::string_view kPoolFormat = "[ffff00]{0}[-]/{1}";
 std::string ProfileIcon() {
     for (const int16_t slot : CardInven::Instance->SelectedDeck()) {
         if (const DeckHero hero{slot}) {
-            return hero.row->Icon;
+            return hero.row->Icon.String();
         }
     }
     return {};

@@ -82,6 +82,7 @@ void Network::Update() {
     // What the server said before it hung up is still delivered.
     if (_socket && _socket->GetState() == TcpSocket::State::kClosed && !_received.HasMessage()) {
         OnDisconnect();
+        OfferReconnectIfStuck();
     }
 }
 
@@ -124,6 +125,7 @@ void Network::Connect(ServerStep waitingStep, const std::string& host, uint16_t 
     // Half a message from the old socket would misalign the new stream.
     _received.Clear();
     _partialSince.reset();
+    _isLineGivenUp = false;
     _bytesSent = 0;
     _bytesReceived = 0;
     _socket.reset();
@@ -208,6 +210,9 @@ void Network::SendPacket(CPacket pack) {
     pack.setSize();
     Service<NetworkTraffic>().sent.Emit(pack);
     if (!_socket || _bConnecting) {
+        if (std::exchange(_isLineGivenUp, false)) {
+            OfferReconnect();
+        }
         return;
     }
     Log::Debug("Send Packet :{}", PacketName(pack.getType()));
@@ -252,8 +257,7 @@ void Network::RecvPacket() {
     }
     ReadSocket();
     if (_received.IsBroken()) {
-        Log::Error("The server sent a message smaller than its header");
-        Shutdown();
+        GiveUpLine("The server sent a message smaller than its header");
     } else if (const std::optional<CPacket> packet = _received.Next()) {
         // A screen shown by the previous message registers its handlers when it starts.
         World::Current().RunPendingStarts();
@@ -271,8 +275,25 @@ void Network::WatchPartialMessage() {
     } else if (!_partialSince) {
         _partialSince = Time::RealNow();
     } else if (Time::RealNow() - *_partialSince > PacketManager::kRequestTimeOutSeconds) {
-        Log::Error("A message from the server stayed incomplete for {} s", PacketManager::kRequestTimeOutSeconds);
-        Shutdown();
+        GiveUpLine(
+            fmt::format("A message from the server stayed incomplete for {} s", PacketManager::kRequestTimeOutSeconds));
+    }
+}
+
+void Network::GiveUpLine(std::string_view why) {
+    Log::Error("{}", why);
+    Shutdown();
+    _isLineGivenUp = true;
+    OfferReconnectIfStuck();
+}
+
+// A screen that waits under the busy indicator for the answer to a request that went at once would wait for ever:
+// the indicator takes every tap, and only a queued request has a time-out.
+void Network::OfferReconnectIfStuck() {
+    const bool isQueueWaiting = PacketManager::Instance && PacketManager::Instance->WaitingCount() > 0;
+    if (Host().IsBusyShown() && !isQueueWaiting) {
+        _isLineGivenUp = false;
+        OfferReconnect();
     }
 }
 

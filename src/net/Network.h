@@ -118,6 +118,9 @@ private:
     void PingWhenDue();
     void RecvPacket();
     void WatchPartialMessage();
+    // For a line that what came over it has made useless: as after a hang-up, the next message offers to connect again.
+    void GiveUpLine(std::string_view why);
+    void OfferReconnectIfStuck();
     void RunStep();
 
     std::unique_ptr<TcpSocket> _socket;
@@ -129,6 +132,8 @@ private:
     double _lastPingSendTime = 0.0;
     // Real time at which the message that has only partly arrived began to arrive.
     std::optional<double> _partialSince;
+    // The line was given up here, and nobody has been offered a new one yet.
+    bool _isLineGivenUp = false;
     int32_t _packetSequenceNumber = 1;
     uint64_t _bytesSent = 0;
     uint64_t _bytesReceived = 0;

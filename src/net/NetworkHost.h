@@ -15,6 +15,8 @@ public:
     // WaitUI and ConnectUI, where they exist.
     virtual void SetBusyShown(bool /*shown*/) {}
     virtual void SetConnectingShown(bool /*shown*/) {}
+    // Also when a screen showed it, for a request that goes at once and waits for its answer.
+    virtual bool IsBusyShown() const { return false; }
 
     // "ServerResendPacket"; OK runs the callback on the target.
     virtual void OfferResend(Object& /*target*/, std::string_view /*callback*/) {}

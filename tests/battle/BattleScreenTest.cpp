@@ -133,6 +133,9 @@ TEST_F(BattleScreenTest, GivingUpLeavesOrReportsByKindAndStopsEveryRepetition) {
         Service<AutoRepeat>().IsTowerDungeonAutoRestart = true;
         Begin(test.type, test.id);
         EXPECT_TRUE(IsShown("Obj_AutoCancelButtonInPlay"));
+        // The requests that the last case's return to the lobby queued are answered, so that this report goes out
+        // at once rather than behind them.
+        SettleRequests();
         ForgetSent();
         GiveUp();
         Step(10);

@@ -58,6 +58,22 @@ TEST_F(TableReadingTest, ReadsEachKindOfValueAndLeavesOmittedOnesAtZero) {
     EXPECT_FALSE(bare->IsMissile);
 }
 
+TEST_F(TableReadingTest, AHeldRowKeepsItsTextsWhenItsTableIsReplacedOrGone) {
+    RowPtr<Hero> held;
+    {
+        TableSet tables;
+        ASSERT_TRUE(
+            tables.Load("HeroTable", Document("HeroTable", R"(<Hero ID="1" Name="A name too long to fit in place"
+            Res="H001_Hero" Skill1_Icon="Skill-Fire&amp;Ice"/>)")));
+        held = tables.Find<Hero>(1);
+        ASSERT_TRUE(tables.Load("HeroTable", Document("HeroTable", R"(<Hero ID="1" Name="Another"/>)")));
+        EXPECT_EQ(tables.Find<Hero>(1)->Name, "Another");
+    }
+    EXPECT_EQ(held->Name, "A name too long to fit in place");
+    EXPECT_EQ(held->Res, "H001_Hero");
+    EXPECT_EQ(held->Skill1_Icon(), "Skill-Fire&Ice");
+}
+
 TEST_F(TableReadingTest, RowsThatOrderOrOmitTheirAttributesDifferentlyStillReadEveryValue) {
     // Short numbers, long ones and ones with blanks or signs are read alike.
     ASSERT_TRUE(Load("GlobalTable", R"(<GlobalTable ID="1" Name="a" Note="-15"/>

@@ -1,6 +1,7 @@
-// A line that drips one byte at a time, and one that is cut at each step of the login and of a battle's outcome:
-// before the server has read the request, after it has acted on it, and halfway through its answer. The player gets
-// back in through the game's own dialogs, to the same account, and the server pays each reward exactly once.
+// A line that drips one byte at a time, and one that is cut at each step of the login, of a battle's outcome and of
+// the flows that spend or earn (growth, shop, mail, missions, guilds): before the server has read the request, after
+// it has acted on it, and halfway through its answer. The player gets back in through the game's own dialogs, to the
+// same account, and the server pays each reward and takes each price exactly once.
 #include <gtest/gtest.h>
 
 #include "engine/scene/Services.h"
@@ -9,6 +10,7 @@
 #include "server/Server.h"
 #include "tests/endurance/Endurance.h"
 #include "tests/endurance/Ledger.h"
+#include "tools/drive/Failure.h"
 #include "tools/drive/Sight.h"
 
 namespace ff::drive {
@@ -24,6 +26,8 @@ constexpr std::string_view kCutNames[] = {"before it was read", "after it was ha
 struct Step {
     PacketType type;
     int earlier;
+    // Numbered, and so sent again after a time-out; the others go once, at once.
+    bool isQueued = true;
 };
 
 // The requests that `play` sends, each once however often it is resent. Pings are left out, since they come and go
@@ -38,7 +42,7 @@ std::vector<Step> RequestsOf(const std::function<void()>& play) {
         if (!isResent && packet.getType() != C2S_Ping::kType) {
             numbers.push_back(number);
             const auto earlier = std::ranges::count(steps, packet.getType(), &Step::type);
-            steps.push_back({packet.getType(), static_cast<int>(earlier)});
+            steps.push_back({packet.getType(), static_cast<int>(earlier), number != 0});
         }
     });
     play();
@@ -99,18 +103,23 @@ TEST(BadLine, DrippingOneByteAtATimeStillLogsInAndPaysOnce) {
 
 // Cuts the line at each step, each time in a new game that first plays `setup`. In ./check each step gets one kind of
 // cut, taking turns; with three rounds or more, each gets all three.
-void CutAtEachStep(const std::vector<Step>& steps, std::string_view setup, const std::function<void(Player&)>& play) {
+void CutAtEachStep(const std::vector<Step>& steps, std::string_view setup,
+                   const std::function<void(Player&, const Step&)>& play) {
     for (int round = 0; round < Rounds(); ++round) {
         for (size_t index = 0; index < steps.size(); ++index) {
             const Step& step = steps[index];
             const size_t cut = (index + static_cast<size_t>(round)) % std::size(kCuts);
             SCOPED_TRACE(fmt::format("the line was cut at {} number {}, {}", PacketName(step.type), step.earlier + 1,
                                      kCutNames[cut]));
-            Player player({.seed = Seed()});
-            Play(player, setup);
-            player.GetServer().Arrange({.kind = kCuts[cut], .request = step.type, .after = step.earlier});
-            play(player);
-            player.Finish();
+            try {
+                Player player({.seed = Seed()});
+                Play(player, setup);
+                player.GetServer().Arrange({.kind = kCuts[cut], .request = step.type, .after = step.earlier});
+                play(player, step);
+                player.Finish();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
         }
     }
 }
@@ -118,7 +127,7 @@ void CutAtEachStep(const std::vector<Step>& steps, std::string_view setup, const
 TEST(BadLine, CutAtEachStepOfTheLoginGetsBackInToTheSameAccount) {
     const Reference& sound = SoundLine();
     ASSERT_GT(sound.login.size(), 5u);
-    CutAtEachStep(sound.login, "", [&sound](Player& player) {
+    CutAtEachStep(sound.login, "", [&sound](Player& player, const Step&) {
         Play(player, "home");
         EXPECT_EQ(ReadLedger(player), sound.afterLogin);
     });
@@ -127,11 +136,198 @@ TEST(BadLine, CutAtEachStepOfTheLoginGetsBackInToTheSameAccount) {
 TEST(BadLine, CutAtEachStepOfABattlesOutcomePaysItOnce) {
     const Reference& sound = SoundLine();
     ASSERT_GT(sound.stage.size(), 2u);
-    CutAtEachStep(sound.stage, "login new", [&sound](Player& player) {
+    CutAtEachStep(sound.stage, "login new", [&sound](Player& player, const Step&) {
         PlayFirstStage(player);
         EXPECT_EQ(ReadLedger(player), sound.afterStage);
     });
 }
+
+// --- The flows that spend or earn
+
+// What a flow does, from the main lobby of a fresh account, up to a sign that it is done. Only taps, drags, waits
+// and `until` lines, so that a player on a failing line can play it through the game's own offers.
+struct Flow {
+    std::string_view name;
+    // Logs in, and prepares what the flow needs, on a sound line.
+    std::string_view account;
+    std::string_view script;
+};
+
+constexpr std::string_view kVeteran = "login veteran";
+constexpr std::string_view kNewcomer = "login new";
+
+// The hero list, scrolled down to the novices of grade 1.
+#define FF_NOVICES                                                                 \
+    "tap Button_Hero\nuntil reachable HeroListUI/_list\n"                          \
+    "drag HeroListUI/_list 0 3000\nwait 1\ndrag HeroListUI/_list 0 3000\nwait 1\n" \
+    "drag HeroListUI/_list 0 3000\nwait 1\n"
+// The item box of the six-star hero.
+#define FF_ITEM_BOX "tap Button_Hero\ntap HeroListSlot_1006\ntap _button_ItemManage\nuntil shown ItemInvenUI\n"
+#define FF_GUILD_PAGE "tap Button_Guild\nuntil shown _guildMakeUI\nuntil hidden WaitUI\n"
+#define FF_GUILD_MEMBERS "tap Button_Guild\nuntil shown GuildMemberSlotUI\n"
+// Emberguard takes newcomers at once.
+#define FF_JOIN_EMBERGUARD                                                                                      \
+    FF_GUILD_PAGE                                                                                               \
+    "tap Tab_Toggles3\nuntil shown SearchGuildSlotUI\nuntil hidden WaitUI\ntap SearchGuildSlotUI/Button_Join\n" \
+    "until contains MessageBoxUI \"Welcome\"\ntap MessageBoxUI/_okButton\nuntil shown GuildMemberSlotUI\n"
+
+const Flow kFlows[] = {
+    {"HeroEnchant", kVeteran,
+     FF_NOVICES
+     "tap HeroListSlot_1081\nuntil shown HeroInfoUI\ntap _button_Enchant\nuntil shown HeroEnchantUI\n"
+     "tap HeroEnchantUI/HeroListSlot_1061\ntap Button_EnchantStart\nuntil shown HeroEnchantResultUI/_resultUI"},
+    {"HeroSell", kVeteran,
+     FF_NOVICES "tap HeroListSlot_1081\nuntil shown HeroInfoUI\ntap _button_SellHero\nuntil shown HeroSellUI\n"
+                "tap Button_Sell\ntap MessageBoxUI/_okButton\nuntil contains MessageBoxUI/_message \"have been sold\"\n"
+                "tap MessageBoxUI/_okButton"},
+    {"HeroBeyond", kVeteran,
+     "tap Button_Hero\ntap HeroListSlot_1006\ntap _button_HeroBeyond\nuntil shown HeroBeyondUI\n"
+     "tap _list/HeroListSlot_1006\ntap Button_Start\nuntil shown HeroBeyondResultUI/_resultObj"},
+    {"HeroAwakening", kVeteran,
+     "tap Button_Hero\ntap HeroListSlot_1006\ntap Obj_HeroAwakeButton\nuntil shown HeroAwakeUI\n"
+     "tap HeroAwakeUI/_list/HeroListSlot_1026\ntap HeroAwakeUI/_list/HeroListSlot_1026[1]\n"
+     "tap HeroAwakeUI/_list/HeroListSlot_1026[2]\ntap HeroAwakeUI/_list/HeroListSlot_1026[3]\n"
+     "tap Button_Start\ntap MessageBoxUI/_okButton\nuntil shown HeroAwakeResultUI\n"
+     "tap HeroAwakeResultUI/@OnCloseButtonClick\nuntil shown HeroInfoUI"},
+    {"HeroEvolution", kVeteran,
+     "tap Button_Hero\nuntil reachable HeroListUI/_list\ndrag HeroListUI/_list 0 700\nwait 1\n"
+     "drag HeroListUI/_list 0 700\nwait 1\ntap HeroListUI/HeroListSlot_1005\ntap _button_HeroEvolution\n"
+     "until shown HeroEvolutionUI\ndrag HeroEvolutionUI/_list 0 1500\nwait 1\n"
+     "tap HeroEvolutionUI/_list/HeroListSlot_2005[4]\ntap Button_Start\n"
+     "until shown HeroEvolutionResultUI/_resultObj\ntap HeroEvolutionResultUI/@OnCloseButtonClick\n"
+     "until shown HeroInfoUI"},
+    {"HeroCombination", kVeteran,
+     "tap Button_Hero\nuntil reachable HeroListUI/_list\ndrag HeroListUI/_list 0 700\nwait 1\n"
+     "drag HeroListUI/_list 0 700\nwait 1\ntap HeroListUI/HeroListSlot_1005\ntap _button_Combination\n"
+     "until shown HeroSynthesizeUI\ntap HeroSynthesizeUI/_list/HeroListSlot_1015\ntap Button_Start\n"
+     "until shown HeroSynthesizeResultUI\nuntil shown GetCardUI\ntap GetCardUI/Button_Ok\nuntil shown HeroListUI"},
+    {"HeroSlotOpening", kVeteran,
+     "tap Button_Hero\ntap HeroListSlot_1006\ntap _button_HeroUltimateEnchant\nuntil shown HeroUltimateEnchantUI\n"
+     "tap _list/HeroListSlot_1016\ntap Button_Start\nuntil shown _selectSlotUI\ntap _button_SelectWeaponSlot\n"
+     "until shown HeroUltimateEnchantResultUI/_resultObj\ntap HeroUltimateEnchantResultUI/@OnCloseButtonClick\n"
+     "until shown HeroInfoUI"},
+    {"ItemEnchant", kVeteran,
+     FF_ITEM_BOX "drag ItemList 0 430\nwait 1\ntap ItemListSlot_6/Obj_EnchantButton\nuntil shown ItemEnchantUI\n"
+                 "tap ItemListSelectSlot_0/_toggle\ntap ItemListSelectSlot_1/_toggle\ntap Button_EnchantStart\n"
+                 "until shown ItemEnchantResultUI/_resultUI\ntap ItemEnchantResultUI/_resultUI\n"
+                 "until shown ItemEnchantUI"},
+    {"ItemSell", kVeteran,
+     FF_ITEM_BOX "tap Button_Sell\nuntil shown ItemSellUI\ntap _toggle_gradeSelect0\ntap Button_Sell\n"
+                 "tap MessageBoxUI/_okButton\nuntil contains MessageBoxUI/_message \"items are sold\"\n"
+                 "tap MessageBoxUI/_okButton"},
+    {"ItemSynthesis", kVeteran,
+     FF_ITEM_BOX "tap ItemListSlot_1/Obj_SynthesizeButton\nuntil shown ItemSynthesizeUI\n"
+                 "tap ItemListSelectSlot_0/_toggle\ntap Button_SynthesizeStart\nuntil shown GetItemUI\ntap @Hide"},
+    {"ItemAwakening", kVeteran,
+     FF_ITEM_BOX "tap ItemListSlot_0/Obj_ItemAwakeButton\nuntil shown ItemAwakePopupUI\n"
+                 "tap _awakeSlots1/Button_Awake\ntap MessageBoxUI/_okButton\n"
+                 "until contains MessageBoxUI/_message \"Arena awakening\"\ntap MessageBoxUI/_okButton"},
+    {"ItemMagic", kVeteran,
+     FF_ITEM_BOX "tap ItemListSlot_0/Obj_ItemMagicButton\ntap MessageBoxUI/_okButton\nuntil shown ItemBeforeAfterUI\n"
+                 "tap Button_Ok"},
+    {"ShopBuy", kVeteran,
+     "tap Button_Shop\nuntil shown ShopUI\ntap _tabButtons3\ntap ShopSlot[0]\ntap MessageBoxUI/_okButton\n"
+     "until contains MessageBoxUI/_message \"Thank you\"\ntap MessageBoxUI/_okButton"},
+    {"ShopDraw", kVeteran,
+     "tap Button_Shop\nuntil reachable ShopSlot[4]\ntap ShopSlot[4]\ntap MessageBoxUI/_okButton\n"
+     "until shown GetHeroesUI\nuntil reachable _button_AllOpen\ntap _button_AllOpen\nuntil reachable _button_Close\n"
+     "tap _button_Close"},
+    {"MailReceiveOne", kNewcomer,
+     "until reachable _mailBoxButton\ntap _mailBoxButton\nuntil reachable PresentSlot[1]/Button_Take\n"
+     "tap PresentSlot[1]/Button_Take\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton"},
+    {"MailReceiveAll", kNewcomer,
+     "until reachable _mailBoxButton\ntap _mailBoxButton\nuntil reachable Button_ReceiveAll\ntap Button_ReceiveAll\n"
+     "until shown PresentAllRecvUI\ntap PresentAllRecvUI/Button_Ok"},
+    {"MissionReward", kVeteran,
+     "tap Button_Mission\nuntil shown MissionListSlot\nwait 0.5\ntap MissionListSlot[0]/_button_GetReward\n"
+     "until contains MessageBoxUI/_message \"mailbox\"\ntap MessageBoxUI/_okButton"},
+    {"GuildFounding", kVeteran,
+     FF_GUILD_PAGE "type Input_GuildName Lanterns\ntype Input_GuildProfile All welcome\ntap Button_Create\n"
+                   "until contains MessageBoxUI \"has been founded\"\ntap MessageBoxUI/_okButton\n"
+                   "until shown GuildMemberSlotUI"},
+    {"GuildJoining", kVeteran, FF_JOIN_EMBERGUARD},
+    // A newcomer checks in from the next day on. The day changes before the login, so that the day's attendance is
+    // taken in every run alike.
+    {"GuildCheckIn", "login veteran\n" FF_JOIN_EMBERGUARD "clock +86400\nrelaunch\nlogin veteran",
+     FF_GUILD_MEMBERS "tap Button_Attendance\nuntil contains MessageBoxUI \"checked in for today\"\n"
+                      "tap MessageBoxUI/_okButton"},
+    {"GuildBooster", kVeteran,
+     FF_JOIN_EMBERGUARD "tap Button_Booster\ntap MessageBoxUI/_okButton\n"
+                        "until contains MessageBoxUI \"points count double\"\ntap MessageBoxUI/_okButton"},
+    {"GuildBoss", kVeteran,
+     FF_JOIN_EMBERGUARD "tap Tab_Toggles4\nuntil shown _guildBossUI\ntap Button_BattleStart\n"
+                        "until received S2C_GuildBossBattleAddDamage"},
+};
+
+#undef FF_NOVICES
+#undef FF_ITEM_BOX
+#undef FF_GUILD_PAGE
+#undef FF_GUILD_MEMBERS
+#undef FF_JOIN_EMBERGUARD
+
+struct FlowReference {
+    std::vector<Step> steps;
+    Ledger after;
+};
+
+void PlayFlow(Player& player, const Flow& flow) {
+    PlayThroughOffers(player, flow.script);
+    Play(player, "home");
+}
+
+// A request that goes at once is never sent again, so when the line is cut under it the flow may not come to its end.
+// The player then tries once more from the lobby: the server must take what it never read, and turn down what it has
+// already done.
+void PlayFlowTryingAgain(Player& player, const Flow& flow) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            PlayFlow(player, flow);
+            return;
+        } catch (const std::runtime_error&) {
+            PlayThroughOffers(player, "home");
+        }
+    }
+}
+
+// Each kind of request once, at its first sending; with two rounds or more, every request.
+std::vector<Step> StepsToCut(std::vector<Step> steps) {
+    if (Rounds() < 2) {
+        std::erase_if(steps, [](const Step& step) { return step.earlier > 0; });
+    }
+    return steps;
+}
+
+void PrintTo(const Flow& flow, std::ostream* out) {
+    *out << flow.name;
+}
+
+class BadLineFlow : public testing::TestWithParam<Flow> {};
+
+TEST_P(BadLineFlow, CutAtEachRequestTakesEachPriceAndPaysEachRewardOnce) {
+    const Flow& flow = GetParam();
+    const FlowReference sound = [&flow] {
+        FlowReference made;
+        Player player({.seed = Seed()});
+        Play(player, flow.account);
+        Play(player, "home");
+        made.steps = StepsToCut(RequestsOf([&] { PlayFlow(player, flow); }));
+        made.after = ReadLedger(player);
+        player.Finish();
+        return made;
+    }();
+    ASSERT_FALSE(sound.steps.empty());
+    CutAtEachStep(sound.steps, fmt::format("{}\nhome", flow.account), [&](Player& player, const Step& step) {
+        if (step.isQueued) {
+            PlayFlow(player, flow);
+        } else {
+            PlayFlowTryingAgain(player, flow);
+        }
+        EXPECT_EQ(ReadLedger(player), sound.after);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFlow, BadLineFlow, testing::ValuesIn(kFlows),
+                         [](const testing::TestParamInfo<Flow>& flow) { return std::string(flow.param.name); });
 
 }  // namespace
 }  // namespace ff::drive

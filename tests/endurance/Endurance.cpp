@@ -2,11 +2,41 @@
 
 #include <cstdlib>
 
+#include "core/text/Texts.h"
 #include "engine/text/Strings.h"
+#include "net/PacketManager.h"
 #include "tools/drive/Script.h"
 
 namespace ff::drive {
 namespace {
+
+// Long enough for a request to time out twice, with a reconnection after each.
+constexpr float kOffersSeconds = 90.0f;
+constexpr std::string_view kUntil = "until ";
+constexpr std::string_view kOfferTexts[] = {"ServerReconnectMsg", "ServerResendPacket"};
+
+bool TakeOffer(Player& player) {
+    if (!IsOfferingToReconnect() || !IsReachable("MessageBoxUI/_okButton")) {
+        return false;
+    }
+    player.Tap("MessageBoxUI/_okButton");
+    return true;
+}
+
+// Connected, with no request waiting for its answer.
+bool IsSettled() {
+    const bool isWaiting = PacketManager::Instance && PacketManager::Instance->WaitingCount() > 0;
+    return !isWaiting && !IsShown("WaitUI") && !IsShown("ConnectUI");
+}
+
+// A failure with what was on the screen.
+void Describing(const std::function<void()>& play) {
+    try {
+        play();
+    } catch (const Failure& failure) {
+        throw std::runtime_error(fmt::format("{}\n\nOn the screen:\n{}", failure.what(), DescribeScreen()));
+    }
+}
 
 template <class Number>
 Number FromEnvironment(const char* name, Number fallback) {
@@ -25,10 +55,45 @@ uint64_t Seed() {
 }
 
 void Play(Player& player, std::string_view script) {
-    try {
-        RunScript(player, script);
-    } catch (const Failure& failure) {
-        throw std::runtime_error(fmt::format("{}\n\nOn the screen:\n{}", failure.what(), DescribeScreen()));
+    Describing([&] { RunScript(player, script); });
+}
+
+bool IsOfferingToReconnect() {
+    const std::vector<Object*> messages = FindShown("MessageBoxUI/_message");
+    if (messages.empty()) {
+        return false;
+    }
+    const std::string text = TextOf(*messages.front()).value_or("");
+    return std::ranges::any_of(kOfferTexts, [&text](std::string_view key) { return text == SystemText(key); });
+}
+
+void PlayThroughOffers(Player& player, std::string_view script) {
+    for (const std::string_view line : Split(script, '\n')) {
+        if (Trim(line).empty()) {
+            continue;
+        }
+        if (std::string_view condition = line; condition.starts_with(kUntil)) {
+            condition.remove_prefix(kUntil.size());
+            Describing([&] {
+                player.Until(
+                    [&] {
+                        TakeOffer(player);
+                        try {
+                            RunScript(player, fmt::format("{} within 0.25", line));
+                            return true;
+                        } catch (const Failure&) {
+                            return false;
+                        }
+                    },
+                    condition, kOffersSeconds);
+            });
+            continue;
+        }
+        Describing([&] {
+            player.Until([&] { return !TakeOffer(player) && IsSettled(); }, "the game was no longer busy",
+                         kOffersSeconds);
+        });
+        Play(player, line);
     }
 }
 

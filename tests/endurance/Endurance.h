@@ -19,4 +19,10 @@ uint64_t Seed();
 // Runs the script. A failure throws std::runtime_error, with what was on the screen.
 void Play(Player& player, std::string_view script);
 
+// Whether the game offers to connect again, or to ask the server again, as it does when the line has failed.
+bool IsOfferingToReconnect();
+// Plays the script as a player on a failing line would: every such offer on the way is taken, an action waits until
+// the game is no longer busy, and a line `until ...` holds out for as long as the offers take.
+void PlayThroughOffers(Player& player, std::string_view script);
+
 }  // namespace ff::drive

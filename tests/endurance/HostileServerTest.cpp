@@ -1,13 +1,20 @@
 // A server that sends every message the client knows, unasked, with its fields at random and its bytes mangled: cut
-// short, flipped, padded, repeated, under a number that a request may be waiting for. Whatever arrives, the game
-// must not fault or hang, and the player must still get back to the main lobby.
+// short, flipped, padded, repeated, under a number that a request may be waiting for, and split in two at any byte;
+// and that sends headers which lie about the size of what follows. Whatever arrives, the game must not fault or hang,
+// and the player must still get back to the main lobby.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
+#include "engine/scene/Services.h"
 #include "engine/text/Strings.h"
+#include "net/Network.h"
 #include "net/protocol/Messages.h"
+#include "net/protocol/PacketNumbers.h"
 #include "server/Server.h"
 #include "server/game/Request.h"
 #include "tests/endurance/Endurance.h"
+#include "tests/endurance/Ledger.h"
 #include "tools/drive/Sight.h"
 
 namespace ff::drive {
@@ -121,6 +128,17 @@ std::vector<Kind> ServerMessages() {
     return kinds;
 }
 
+TEST(HostileServer, SendsEveryKindOfMessageThatTheCatalogueNumbers) {
+    std::vector<std::string_view> missing;
+    for (int number = 0; number < kPacketTypeCount; ++number) {
+        const std::string_view name = PacketName(static_cast<PacketType>(number));
+        if (name.starts_with("S2C_") && std::ranges::count(ServerMessages(), name, &Kind::name) == 0) {
+            missing.push_back(name);
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 // One of the ways a message can go wrong, with its fields at random.
 CPacket Mangle(CPacket packet, Random& dice) {
     const std::span<const uint8_t> frame = packet.getBuffer();
@@ -160,6 +178,12 @@ std::string Hex(const CPacket& packet) {
     return hex;
 }
 
+// Split at any byte.
+void PushInTwo(Player& player, const CPacket& packet, Random& dice) {
+    const std::span<const uint8_t> bytes = packet.getBuffer();
+    player.GetServer().PushBytes(bytes, static_cast<size_t>(dice.Range(1, static_cast<int>(bytes.size()))));
+}
+
 struct Place {
     std::string_view name;
     // How to get there, and how to tell that the player is still there.
@@ -190,7 +214,7 @@ TEST_P(HostileServer, SendsEveryMessageMangledWithoutAFaultOrAHang) {
                 const int times = dice.Range(0, 4) == 0 ? dice.Range(2, 4) : 1;
                 last = fmt::format("{} of {} {}", times, kind.name, Hex(packet));
                 for (int time = 0; time < times; ++time) {
-                    player.GetServer().Push(packet);
+                    PushInTwo(player, packet, dice);
                 }
                 player.Wait(dice.Range(0.05f, 0.5f));
             }
@@ -219,6 +243,76 @@ TEST(HostileServer, AnswersThatNobodyAskedForLeaveAWayHome) {
     Play(player, "battle worldboss\nuntil shown BattleUI\nwait 3");
     player.GetServer().EditAccount([](server::Request& request) { request.account.battle = {}; });
     Play(player, "back\ntap MessageBoxUI/_okButton\nuntil received S2C_Ping\nback\ntap MessageBoxUI/_okButton\nhome");
+    player.Finish();
+}
+
+std::vector<uint8_t> BytesOf(const CPacket& packet) {
+    const std::span<const uint8_t> bytes = packet.getBuffer();
+    return {bytes.begin(), bytes.end()};
+}
+
+// Sizes for a header that says something else than the length of what follows it: less than a header, a byte more
+// than was sent, far more, and the largest there is.
+std::vector<uint16_t> Lies(size_t sent) {
+    std::vector<uint16_t> lies(CPacket::_headerSize);
+    std::iota(lies.begin(), lies.end(), uint16_t{0});
+    for (const size_t size : {sent + 1, sent + 500, kMaxPacketBytes}) {
+        lies.push_back(static_cast<uint16_t>(size));
+    }
+    return lies;
+}
+
+// Opens the mailbox, which asks the server for the mail.
+constexpr std::string_view kRoundTrip =
+    "tap _mailBoxButton\nuntil received S2C_GetPresentList\nuntil reachable Button_ReceiveAll\nhome";
+
+// The line can no longer be trusted: the game gives it up, and the next request goes out on a new one, answered once.
+TEST(HostileServer, AHeaderThatLiesAboutItsSizeCostsTheLineAndNothingElse) {
+    Player player({.seed = Seed()});
+    Play(player, "login veteran\nhome");
+    server::Server& server = player.GetServer();
+    const Ledger before = ReadLedger(player);
+    std::vector<uint8_t> message = BytesOf(Encode(S2C_Chat{.nickName = "Robin", .charString = "Hello"}));
+    for (const uint16_t lie : Lies(message.size())) {
+        SCOPED_TRACE(fmt::format("a header that says {} bytes of the {} sent", lie, message.size()));
+        const int greetings = server.HandledCount(C2S_Connect_GameServer::kType);
+        const int asked = server.HandledCount(C2S_GetPresentList::kType);
+        wire::ToImage(lie, message.data());
+        server.PushBytes(message);
+        player.Wait(0.5f);
+        PlayThroughOffers(player, kRoundTrip);
+        EXPECT_EQ(server.HandledCount(C2S_Connect_GameServer::kType), greetings + 1);
+        // The mailbox asks once, and so does the lobby on the way home.
+        EXPECT_EQ(server.HandledCount(C2S_GetPresentList::kType), asked + 2);
+        EXPECT_EQ(ReadLedger(player), before);
+    }
+    player.Finish();
+}
+
+TEST(HostileServer, AMessageSplitAtAnyByteArrivesWholeAndOnce) {
+    Player player({.seed = Seed()});
+    Play(player, "login veteran\nhome");
+    server::Server& server = player.GetServer();
+    std::vector<std::vector<uint8_t>> arrived;
+    Connections connections;
+    Service<NetworkTraffic>().received.Connect(connections, [&arrived](const CPacket& packet) {
+        if (packet.getType() == S2C_Chat::kType) {
+            arrived.push_back(BytesOf(packet));
+        }
+    });
+    const std::vector<uint8_t> message = BytesOf(Encode(S2C_Chat{.nickName = "Robin", .charString = "원숭이 ★"}));
+    const int greetings = server.HandledCount(C2S_Connect_GameServer::kType);
+    for (size_t split = 1; split < message.size(); ++split) {
+        SCOPED_TRACE(fmt::format("split after byte {} of {}", split, message.size()));
+        arrived.clear();
+        server.PushBytes(message, split);
+        player.Step();
+        EXPECT_THAT(arrived, testing::IsEmpty());
+        player.Wait(0.1f);
+        EXPECT_THAT(arrived, testing::ElementsAre(message));
+    }
+    EXPECT_EQ(server.HandledCount(C2S_Connect_GameServer::kType), greetings);
+    EXPECT_TRUE(Network::Instance->IsConnect());
     player.Finish();
 }
 

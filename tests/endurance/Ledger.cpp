@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "server/Server.h"
+#include "server/game/Guilds.h"
 #include "server/game/Request.h"
 #include "tools/drive/Player.h"
 
@@ -26,7 +27,20 @@ Ledger ReadLedger(Player& player) {
             .items = account.items.size(),
             .mail = account.mail.size(),
             .openBattle = static_cast<int32_t>(account.battle.type),
+            .wallet = account.wallet,
+            .heroList = account.heroes,
+            .itemList = account.items,
+            .missions = account.progress.dailyMissions,
         };
+        ledger.missions.insert(ledger.missions.end(), account.progress.normalMissions.begin(),
+                               account.progress.normalMissions.end());
+        for (const server::Mail& mail : account.mail) {
+            ledger.mailList.push_back({static_cast<int64_t>(mail.sender), mail.presentItemID, mail.count});
+        }
+        if (const std::optional<server::GuildPlace> place = server::PlaceOf(request, account.uid)) {
+            ledger.guild = place->guildUid;
+            ledger.guildRole = static_cast<int32_t>(place->member.type);
+        }
     });
     if (!found) {
         throw Failure("nobody has logged in");
@@ -37,9 +51,26 @@ Ledger ReadLedger(Player& player) {
 void PrintTo(const Ledger& ledger, std::ostream* out) {
     *out << fmt::format(
         "account {}: level {}, exp {}, gold {}, mileage {}, stage {}, attended {} days, {} heroes, {} items, {} mails, "
-        "open battle {}",
+        "open battle {}, rubies {}, topazes {}, soul stones {}, awakening stones {}, guild {} as {}; heroes:",
         ledger.uid, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage, ledger.attendanceDays,
-        ledger.heroes, ledger.items, ledger.mail, ledger.openBattle);
+        ledger.heroes, ledger.items, ledger.mail, ledger.openBattle, ledger.wallet.ruby, ledger.wallet.topaz,
+        ledger.wallet.soulStones, ledger.wallet.awakeStones, ledger.guild, ledger.guildRole);
+    for (const CardInfo& hero : ledger.heroList) {
+        *out << fmt::format(" {}:{}+{}/{}", hero._slot, hero._baseUID, hero._enchant, hero._level);
+    }
+    *out << "; items:";
+    for (const ItemInfo& item : ledger.itemList) {
+        *out << fmt::format(" {}:{}+{}", item.slot, item.tableID, item.enchant);
+    }
+    *out << "; mail:";
+    for (const auto& [sender, present, count] : ledger.mailList) {
+        *out << fmt::format(" {}x{}", present, count);
+    }
+    *out << "; missions:";
+    for (const MissionData& mission : ledger.missions) {
+        *out << fmt::format(" {}:{}{}{}", mission.uid, mission.curCount, mission.isClear ? "c" : "",
+                            mission.getItem ? "t" : "");
+    }
 }
 
 }  // namespace ff::drive

@@ -3,6 +3,10 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <vector>
+
+#include "net/protocol/Records.h"
+#include "server/account/Account.h"
 
 namespace ff::drive {
 
@@ -21,6 +25,17 @@ struct Ledger {
     size_t mail = 0;
     // Of the battle that the server still waits to hear about.
     int32_t openBattle = 0;
+    // Every currency, gold and mileage too.
+    server::Wallet wallet;
+    // Whole, in slot order.
+    std::vector<CardInfo> heroList;
+    std::vector<ItemInfo> itemList;
+    // What each mail holds, in the mailbox's order; when it expires depends on when it came.
+    std::vector<std::array<int64_t, 3>> mailList;
+    std::vector<MissionData> missions;
+    // 0 outside a guild.
+    int64_t guild = 0;
+    int32_t guildRole = -1;
 
     bool operator==(const Ledger&) const = default;
 };

@@ -1,79 +1,198 @@
-// Random taps, drags, typing and back keys, let loose on each page and in each kind of battle. The game must neither
-// fault nor strand the player: afterwards the back key and the dialogs still lead to the main lobby.
+// Random taps, drags, typing and back keys, let loose on every page and pop-up that the lobby opens and in every kind
+// of battle. The game must neither fault nor strand the player: each round ends with the back key and the dialogs
+// leading to the main lobby, and the next round walks back to the same starting point.
 #include <gtest/gtest.h>
 
+#include "engine/text/Strings.h"
 #include "tests/endurance/Endurance.h"
 
 namespace ff::drive {
 namespace {
 
-struct Page {
+struct Start {
     std::string_view name;
-    std::string_view way;
+    // How the run begins: a login, and whatever the account needs first. Empty for the title.
+    std::string_view account;
+    // From the main lobby to the starting point, as a player gets there. Each round takes it again.
+    std::string way;
 };
 
-constexpr std::string_view kResult = R"(login new
-setting BattleSpeed 2
-tap Button_Battle
-tap Button_Stage1
-tap Button_BattleStart
-until shown BattleResultPanel within 120)";
+// A battle's way ends once the fight is under way.
+std::string Fight(std::string_view way) {
+    return fmt::format("{}\nuntil shown Button_GiveUp within 60", way);
+}
 
-const Page kPages[] = {
-    {"Title", "until shown MainTitleUI/Label_Touch"},
-    {"NewPlayersLobby", "login new"},
-    {"Lobby", "login veteran"},
-    {"Heroes", "login veteran\ntap Button_Hero"},
-    {"HeroDetails", "login veteran\ntap Button_Hero\ntap HeroListSlot_1006"},
-    {"Team", "login new\ntap Button_Hero\ntap HeroListSlot_1041\ntap _button_SetTeam"},
-    {"SoulStones", "login veteran\ntap Button_Hero\ntap Tab2"},
-    {"Mailbox", "login new\ntap _mailBoxButton"},
-    {"Options", "login veteran\ntap Button_Option"},
-    {"Map", "login veteran\ntap Button_Battle"},
-    {"Preparation", "login veteran\ntap Button_Battle\ntap Button_Stage1"},
-    {"Adventure", "login veteran\nbattle adventure 3"},
-    {"Tower", "login veteran\nbattle tower 1"},
-    {"Arena", "login veteran\nbattle arena"},
-    {"WorldBoss", "login veteran\nbattle worldboss"},
-    {"GuildBoss", "login veteran\nbattle guildboss"},
-    {"DailyDungeon", "login veteran\nbattle daily 11"},
-    {"CrystalMine", "login veteran\nbattle mining 1"},
-    {"HeroPreview", "login veteran\nbattle preview 1006"},
-    {"Result", kResult},
+// The modes whose page leads to the ready page, where the battle starts.
+std::string FightFromReadyPage(std::string_view way) {
+    return Fight(fmt::format("{}\nuntil shown BattleReadyUI\nwait 0.3\ntap Button_BattleStart", way));
+}
+
+constexpr std::string_view kVeteran = "setting BattleSpeed 2\nlogin veteran";
+constexpr std::string_view kNewPlayer = "setting BattleSpeed 2\nlogin new";
+// The guild boss is fought from a guild's page, so the veteran joins the first guild that the search offers.
+constexpr std::string_view kGuildMember = R"(setting BattleSpeed 2
+login veteran
+tap Button_Guild
+until shown _guildMakeUI
+until hidden WaitUI
+tap Tab_Toggles3
+until shown SearchGuildSlotUI
+until hidden WaitUI
+tap SearchGuildSlotUI/Button_Join
+until received S2C_GuildJoin
+until hidden WaitUI
+tap MessageBoxUI/_okButton
+until shown GuildMemberSlotUI
+home)";
+
+const Start kStarts[] = {
+    // Before the login, and the lobby itself.
+    {"Title", "", "relaunch\nuntil shown MainTitleUI/Label_Touch"},
+    {"NewPlayersLobby", kNewPlayer, ""},
+    {"Lobby", kVeteran, ""},
+    {"Chat", kVeteran, "tap Button_Chat"},
+    {"Options", kVeteran, "tap Button_Option"},
+    {"Profile", kVeteran, "tap _userProfileObj\nuntil shown ChangeNickNameUI"},
+
+    // The lobby's pop-ups.
+    {"DailyGift", kVeteran, "tap Button_DayReward\nuntil shown DayRewardUI"},
+    {"LevelGifts", kVeteran, "tap Button_LevelReward\nuntil shown GrowthSupportBoxUI"},
+    {"MonthlyPack", kVeteran, "tap BuyItem_MonthlyPack\nuntil shown PackagePopupUI"},
+    {"GrowthPack", kVeteran, "tap BuyItem_GrowthPack\nuntil shown PackagePopupUI"},
+    {"EventBox", kVeteran, "tap Button_EventBox\nuntil shown MessageBoxUI"},
+    {"EventBoxList", kVeteran, "tap Button_EventBoxInfo\nuntil shown MileageBoxListUI"},
+    {"SpecialEdition", kVeteran, "tap Obj_SpecialEditionButton\nuntil shown SpecialEditionUI"},
+    {"StayGift", kVeteran, "tap Button_ConnectionEvent\nuntil shown ConnectionRewardUI"},
+    {"GoldBoost", kVeteran, "tap Button_GoldBuff/Tappable\nuntil shown MessageBoxUI"},
+    {"AdvertKey", kVeteran, "tap Button_VideoAdKey\nuntil shown MessageBoxUI"},
+    {"Achievements", kVeteran, "tap Button_Achievements\nuntil shown PlaceholderUI"},
+    {"FreeCharge", kVeteran, "tap Obj_FreeChargeButton\nuntil shown PlaceholderUI"},
+
+    // The lobby's pages and what they open.
+    {"Heroes", kVeteran, "tap Button_Hero"},
+    {"HeroDetails", kVeteran, "tap Button_Hero\ntap HeroListUI/@OnSlotClick\nuntil shown HeroInfoUI"},
+    {"HeroItems", kVeteran, "tap Button_Hero\ntap HeroListUI/@OnSlotClick\ntap _button_ItemManage"},
+    {"Team", kNewPlayer, "tap Button_Hero\ntap HeroListSlot_1041\ntap _button_SetTeam"},
+    {"SoulStones", kVeteran, "tap Button_Hero\ntap Tab2"},
+    {"HeroBoxExtension", kVeteran, "tap Button_Hero\ntap InventoryUI/Button_Extend\nuntil shown MessageBoxUI"},
+    {"Commander", kVeteran, "tap Button_Commander"},
+    {"Codex", kVeteran, "tap Button_Bible"},
+    {"CodexHero", kVeteran, "tap Button_Bible\ntap HeroBibleSlot_1006\nuntil shown HeroBibleHeroInfoUI"},
+    {"Missions", kVeteran, "tap Button_Mission"},
+    {"Friends", kVeteran, "tap Button_Friend"},
+    {"FriendsLobby", kVeteran,
+     "tap Button_Friend\nuntil reachable Button_Visit\ntap Button_Visit\nuntil shown OtherUserLobbyUI"},
+    {"Guild", kVeteran, "tap Button_Guild"},
+    {"GuildMember", kGuildMember, "tap Button_Guild\nuntil shown GuildMemberSlotUI"},
+    {"Shop", kVeteran, "tap Button_Shop"},
+    {"Mailbox", kNewPlayer, "tap _mailBoxButton"},
+    {"Guide", kVeteran, "tap Button_Guide"},
+    {"StoryBook", kVeteran, "tap Button_ScenarioBook"},
+
+    // The map and the modes' pages.
+    {"Map", kVeteran, "tap Button_Battle"},
+    {"Preparation", kVeteran, "tap Button_Battle\ntap Button_Stage1"},
+    {"DropInfo", kVeteran, "tap Button_Battle\ntap Button_DropInfo"},
+    {"DailyDungeonPage", kVeteran, "tap Button_Battle\ntap Button_DailyDungeon"},
+    {"MinePage", kVeteran, "tap Button_Battle\ntap Button_MiningDungeon"},
+    {"TowerPage", kVeteran, "tap Button_Battle\ntap Button_Tower"},
+    {"WorldBossPage", kVeteran, "tap Button_Battle\ntap Button_WorldBoss"},
+    {"ArenaPage", kVeteran, "tap Button_Battle\ntap Button_Arena"},
+
+    // Every kind of battle, started as a player starts it; the monkey begins once the fight is under way.
+    {"Adventure", kVeteran, FightFromReadyPage("tap Button_Battle\ntap Button_Stage1")},
+    {"Tower", kVeteran,
+     FightFromReadyPage("tap Button_Battle\ntap Button_Tower\nuntil shown _UIObject\ntap _button_BattleStart")},
+    {"DailyDungeon", kVeteran,
+     Fight("tap Button_Battle\ntap Button_DailyDungeon\nuntil shown _uiObj\ntap Button_Enter\ntap "
+           "MessageBoxUI/_okButton")},
+    {"CrystalMine", kVeteran,
+     FightFromReadyPage("tap Button_Battle\ntap Button_MiningDungeon\nuntil shown _uiObj\ntap Button_Dig")},
+    {"WorldBoss", kVeteran, FightFromReadyPage("tap Button_Battle\ntap Button_WorldBoss\ntap Button_StartBoss")},
+    {"Arena", kVeteran, FightFromReadyPage("tap Button_Battle\ntap Button_Arena\ntap Button_StartArena")},
+    {"GuildBoss", kGuildMember,
+     Fight("tap Button_Guild\nuntil shown GuildMemberSlotUI\nuntil hidden WaitUI\ntap Tab_Toggles4\nuntil shown "
+           "_guildBossUI\nuntil hidden WaitUI\ntap Button_BattleStart")},
+    {"HeroPreview", kVeteran,
+     Fight("tap Button_Bible\ntap HeroBibleSlot_1006\nuntil shown HeroBibleHeroInfoUI\ntap Button_Preview")},
+    {"NewPlayersFirstBattle", kNewPlayer, FightFromReadyPage("tap Button_Battle\ntap Button_Stage1")},
+    {"Result", kNewPlayer,
+     "tap Button_Battle\ntap Button_Stage1\ntap Button_BattleStart\nuntil shown BattleResultPanel within 120"},
 };
 
 constexpr int kActions = 120;
 
-// Each page's dice follow from its place in the list, found by name: the framework hands each test a copy of its page,
-// so the copy's address says nothing, and a seed taken from it would differ from run to run.
-uint64_t SeedOf(const Page& page) {
-    const auto found = std::ranges::find(kPages, page.name, &Page::name);
-    return Seed() + static_cast<uint64_t>(found - std::begin(kPages));
+// The way with the wait of a player who taps a button once it is there: a page may still be loading, or covered by
+// the busy indicator.
+std::string Patiently(std::string_view way) {
+    std::string patient;
+    for (const std::string_view line : Split(way, '\n')) {
+        if (line.starts_with("tap ")) {
+            patient += fmt::format("until reachable {}\n", line.substr(4));
+        }
+        patient += fmt::format("{}\n", line);
+    }
+    return patient;
 }
 
-TEST(MonkeySeeds, FollowFromThePagesPlaceAlsoForACopy) {
-    for (size_t place = 0; place < std::size(kPages); ++place) {
-        const Page copy = kPages[place];
+// Each starting point's dice follow from its place in the list, found by name: the framework hands each test a copy
+// of its row, so the copy's address says nothing, and a seed taken from it would differ from run to run.
+uint64_t SeedOf(const Start& start) {
+    const auto found = std::ranges::find(kStarts, start.name, &Start::name);
+    return Seed() + static_cast<uint64_t>(found - std::begin(kStarts));
+}
+
+TEST(MonkeySeeds, FollowFromTheStartingPointsPlaceAlsoForACopy) {
+    for (size_t place = 0; place < std::size(kStarts); ++place) {
+        const Start copy = kStarts[place];
         EXPECT_EQ(SeedOf(copy), Seed() + place) << copy.name;
     }
 }
 
-class Monkey : public testing::TestWithParam<Page> {};
-
-TEST_P(Monkey, LeavesNoFaultAndAWayHome) {
-    const uint64_t seed = SeedOf(GetParam());
-    SCOPED_TRACE(fmt::format("the monkey's seed is {}", seed));
-    Player player({.seed = seed});
-    Play(player, GetParam().way);
-    for (int round = 0; round < Rounds(); ++round) {
-        player.Monkey(kActions);
-        Play(player, "home");
-    }
-    player.Finish();
+// For the framework's messages, which would otherwise print the row's bytes.
+void PrintTo(const Start& start, std::ostream* out) {
+    *out << start.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPage, Monkey, testing::ValuesIn(kPages),
-                         [](const testing::TestParamInfo<Page>& page) { return std::string(page.param.name); });
+class Monkey : public testing::TestWithParam<Start> {};
+
+TEST_P(Monkey, LeavesNoFaultAndAWayHome) {
+    const Start& start = GetParam();
+    const uint64_t seed = SeedOf(start);
+    int round = 0;
+    try {
+        Player player({.seed = seed});
+        Play(player, start.account);
+        for (; round < Rounds(); ++round) {
+            try {
+                Play(player, Patiently(start.way));
+            } catch (const std::exception& closed) {
+                // What the monkey did in an earlier round, such as putting a hero in the team, can close the way.
+                // The game is not stuck, since the way home has just been found, so the monkey starts where the
+                // way stopped. A fault that the game logged on the way is one all the same.
+                const std::string_view reason = closed.what();
+                if (round == 0 || reason.find("fault: ") != std::string_view::npos) {
+                    throw;
+                }
+                fmt::print("Round {}: the way to {} is closed, and the monkey starts where it stopped: {}\n", round + 1,
+                           start.name, reason.substr(0, reason.find("\n\nOn the screen")));
+            }
+            try {
+                player.Monkey(kActions);
+            } catch (const Failure& failure) {
+                throw std::runtime_error(fmt::format("{}\n\nOn the screen:\n{}", failure.what(), DescribeScreen()));
+            }
+            Play(player, "home");
+        }
+        player.Finish();
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << fmt::format("The monkey from {} with seed {} failed in round {} of {}:\n{}", start.name, seed,
+                                     round + 1, Rounds(), failure.what());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStart, Monkey, testing::ValuesIn(kStarts),
+                         [](const testing::TestParamInfo<Start>& start) { return std::string(start.param.name); });
 
 }  // namespace
 }  // namespace ff::drive

@@ -97,6 +97,8 @@ TEST_F(AcquisitionTest, AnItemShowsItsOwnOptionsAndNoneOfThePreviousOne) {
         {eIT_Accessory, eIST_Critical, "Critical|12%|"},
         {eIT_Rune, eIST_Critical, ""},
     };
+    // The copy's texts lie in the loaded table, which must outlive the one that replaces it.
+    const std::vector<RowPtr<ItemData>> loaded = Table<ItemData>::DataList();
     ItemData row = *Table<ItemData>::GetProperty(101);
     std::tie(row.PointStart, row.PointEnd, row.SubPointStart, row.SubPointEnd) = std::tuple(30, 50, 10, 15);
     for (const auto& step : steps) {

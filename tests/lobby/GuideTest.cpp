@@ -6,13 +6,13 @@
 namespace ff {
 namespace {
 
-RowPtr<GuideTableData> MakeTab(int group, int tab, int lastPage, std::string img) {
+RowPtr<GuideTableData> MakeTab(int group, int tab, int lastPage, TableText img) {
     auto row = std::make_shared<GuideTableData>();
     row->ID = group * 10 + tab;
     row->GuideGroup = group;
     row->Tab = tab;
     row->LastPage = lastPage;
-    row->Img = std::move(img);
+    row->Img = img;
     row->Name = row->Img;
     return row;
 }

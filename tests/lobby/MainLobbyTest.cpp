@@ -3,6 +3,7 @@
 #include "core/dialogs/ToastMessageUI.h"
 #include "core/platform/BuildConfig.h"
 #include "core/platform/PlatformHelper.h"
+#include "core/time/TimeManager.h"
 #include "engine/platform/DesktopServices.h"
 #include "engine/platform/OutsideServices.h"
 #include "lobby/LobbySignals.h"
@@ -80,6 +81,19 @@ TEST_F(MainLobbyTest, ARiseInLevelIsAnnouncedOnceAndNeverAtTheFirstOpening) {
         EXPECT_FALSE(LevelUpUI::Instance->IsShown());
         lobby.Hide();
     }
+}
+
+TEST_F(MainLobbyTest, TheLevelBannerGoesAfterThreeSecondsEvenWhileTheGameClockIsStopped) {
+    lobby.ShowBattleLobby();
+    lobby.Hide();
+    TimeManager::Stop();
+    user._level = 2;
+    lobby.ShowBattleLobby();
+    RunFor(2.9f);
+    EXPECT_TRUE(LevelUpUI::Instance->IsShown());
+    RunFor(0.2f);
+    EXPECT_FALSE(LevelUpUI::Instance->IsShown());
+    TimeManager::Reset();
 }
 
 TEST_F(MainLobbyTest, AShortcutWithoutAShopRowKeepsItsLookAndDoesNothing) {

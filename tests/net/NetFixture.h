@@ -12,6 +12,7 @@ namespace ff {
 struct RecordingHost final : NetworkHost {
     void SetBusyShown(bool shown) override { busy = shown; }
     void SetConnectingShown(bool shown) override { connecting = shown; }
+    bool IsBusyShown() const override { return busy; }
     void OfferResend(Object& target, std::string_view callback) override { Offer(target, callback); }
     void OfferReconnect(Object& target, std::string_view callback) override { Offer(target, callback); }
     void OfferRestart() override { dialogs.push_back("restart"); }

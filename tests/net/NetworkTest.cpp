@@ -179,6 +179,70 @@ TEST_F(NetworkTest, AMessageThatStaysIncompleteClosesTheLine) {
     EXPECT_THAT(notices, ElementsAre("fresh"));
 }
 
+// As after a hang-up: the next request offers to connect again at once, rather than wait out its time on no line.
+TEST_F(NetworkTest, ALineThatTheClientGaveUpIsOfferedAgainByTheNextRequest) {
+    struct Cause {
+        std::string_view name;
+        uint8_t declaredSize;
+        float wait;
+    };
+    for (const Cause& cause :
+         {Cause{"a size below the header", 3, 0.1f}, Cause{"a message that stays incomplete", 200, 21.0f}}) {
+        SCOPED_TRACE(cause.name);
+        host->dialogs.clear();
+        EnterGame();
+        game.Write(std::vector<uint8_t>{cause.declaredSize, 0, 84, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        Play(cause.wait);
+        ASSERT_FALSE(network.IsConnect());
+        TakeErrors();
+        TakeSent();
+
+        SendQueued<C2S_HeroLock>(1);
+        EXPECT_THAT(host->dialogs, ElementsAre("ConnectGameServer"));
+        EXPECT_FALSE(host->busy) << "the indicator would cover the dialog";
+        host->PressOk();
+        AcceptGreeting();
+        const std::vector<Frame> resent = TakeSent();
+        ASSERT_FALSE(resent.empty());
+        EXPECT_EQ(resent.back().first, 302);
+        game.Write(Encode(S2C_HeroLock{}), resent.back().second);
+        Play();
+        EXPECT_EQ(manager.WaitingCount(), 0u);
+    }
+}
+
+// A screen that waits under the busy indicator for the answer to a request that went at once: once the line is gone,
+// no answer will take the indicator down, and it takes every tap, so only an offer to connect again helps. While a
+// queued request waits, its time-out offers to send it again; and with nothing to wait for, the next request offers
+// to connect.
+TEST_F(NetworkTest, ALineLostUnderTheBusyIndicatorIsOfferedAgainAtOnceWhenNoTimeOutWillCome) {
+    struct Case {
+        std::string_view name;
+        bool isBusy;
+        bool isQueued;
+        std::vector<std::string> dialogs;
+    } cases[] = {
+        {"a request at once", true, false, {"ConnectGameServer"}},
+        {"nothing", false, false, {}},
+        {"a queued request", true, true, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        host->dialogs.clear();
+        EnterGame();
+        host->busy = each.isBusy;
+        if (each.isQueued) {
+            SendQueued<C2S_HeroLock>(1);
+        }
+        game.HangUp();
+        Play(0.3f);
+        EXPECT_FALSE(network.IsConnect());
+        EXPECT_EQ(host->dialogs, each.dialogs);
+        EXPECT_EQ(host->busy, each.isBusy && each.dialogs.empty()) << "the indicator would cover the dialog";
+        manager.StopWaitPacket();
+    }
+}
+
 TEST_F(NetworkTest, PingsEveryThirtySecondsOnceTheScreensAreUp) {
     EnterGame();
     Play(40.0f);

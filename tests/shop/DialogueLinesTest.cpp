@@ -5,7 +5,7 @@
 namespace ff {
 namespace {
 
-RowPtr<DialogueTableData> Dialogue(int step, std::vector<std::string> lines) {
+RowPtr<DialogueTableData> Dialogue(int step, std::vector<std::string_view> lines) {
     auto row = std::make_shared<DialogueTableData>();
     row->Step = step;
     std::ranges::copy(lines, row->Text.begin());

@@ -110,6 +110,17 @@ TEST_F(ShopTest, TabsListTheirGroupAndKeepTheCellsThatAreNotNeeded) {
     EXPECT_EQ(Cell(0).Info()->ID, kSoulStones);
 }
 
+// There is a picture for each day from Sunday (0) to Saturday (6); any other number would name one that is not there.
+TEST_F(ShopTest, TheWeekdaysPictureFollowsTheServerAndADayOutsideTheWeekChangesNothing) {
+    OpenShop();
+    const auto picture = [this] { return shop.Owner().Find("Sprite_RandomHeroRateUp")->Get<Sprite>()->SpriteName(); };
+    EXPECT_EQ(picture(), "Probability_eng03");
+    for (const int32_t day : {0, 6, 7, -1, std::numeric_limits<int32_t>::min(), 1076}) {
+        Push(S2C_ServerwDay{day});
+    }
+    EXPECT_EQ(picture(), "Probability_eng06");
+}
+
 TEST_F(ShopTest, AMileageBalancePastThirtyTwoBitsStillBuys) {
     OpenShop({}, 3'000'000'000);
     EXPECT_EQ(shop.Owner().Find("Label_MileagePoint")->Get<Label>()->Text(), "3,000,000,000");

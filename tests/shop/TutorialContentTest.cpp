@@ -103,7 +103,7 @@ void CheckDialogue(const std::string& at, int32_t dialogueID, std::vector<std::s
         problems.push_back(fmt::format("{}: Step {} is outside 1-{}", at, dialogue->Step, kMostLines));
         return;
     }
-    const auto lines = std::ranges::count_if(dialogue->Text, [](const std::string& line) { return !line.empty(); });
+    const auto lines = std::ranges::count_if(dialogue->Text, [](std::string_view line) { return !line.empty(); });
     const bool linesInOrder =
         std::ranges::all_of(dialogue->Text | std::views::take(lines), [](const auto& line) { return !line.empty(); });
     if (lines != dialogue->Step || !linesInOrder) {
@@ -164,7 +164,7 @@ std::vector<std::string> TourProblems(const Pages& pages, Object* topBar) {
                 if (!Table<RequestMessageTableData>::GetProperty(row->RequestMessageID)) {
                     problems.push_back(fmt::format("{}: there is no hint {}", at, row->RequestMessageID));
                 }
-                if (Object* target = FindTarget(row->TargetUI, found->second, topBar)) {
+                if (Object* target = FindTarget(row->TargetUI.String(), found->second, topBar)) {
                     CheckTargetShape(at, *target, problems);
                 } else {
                     problems.push_back(fmt::format("{}: there is no {} on {}", at, row->TargetUI, pageName));
@@ -226,7 +226,7 @@ TEST_F(TutorialContentTest, EveryLineFitsTheDialogueBoxAtItsFullSizeInEachLangua
         Service<Settings>().SetInt(kLanguageSetting, language);
         ASSERT_TRUE(XmlDataTable::ReloadTable());
         for (const RowPtr<DialogueTableData>& dialogue : Table<DialogueTableData>::TableList()) {
-            for (const std::string& text : dialogue->Text) {
+            for (const std::string_view text : dialogue->Text) {
                 line.SetText(ReplaceAll(text, "$nickname", longestName));
                 EXPECT_EQ(line.PrintedFontSize(), fullSize) << language << ": " << text;
             }
@@ -250,7 +250,7 @@ TEST_F(TutorialContentTest, CatchesEachKindOfFault) {
     grown.SetLocalScale(Vec3(1.2f));
     Object::Create("Fixture_Inside", &grown).Add<Button>();
 
-    auto dialogue = [](int32_t id, int step, std::vector<std::string> lines) {
+    auto dialogue = [](int32_t id, int step, std::vector<std::string_view> lines) {
         auto row = std::make_shared<DialogueTableData>();
         row->ID = id;
         row->Step = step;

@@ -45,7 +45,7 @@ protected:
         return scenarios;
     }
 
-    static void SetDialogue(int32_t id, int step, std::vector<std::string> lines) {
+    static void SetDialogue(int32_t id, int step, std::vector<std::string_view> lines) {
         auto row = std::make_shared<DialogueTableData>();
         row->ID = id;
         row->Name = "Wick";

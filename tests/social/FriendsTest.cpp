@@ -111,6 +111,25 @@ TEST_F(FriendsTest, AShorterListHidesTheRestAndSendToAllTakesOnlyThoseDueNow) {
     EXPECT_TRUE(IsShown("StaticLabel_EmptyFriendTip"));
 }
 
+TEST_F(FriendsTest, GiftEveryoneWaitsWhileNobodyIsDueAndComesBackWithACountdownsEnd) {
+    const auto isOffered = [this] {
+        Step();
+        return window.Owner().Find("Button_SendAll")->Get<Button>()->IsEnabled();
+    };
+    OpenWith({MakeFriend(1, 3661), MakeFriend(2, -5), MakeFriend(3, 2)});
+    EXPECT_FALSE(isOffered()) << "a countdown and a time run past zero are not due";
+    RunFor(2.5f);
+    EXPECT_TRUE(isOffered()) << "the third friend's countdown has ended";
+    list.OnAllSendButtonClick();
+    Reply(S2C_FriendSendPresent{FriendSendPresentResult_Success, 3, 86'400});
+    TapOk();
+    EXPECT_FALSE(isOffered());
+    OpenWith({});
+    EXPECT_FALSE(isOffered());
+    OpenWith({MakeFriend(4, 0)});
+    EXPECT_TRUE(isOffered());
+}
+
 TEST_F(FriendsTest, AFullListShowsThroughAWindowAndKeepsEveryCountdown) {
     std::vector<FriendInfo> friends;
     for (int64_t uid = 1; uid <= 30; ++uid) {

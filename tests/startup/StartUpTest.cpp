@@ -267,6 +267,26 @@ TEST_F(StartUpTest, AnOverlappingSceneChangeRunsOnlyItsOwnFollowUpOnItsOwnScene)
     EXPECT_THAT(heard, ElementsAre("Lobby_v01Night"));
 }
 
+// Whatever frame of a change the next one is asked in (before the old scene goes, in the empty scene, while the new one
+// is read, as it is built), the later change ends the way a lone one does: its own scene, the covers lifted.
+TEST_F(StartUpTest, ASceneChangeAskedAtAnyFrameOfAnotherEndsOnItsSceneUncovered) {
+    using enum LoadingUI::LoadingUIState;
+    Play("login veteran");
+    // A change between the lobby's scenes takes a few frames; this goes on past its end.
+    constexpr int kFrames = 12;
+    for (int frame = 0; frame <= kFrames; ++frame) {
+        SCOPED_TRACE(fmt::format("asked in frame {} of the first", frame));
+        LoadingUI::Instance->LoadSecene("Lobby_v01Night", kLobby);
+        for (int step = 0; step < frame; ++step) {
+            player.Step();
+        }
+        LoadingUI::Instance->LoadSecene("Lobby_v01", kLobby);
+        Play("until hidden LoadingUI within 5\n until hidden WaitUI within 5\n until hidden ConnectUI within 5");
+        EXPECT_EQ(Service<Scenes>().Current(), "Lobby_v01");
+        EXPECT_TRUE(drive::IsReachable("Button_Battle"));
+    }
+}
+
 TEST_F(StartUpTest, AScoreReportThatFailsOrIsNeverAnsweredEndsTheWait) {
     Play("login veteran\n wait 2");
     const auto games = std::make_shared<Games>();

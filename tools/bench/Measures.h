@@ -15,6 +15,9 @@ struct Effort {
     int tableLoads;
     int listRounds;
     int pageRounds;
+    int idleRounds;
+    // Of real time, on each side of a round.
+    double idleSeconds;
 };
 
 // This one must come first, since it reads the process's peak memory.
@@ -30,5 +33,6 @@ void MeasureTutorial(const Effort& effort, Report& report);
 // Reports the memory figures again, when the pages keep more than the battles did. It must come straight after the
 // drawn battle, for the same reason.
 void MeasurePages(const Effort& effort, Report& report);
+void MeasureIdle(const Effort& effort, Report& report);
 
 }  // namespace ff::bench

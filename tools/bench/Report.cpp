@@ -21,6 +21,7 @@ constexpr Goal kGoals[] = {
     {"ranking_ratio", 1.2},  {"open_ratio", 3.0},
     {"tutorial_share", 1.2}, {"battle_speedup", 100.0, true},
     {"memory_ratio", 2.0},   {"growth_percent", 2.0},
+    {"idle_cpu", 1.5},
 };
 
 const Goal& GoalOf(Figure figure) {

@@ -19,6 +19,7 @@ enum class Figure {
     kSpeedUp,
     kMemory,
     kGrowth,
+    kIdle,
 };
 
 class Report {

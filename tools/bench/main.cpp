@@ -15,21 +15,25 @@ constexpr Effort kFull{.drawnBattleSeconds = 600.0f,
                        .starts = 15,
                        .tableLoads = 2000,
                        .listRounds = 8,
-                       .pageRounds = 100};
+                       .pageRounds = 100,
+                       .idleRounds = 5,
+                       .idleSeconds = 4.0};
 constexpr Effort kQuick{.drawnBattleSeconds = 25.0f,
                         .undrawnBattles = 1,
                         .repeatedBattles = 20,
                         .starts = 5,
                         .tableLoads = 300,
                         .listRounds = 2,
-                        .pageRounds = 20};
+                        .pageRounds = 20,
+                        .idleRounds = 2,
+                        .idleSeconds = 2.0};
 
 // The drawn battle and then the pages come first, since they read the process's peak memory.
 constexpr std::pair<const char*, void (*)(const Effort&, Report&)> kMeasures[] = {
     {"battle", &MeasureDrawnBattle},     {"pages", &MeasurePages},   {"startup", &MeasureStartUp},
     {"tables", &MeasureTables},          {"list", &MeasureLists},    {"ranking", &MeasureRanking},
     {"speedup", &MeasureUndrawnBattles}, {"growth", &MeasureGrowth}, {"open", &MeasureOpening},
-    {"tutorial", &MeasureTutorial},
+    {"tutorial", &MeasureTutorial},      {"idle", &MeasureIdle},
 };
 
 }  // namespace

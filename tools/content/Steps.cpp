@@ -5,6 +5,7 @@
 #include "tools/content/models/ModelStep.h"
 #include "tools/content/scenery/SceneryStep.h"
 #include "tools/content/sound/SoundStep.h"
+#include "tools/content/stills/StillStep.h"
 #include "tools/content/tables/TableDocuments.h"
 
 namespace ff::builder {
@@ -52,6 +53,7 @@ Pipeline GamePipeline() {
         ModelStep(),
         SceneryStep(),
         EffectStep(),
+        StillStep(),
     };
     pipeline.check = CheckContent;
     return pipeline;

@@ -1,13 +1,24 @@
 // Taps every button of a page, one at a time, each from a freshly reached page, and says what each one did: whether a
 // page or a pop-up came or went, a message was sent or a text changed. A button that does none of these, or that
-// wears a padlock, fails the walk unless "walk quiet" has named it first, with the reason it may stay still.
+// wears a padlock, fails the walk unless "walk quiet" has named it first, with the reason it may stay still. A pop-up
+// that a button opens above the page is walked the same way, reached through that button.
+//
+// Pages keep state from one visit to the next (the chosen tab, the chapter of the map, an open chat), and that state
+// can hide a button or lead the taps elsewhere. So each page is first reached in a game launched afresh, and a button
+// that the next visit no longer offers is tried once more after another fresh launch.
+//
+// Buttons that "walk last" names are tried after the others, because what they change on the server, such as the team
+// that is chosen, would keep the page from offering the rest.
 //
 //     walk quiet Button_Price the price row only shows the price
 //     walk quiet @OnCharacterClick the hero's model plays a motion
+//     walk last Button_SendAll it uses up each friend's own gift
 //     walk Button_Shop
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/scene/World.h"
@@ -15,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiTree.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Script.h"
 
@@ -25,8 +37,10 @@ namespace {
 constexpr float kSettleSeconds = 1.2f;
 // What the page, reached again after other buttons had their turn, may no longer offer. These say nothing of the
 // button itself, so they fail nothing.
-constexpr std::string_view kGone = "not there when the page was reached again";
-constexpr std::string_view kUsedUp = "disabled when the page was reached again";
+constexpr std::string_view kGone = "not there when the page was reached again, also after a fresh launch";
+constexpr std::string_view kUsedUp = "disabled when the page was reached again, also after a fresh launch";
+// How deep pop-ups are followed: a pop-up, and one that it opens in turn, such as its question.
+constexpr int kPopupLevels = 2;
 // How many of the names that came, went or changed an outcome lists.
 constexpr size_t kNamesTold = 3;
 
@@ -34,6 +48,12 @@ constexpr size_t kNamesTold = 3;
 std::map<std::string, std::string>& QuietButtons() {
     static std::map<std::string, std::string> quiet;
     return quiet;
+}
+
+// Names of the buttons that go last, with the reason.
+std::map<std::string, std::string>& LastButtons() {
+    static std::map<std::string, std::string> last;
+    return last;
 }
 
 std::string BareName(std::string_view name) {
@@ -49,6 +69,17 @@ struct Target {
     bool chosen = false;
     // "@" and the callback, for each that the button runs.
     std::vector<std::string> callbacks;
+    // Of its panels: pop-ups and dialogs lie deeper than the screens.
+    int depth = 0;
+};
+
+// A page or pop-up to walk: the taps that lead to it from the main lobby and, for a pop-up, the depth of the page
+// below it, whose own buttons the pop-up's walk leaves to the page's.
+struct Place {
+    std::vector<std::string> taps;
+    std::string title;
+    std::optional<int> above;
+    int level = 0;
 };
 
 bool IsPadlocked(Object& object) {
@@ -62,19 +93,25 @@ bool IsPadlocked(Object& object) {
     return padlocked;
 }
 
+int DepthOf(const Object& object) {
+    return ContextOf(object).value_or(UiContext()).depth;
+}
+
 // The buttons and toggles that a tap reaches, in tree order; of those with the same path, such as the rows of a list,
-// only the first.
-std::vector<Target> ReachableTargets() {
+// only the first. With `above`, only those that lie deeper than that.
+std::vector<Target> ReachableTargets(std::optional<int> above = std::nullopt) {
     std::vector<Target> targets;
     std::set<std::string> paths;
     for (HitArea* area : World::Current().Root().GetAllInChildren<HitArea>(Hidden::kSkipped)) {
         Object& object = area->Owner();
         const auto* button = object.Get<Button>();
-        if ((!button && !object.Get<Toggle>()) || !ReachablePoint(*area) || !paths.insert(object.Path()).second) {
+        if ((!button && !object.Get<Toggle>()) || !ReachablePoint(*area) || (above && DepthOf(object) <= *above) ||
+            !paths.insert(object.Path()).second) {
             continue;
         }
         Target& target = targets.emplace_back(
             Target{object.Path(), BareName(object.Name()), !button || button->IsEnabled(), IsPadlocked(object)});
+        target.depth = DepthOf(object);
         const auto* toggle = object.Get<Toggle>();
         target.chosen = toggle && toggle->Value() && toggle->Group() != 0;
         for (const ButtonAction& action : button ? button->Actions() : std::vector<ButtonAction>()) {
@@ -181,7 +218,11 @@ std::string Outcome(const Snapshot& before, const Snapshot& after, const std::se
     return fmt::format("{}", fmt::join(parts, "; "));
 }
 
-void Reach(Player& player, const std::vector<std::string>& taps) {
+void Reach(Player& player, const std::vector<std::string>& taps, bool afresh) {
+    if (afresh) {
+        // The game forgets what its pages kept; the account stays as it was.
+        player.Relaunch();
+    }
     RunScript(player, "home");
     for (const std::string& tap : taps) {
         player.Tap(tap);
@@ -189,58 +230,121 @@ void Reach(Player& player, const std::vector<std::string>& taps) {
     }
 }
 
-// What tapping the button did, from a page reached afresh.
-std::string TryTarget(Player& player, const std::vector<std::string>& taps, const Target& target) {
-    Reach(player, taps);
-    const Snapshot first = TakeSnapshot();
-    player.Wait(kSettleSeconds);
-    const Snapshot before = TakeSnapshot();
-    // What changes with nobody touching it says nothing about the button.
-    const std::set<std::string> restless = Differing(first, before);
+// False when an earlier button has taken away the way there, such as a reward that was the pop-up's only row.
+bool TryToReach(Player& player, const std::vector<std::string>& taps, bool afresh) {
+    try {
+        Reach(player, taps, afresh);
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+// What a tap did, and whether it opened a pop-up above the page.
+struct Trial {
+    std::string outcome;
+    bool opensPopup = false;
+};
+
+// The target as the page offers it now; null, with the reason, when it does not.
+HitArea* Offered(const Target& target, std::string& why) {
     HitArea* area = FindTarget(target.path);
     if (!area) {
-        return std::string(kGone);
+        why = kGone;
+        return nullptr;
     }
     // An earlier button, such as one that gives to every friend at once, may have used this one up.
     if (const auto* button = area->Owner().Get<Button>(); button && !button->IsEnabled()) {
-        return std::string(kUsedUp);
+        why = kUsedUp;
+        return nullptr;
+    }
+    return area;
+}
+
+// What tapping the button did, from a page reached again, or afresh when the page no longer offers it. In place, it
+// is tapped on the screen as it stands, which shows the place already.
+Trial TryTarget(Player& player, const Place& place, const Target& target, int pageDepth, bool inPlace) {
+    std::string why;
+    Snapshot before;
+    std::set<std::string> restless;
+    HitArea* area = nullptr;
+    for (const bool afresh : {false, true}) {
+        if (!(inPlace && !afresh) && !TryToReach(player, place.taps, afresh)) {
+            why = kGone;
+            continue;
+        }
+        const Snapshot first = TakeSnapshot();
+        player.Wait(kSettleSeconds);
+        before = TakeSnapshot();
+        // What changes with nobody touching it says nothing about the button.
+        restless = Differing(first, before);
+        if ((area = Offered(target, why))) {
+            break;
+        }
+    }
+    if (!area) {
+        return {why};
     }
     const size_t sentBefore = player.Messages().SentCount();
     player.TapAt(*ReachablePoint(*area));
     player.Wait(kSettleSeconds);
     const std::string outcome = Outcome(before, TakeSnapshot(), restless, player.Messages().SentCount() - sentBefore);
-    return outcome.empty() ? "nothing" : outcome;
+    return {outcome.empty() ? "nothing" : outcome, !ReachableTargets(pageDepth).empty()};
 }
 
-void Walk(Player& player, Words& words) {
-    std::vector<std::string> taps;
-    while (!words.IsEmpty()) {
-        taps.push_back(words.Take());
+// Walks the place's buttons, and each pop-up that one opens as soon as it has opened it: a pop-up that shows only
+// once, such as a reward's, is walked while it is there. `reached` says that the screen shows the place already.
+void WalkPlace(Player& player, const Place& place, std::vector<std::string>& faults, bool reached) {
+    if (!reached && !TryToReach(player, place.taps, true)) {
+        fmt::print("{}: {}\n", place.title, kGone);
+        return;
     }
-    const std::string page = taps.empty() ? "lobby" : fmt::format("{}", fmt::join(taps, " > "));
-    Reach(player, taps);
-    std::vector<std::string> faults;
-    for (const Target& target : ReachableTargets()) {
+    std::vector<Target> targets = ReachableTargets(place.above);
+    std::ranges::stable_partition(targets, [](const Target& target) { return !LastButtons().contains(target.name); });
+    int depth = place.above.value_or(0);
+    for (const Target& target : targets) {
+        depth = std::max(depth, target.depth);
+    }
+    bool inPlace = reached;
+    for (const Target& target : targets) {
         const bool still = !target.enabled || target.padlocked || target.chosen;
-        const std::string outcome = target.padlocked  ? "padlocked"
-                                    : !target.enabled ? "disabled"
-                                    : target.chosen   ? "already chosen"
-                                                      : TryTarget(player, taps, target);
+        const Trial trial = target.padlocked  ? Trial{"padlocked"}
+                            : !target.enabled ? Trial{"disabled"}
+                            : target.chosen   ? Trial{"already chosen"}
+                                              : TryTarget(player, place, target, depth, std::exchange(inPlace, false));
         auto quiet = QuietButtons().find(target.name);
         for (const std::string& callback : target.callbacks) {
             quiet = quiet == QuietButtons().end() ? QuietButtons().find(callback) : quiet;
         }
         const bool allowed = quiet != QuietButtons().end();
-        fmt::print("{}: {}: {}{}\n", page, target.path, outcome,
-                   allowed && (still || outcome == "nothing") ? " (allowed: " + quiet->second + ")" : "");
+        fmt::print("{}: {}: {}{}\n", place.title, target.path, trial.outcome,
+                   allowed && (still || trial.outcome == "nothing") ? " (allowed: " + quiet->second + ")" : "");
         // A disabled button without a padlock is waiting for something the account lacks, which is the game's to say.
-        if ((target.padlocked || outcome == "nothing") && !allowed) {
-            faults.push_back(fmt::format("{} {}", target.path, outcome));
+        if ((target.padlocked || trial.outcome == "nothing") && !allowed) {
+            faults.push_back(fmt::format("on {}, {} {}", place.title, target.path, trial.outcome));
+        }
+        if (trial.opensPopup && place.level < kPopupLevels) {
+            Place popup = place;
+            popup.taps.push_back(target.path);
+            popup.title = fmt::format("{} > {}", place.title, target.name);
+            popup.above = depth;
+            ++popup.level;
+            WalkPlace(player, popup, faults, true);
         }
     }
+}
+
+void Walk(Player& player, Words& words) {
+    Place page;
+    while (!words.IsEmpty()) {
+        page.taps.push_back(words.Take());
+    }
+    page.title = page.taps.empty() ? "lobby" : fmt::format("{}", fmt::join(page.taps, " > "));
+    std::vector<std::string> faults;
+    WalkPlace(player, page, faults, false);
     RunScript(player, "home");
     if (!faults.empty()) {
-        throw Failure("on {}, these buttons do nothing:\n{}", page, fmt::join(faults, "\n"));
+        throw Failure("these buttons do nothing:\n{}", fmt::join(faults, "\n"));
     }
 }
 
@@ -249,9 +353,15 @@ void Quiet(Player&, Words& words) {
     QuietButtons()[name] = words.TakeRest();
 }
 
+void Last(Player&, Words& words) {
+    const std::string name = words.Take();
+    LastButtons()[name] = words.TakeRest();
+}
+
 [[maybe_unused]] const bool kRegistered = RegisterCommands({
     {"walk", "[TAP...]", &Walk},
     {"walk quiet", "NAME REASON", &Quiet},
+    {"walk last", "NAME REASON", &Last},
 });
 
 }  // namespace

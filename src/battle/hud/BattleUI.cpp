@@ -31,7 +31,7 @@ constexpr int64_t kMostBossGold = 10'000;
 
 template <class Row>
 std::string NameOf(const RowPtr<Row>& row) {
-    return row ? row->Name : "";
+    return row ? row->Name.String() : "";
 }
 
 // The name, coloured by how many stages they hold, of the holder of the stage with that index. Stage indices count

@@ -119,7 +119,8 @@ void BattleManager::StopBattle() {
 
 void BattleManager::Send_ArenaBattleFail() {
     if (!_isOutcomeSent) {
-        Send<C2S_StepClear>(_battleType, _battleKey, kLostArenaStage, std::vector<int16_t>{});
+        // Queued like every other outcome: a loss whose answer never came would hold the player in the arena for ever.
+        SendQueued<C2S_StepClear>(_battleType, _battleKey, kLostArenaStage, std::vector<int16_t>{});
         StopBattle();
         AwaitOutcomeReply();
     }

@@ -82,9 +82,10 @@ Character* BattleManager::CreateUnit(bool isEnemy, int position, CardInfoPtr car
     const std::string slotName = fmt::format("{}1_0{}", isEnemy ? 'R' : 'L', position + 1);
     Object* slot = Object::FindActive(slotName);
     const Asset model =
-        ResourceManager::Instance->RetrieveObject<Template>(ResourceManager::CharacterPath() + hero->Res);
+        ResourceManager::Instance->RetrieveObject<Template>(ResourceManager::CharacterPath() + hero->Res.String());
     if (!slot || !model) {
-        Log::Fault("hero {} cannot fight without {}", hero->ID, slot ? hero->Res : slotName);
+        Log::Fault("hero {} cannot fight without {}", hero->ID,
+                   slot ? std::string_view(hero->Res) : std::string_view(slotName));
         return nullptr;
     }
 

@@ -14,6 +14,7 @@ public:
             T::Instance->Owner().SetActive(shown);
         }
     }
+    static bool IsShown() { return T::Instance && T::Instance->Owner().IsActiveSelf(); }
 
 private:
     void OnCreated() override { this->Owner().SetActive(false); }

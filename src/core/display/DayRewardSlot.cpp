@@ -17,8 +17,8 @@ constexpr Vec3 kStampStartScale{2.0f, 2.0f, 1.0f};
 
 REGISTER_COMPONENT(DayRewardSlot);
 
-void DayRewardSlot::ShowReward(const std::string& name, int count) {
-    _itemLabel->SetText(count > 1 ? GameText("DayRewardUI_RewardItemCount", name, count) : name);
+void DayRewardSlot::ShowReward(std::string_view name, int count) {
+    _itemLabel->SetText(count > 1 ? GameText("DayRewardUI_RewardItemCount", name, count) : std::string(name));
 }
 
 void DayRewardSlot::SetSlot(int day) {

@@ -21,7 +21,7 @@ public:
     void StartGetDayAnimation();
 
 private:
-    void ShowReward(const std::string& name, int count);
+    void ShowReward(std::string_view name, int count);
     void SetClear(bool shown);
 
     FIELD(Sprite, _itemIcon);

@@ -31,7 +31,7 @@ SortKey KeyOf(const CardInven& inventory, const CardInfo& card) {
     if (!hero) {
         return {};
     }
-    SortKey key{.lacksRow = false, .foldedName = ToLower(hero->Name), .name = hero->Name};
+    SortKey key{.lacksRow = false, .foldedName = ToLower(hero->Name), .name = hero->Name.String()};
     if (inventory._sortType == CardInven::HeroSortType::kGrade) {
         key.ranks = {!inventory.IsSelectPartyDeckHero(card._slot),
                      !inventory.IsArenaDeckCard(card._slot),

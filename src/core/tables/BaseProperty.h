@@ -30,10 +30,10 @@ struct BaseProperty {
     std::vector<TableColumn>* _declaredColumns = nullptr;
 
     COLUMN(int32_t, ID);
-    COLUMN(std::string, Name);
-    COLUMN(std::string, EnglishName);
-    COLUMN(std::string, JapaneseName);
-    COLUMN(std::string, ChineseName);
+    COLUMN(TableText, Name);
+    COLUMN(TableText, EnglishName);
+    COLUMN(TableText, JapaneseName);
+    COLUMN(TableText, ChineseName);
 
 protected:
     template <class Field>

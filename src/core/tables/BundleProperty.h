@@ -8,10 +8,10 @@ namespace ff {
 struct BundleProperty : BaseProperty {
     static constexpr TableId kTable = TableId::BundleTable;
 
-    COLUMN_AS(std::string, _resourcePath, "ResourcePath");
-    COLUMN_AS(std::string, _bundleFileName, "BundleFileName");
+    COLUMN_AS(TableText, _resourcePath, "ResourcePath");
+    COLUMN_AS(TableText, _bundleFileName, "BundleFileName");
     COLUMN_AS(int32_t, _version, "Version");
-    COLUMN_AS(std::string, _url, "Url");
+    COLUMN_AS(TableText, _url, "Url");
 };
 
 }  // namespace ff

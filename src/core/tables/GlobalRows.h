@@ -9,7 +9,7 @@ struct GlobalTableData : BaseProperty {
     static constexpr TableId kTable = TableId::GlobalTable;
 
     COLUMN(int32_t, Note);  // The value.
-    COLUMN(std::string, StringNote);
+    COLUMN(TableText, StringNote);
 };
 
 namespace GlobalTableName {

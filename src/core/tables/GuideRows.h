@@ -13,7 +13,7 @@ struct TutorialTableData : BaseProperty {
     COLUMN(int32_t, Scenario);
     COLUMN(bool, SkipGroup);
     COLUMN(bool, BackPrevStep);
-    COLUMN(std::string, Notice);
+    COLUMN(TableText, Notice);
     COLUMN(int32_t, StartConditionLevel);
     COLUMN(LobbyPage, StartConditionUI);
     COLUMN(TutorialActionEventEnum, ActionEvent);
@@ -22,26 +22,26 @@ struct TutorialTableData : BaseProperty {
     COLUMN(int32_t, AdventureStep);
     COLUMN(ShapeEnum, ShapeType);
     COLUMN(int32_t, DialogueID);
-    COLUMN(std::string, AppearUI);
-    COLUMN(std::string, TargetUI);
-    COLUMN(std::string, DisableUI);  // Object names, separated by commas.
+    COLUMN(TableText, AppearUI);
+    COLUMN(TableText, TargetUI);
+    COLUMN(TableText, DisableUI);  // Object names, separated by commas.
     COLUMN(int32_t, TargetID);
     COLUMN(bool, TargetCameraMove);
-    COLUMN(std::string, TargetMark);
+    COLUMN(TableText, TargetMark);
     COLUMN(bool, BlindPanel);
     COLUMN(bool, GamePause);
     COLUMN(int32_t, NextTutorialID);    // 0 ends the scenario.
     COLUMN(int32_t, RequestMessageID);  // 0 for none.
     COLUMN(int32_t, HoldDisableUI);
-    COLUMN(std::string, RootCamera);
+    COLUMN(TableText, RootCamera);
 };
 
 // Name is the speaker.
 struct DialogueTableData : BaseProperty {
     static constexpr TableId kTable = TableId::DialogueTable;
 
-    COLUMN(std::string, LeftImage);
-    COLUMN(std::string, RightImage);
+    COLUMN(TableText, LeftImage);
+    COLUMN(TableText, RightImage);
     COLUMN(int32_t, LeftWidth);
     COLUMN(int32_t, LeftHeight);
     COLUMN(int32_t, RightWidth);
@@ -49,14 +49,14 @@ struct DialogueTableData : BaseProperty {
     COLUMN(DialogueImageConditionType, LeftCondition);
     COLUMN(DialogueImageConditionType, RightCondition);
     COLUMN(int32_t, Step);  // The number of lines.
-    COLUMN_LIST(std::string, Text, 5, "Text_#");
+    COLUMN_LIST(TableText, Text, 5, "Text_#");
 };
 
 struct RequestMessageTableData : BaseProperty {
     static constexpr TableId kTable = TableId::RequestMessageTable;
 
     COLUMN(int32_t, Position);
-    COLUMN(std::string, Text);
+    COLUMN(TableText, Text);
 };
 
 struct PrologueTableData : BaseProperty {
@@ -65,10 +65,10 @@ struct PrologueTableData : BaseProperty {
     COLUMN(PrologueAction, ActionType);
     COLUMN(int32_t, Index);
     COLUMN(float, DelayTime);
-    COLUMN(std::string, BG);
-    COLUMN(std::string, Korean);
-    COLUMN(std::string, English);
-    COLUMN(std::string, Indonesia);
+    COLUMN(TableText, BG);
+    COLUMN(TableText, Korean);
+    COLUMN(TableText, English);
+    COLUMN(TableText, Indonesia);
 };
 
 struct GuideGroupTableData : BaseProperty {
@@ -82,13 +82,13 @@ struct GuideTableData : BaseProperty {
     COLUMN(int32_t, GuideGroup);
     COLUMN(int32_t, Tab);
     COLUMN(int32_t, LastPage);
-    COLUMN(std::string, Img);
+    COLUMN(TableText, Img);
 };
 
 struct TipInfo : BaseProperty {
     static constexpr TableId kTable = TableId::TipInfoTable;
 
-    COLUMN(std::string, TipString);
+    COLUMN(TableText, TipString);
 };
 
 }  // namespace ff

@@ -11,7 +11,7 @@ struct Skill;
 struct Hero : BaseProperty {
     static constexpr TableId kTable = TableId::HeroTable;
 
-    COLUMN(std::string, Title);
+    COLUMN(TableText, Title);
     COLUMN(CardType, Type);
     COLUMN(int32_t, Rare);
     COLUMN(uint8_t, Grade);
@@ -23,18 +23,18 @@ struct Hero : BaseProperty {
     COLUMN(int32_t, AttackPoint);
     COLUMN(int32_t, DefencePoint);
     COLUMN(int32_t, AttackSpeed);
-    COLUMN(std::string, Skill1_Name);
-    COLUMN(std::string, Skill1_Tip);
-    COLUMN(std::string, Skill2_Name);
-    COLUMN(std::string, Skill2_Tip);
-    COLUMN(std::string, Icon);
-    COLUMN(std::string, Res);      // The model's name in the character folder.
+    COLUMN(TableText, Skill1_Name);
+    COLUMN(TableText, Skill1_Tip);
+    COLUMN(TableText, Skill2_Name);
+    COLUMN(TableText, Skill2_Tip);
+    COLUMN(TableText, Icon);
+    COLUMN(TableText, Res);        // The model's name in the character folder.
     COLUMN(int32_t, AwakeHeroID);  // 0 for none.
     COLUMN(int32_t, BeyoundHeroID);
     COLUMN(bool, IsAwakeHero);
     COLUMN(int32_t, AttackSkillID);
     COLUMN_LIST(int32_t, SkillID, 2, "Skill#_ID");
-    COLUMN_LIST(std::string, _skillIcon, 2, "Skill#_Icon");
+    COLUMN_LIST(TableText, _skillIcon, 2, "Skill#_Icon");
 
     // Looked up when the row is read; none where the skill table has no such row.
     RowPtr<Skill> NormalAttackSkill;
@@ -42,8 +42,8 @@ struct Hero : BaseProperty {
 
     int32_t Skill1_ID() const { return SkillID[0]; }
     int32_t Skill2_ID() const { return SkillID[1]; }
-    const std::string& Skill1_Icon() const { return _skillIcon[0]; }
-    const std::string& Skill2_Icon() const { return _skillIcon[1]; }
+    TableText Skill1_Icon() const { return _skillIcon[0]; }
+    TableText Skill2_Icon() const { return _skillIcon[1]; }
     void Link(const RowSource& source);
 };
 
@@ -57,7 +57,7 @@ struct ItemData : BaseProperty {
     COLUMN_AS(ItemSubType, SubType, "SubPointType");
     COLUMN(int32_t, SubPointStart);
     COLUMN(int32_t, SubPointEnd);
-    COLUMN(std::string, Icon);
+    COLUMN(TableText, Icon);
     COLUMN(int32_t, SellGold);
 };
 

@@ -12,7 +12,7 @@ struct PresentItemData : BaseProperty {
 
     COLUMN_AS(PresentItemType, Type, "PresentItemType");
     COLUMN(int32_t, GroupID);
-    COLUMN(std::string, Icon);
+    COLUMN(TableText, Icon);
 };
 
 struct SingleRewardProperty : BaseProperty {
@@ -50,7 +50,7 @@ struct HalloweenBoxData : SingleRewardProperty {
 };
 
 struct RankRewardProperty : BaseProperty {
-    COLUMN(std::string, RankText);
+    COLUMN(TableText, RankText);
     COLUMN(int32_t, RubyCount);
 };
 
@@ -93,8 +93,8 @@ struct GuildTableData : BaseProperty {
 };
 
 struct MissionProperty : BaseProperty {
-    COLUMN(std::string, Title);
-    COLUMN(std::string, Info);
+    COLUMN(TableText, Title);
+    COLUMN(TableText, Info);
     COLUMN(int32_t, Count);  // The progress that completes it.
     COLUMN(int32_t, PresentItemID);
     COLUMN(int32_t, PresentCount);
@@ -110,7 +110,7 @@ struct NormalMissionData : MissionProperty {
     COLUMN(int32_t, PrevID);
     COLUMN(int32_t, NextID);
     COLUMN(int32_t, Group);
-    COLUMN(std::string, GoogleKey);  // The achievement to report; empty for none.
+    COLUMN(TableText, GoogleKey);  // The achievement to report; empty for none.
 };
 
 }  // namespace ff

@@ -20,17 +20,17 @@ struct ShopItemData : BaseProperty {
     COLUMN_AS(ShopItemType, ItemType, "ShopItemType");
     COLUMN(int32_t, RandomGroup);
     COLUMN(int32_t, Count);  // For a package, the ID of its ShopPackageData.
-    COLUMN(std::string, InfoString);
+    COLUMN(TableText, InfoString);
     COLUMN(ShopItemPayType, PayType);
     COLUMN(int32_t, Price);
-    COLUMN(std::string, Dollar);
+    COLUMN(TableText, Dollar);
     COLUMN(int32_t, AddGrade);
     COLUMN(int32_t, Popup);
     COLUMN(bool, ShowPopup);
-    COLUMN(std::string, Icon);
+    COLUMN(TableText, Icon);
     COLUMN(int32_t, IconAtlas);
-    COLUMN(std::string, IconBG);
-    COLUMN(std::string, PopupBG);
+    COLUMN(TableText, IconBG);
+    COLUMN(TableText, PopupBG);
     COLUMN(int32_t, PopupAtlas);
     COLUMN(int32_t, PackageGroup);
     COLUMN(int32_t, Limit);      // 0 or less for none.

@@ -18,14 +18,14 @@ struct Skill : BaseProperty {
     COLUMN(float, SubPoint2);  // The chance, 0 to 1, that an attack's debuff lands.
     COLUMN(int32_t, CoolTime);
     COLUMN(int32_t, Count);  // Hits in one use.
-    COLUMN(std::string, Missile);
+    COLUMN(TableText, Missile);
     COLUMN(float, MissileSpeed);  // The flight time in seconds.
-    COLUMN(std::string, ToolTip);
+    COLUMN(TableText, ToolTip);
     COLUMN(EffectID, HitEffect);
     COLUMN(EffectID, BuffEffect);
     COLUMN(EffectID, BuffEffect_Once);
     COLUMN(EffectID, BuffEffect_Loop);
-    COLUMN(std::string, ApplyEffect);
+    COLUMN(TableText, ApplyEffect);
     COLUMN(int32_t, SubSkillID_1);
     COLUMN(int32_t, SubSkillID_2);
 
@@ -38,11 +38,11 @@ struct EffectInfo : BaseProperty {
     static constexpr TableId kTable = TableId::EffectInfoTable;
 
     COLUMN_AS(EffectID, effectID, "EffectID");
-    COLUMN_AS(std::string, PrefabPath, "Prefab");
+    COLUMN_AS(TableText, PrefabPath, "Prefab");
     COLUMN(float, LifeTime);
     COLUMN(EffectType, Type);
-    COLUMN(std::string, Bone);
-    COLUMN(std::string, EffectSound);
+    COLUMN(TableText, Bone);
+    COLUMN(TableText, EffectSound);
     COLUMN_AS(bool, attach, "Attach");
 };
 

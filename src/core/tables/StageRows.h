@@ -20,8 +20,8 @@ struct AdventureData : BaseProperty {
 
     using Waves = std::array<std::array<AdvEnemyInfo, kEnemySlotCount>, kMaxAdventureSteps>;
 
-    COLUMN(std::string, BackGround);  // The battle scene.
-    COLUMN(int32_t, LastStep);        // The number of waves.
+    COLUMN(TableText, BackGround);  // The battle scene.
+    COLUMN(int32_t, LastStep);      // The number of waves.
     COLUMN(int32_t, FirstClearPresentItemID_0);
     COLUMN(int32_t, FirstClearPresentItemCount_0);
     COLUMN(int32_t, FirstClearPresentItemID_1);
@@ -42,8 +42,8 @@ private:
 struct AdventureThemeData : BaseProperty {
     static constexpr TableId kTable = TableId::AdventureThemeTable;
 
-    COLUMN(std::string, BG_Image);
-    COLUMN(std::string, Difficult);
+    COLUMN(TableText, BG_Image);
+    COLUMN(TableText, Difficult);
 };
 
 struct AdvHeroDropData : BaseProperty {
@@ -66,8 +66,8 @@ struct ScenarioTableData : BaseProperty {
 
     COLUMN(int32_t, Episode);
     COLUMN(int32_t, Page);
-    COLUMN(std::string, BG);
-    COLUMN(std::string, Text);
+    COLUMN(TableText, BG);
+    COLUMN(TableText, Text);
 };
 
 // What every stage of a single wave has.
@@ -94,7 +94,7 @@ struct DailyDungeonData : SingleWaveProperty {
     COLUMN(int32_t, PresentCount);
     COLUMN(int32_t, HeroPieceCount);
     COLUMN(int32_t, NeedRuby);
-    COLUMN(std::string, Tip);
+    COLUMN(TableText, Tip);
 };
 
 struct MiningDungeonData : SingleWaveProperty {
@@ -102,7 +102,7 @@ struct MiningDungeonData : SingleWaveProperty {
 
     COLUMN(MiningDungeonLevel, Level);
     COLUMN(int32_t, ItemAwakeStoneCount);
-    COLUMN(std::string, Tip);
+    COLUMN(TableText, Tip);
 };
 
 }  // namespace ff

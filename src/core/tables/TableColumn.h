@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/tables/NamedEnum.h"
+#include "core/tables/TableText.h"
 
 #include <cstddef>
 #include <string>
@@ -27,7 +28,7 @@ struct TableColumn {
             return {Kind::kFlag};
         } else if constexpr (std::is_same_v<Field, float>) {
             return {Kind::kFloat};
-        } else if constexpr (std::is_same_v<Field, std::string>) {
+        } else if constexpr (std::is_same_v<Field, TableText>) {
             return {Kind::kText};
         } else {
             return {Kind::kEnum, &NamesOf(Field{})};

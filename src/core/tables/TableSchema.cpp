@@ -8,11 +8,13 @@
 namespace ff {
 namespace {
 
-// The rows of a table are one allocation, which lives while any of them is held.
+// The rows of a table are one allocation, which lives, with the document that their texts lie in, while any of them is
+// held.
 template <class T>
 class TypedSink : public RowSink {
 public:
-    explicit TypedSink(size_t rowCount) : _storage(new T[rowCount]), _rowCount(rowCount) {}
+    TypedSink(size_t rowCount, std::shared_ptr<const std::string> text)
+        : _storage(new T[rowCount], [text = std::move(text)](T* rows) { delete[] rows; }), _rowCount(rowCount) {}
 
     BaseProperty& Row(size_t index) override { return _storage[index]; }
 
@@ -39,7 +41,9 @@ private:
 template <class T>
 TableSchema Describe(std::string_view arrayElement, std::string_view rowElement) {
     TableSchema schema{T::kTable, EnumName(T::kTable), arrayElement, rowElement};
-    schema.makeSink = [](size_t rowCount) { return std::unique_ptr<RowSink>(new TypedSink<T>(rowCount)); };
+    schema.makeSink = [](size_t rowCount, std::shared_ptr<const std::string> text) {
+        return std::unique_ptr<RowSink>(new TypedSink<T>(rowCount, std::move(text)));
+    };
     [[maybe_unused]] const T specimen{&schema.columns};
     return schema;
 }

@@ -25,7 +25,8 @@ struct TableSchema {
     std::string_view arrayElement;
     std::string_view rowElement;
     std::vector<TableColumn> columns;
-    std::unique_ptr<RowSink> (*makeSink)(size_t rowCount) = nullptr;
+    // The rows keep `text`, in which their texts lie, for as long as any of them is held.
+    std::unique_ptr<RowSink> (*makeSink)(size_t rowCount, std::shared_ptr<const std::string> text) = nullptr;
 
     bool IsDownloaded() const { return static_cast<size_t>(id) < kDownloadedTableCount; }
     const TableColumn* FindColumn(std::string_view attribute) const;

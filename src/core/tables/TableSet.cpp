@@ -61,7 +61,7 @@ bool Assign(BaseProperty& row, const TableColumn& column, const char* text) {
         case TableColumn::Kind::kEnum:
             return Store(field, column.type.members->ValueOf(text));
         case TableColumn::Kind::kText:
-            static_cast<std::string*>(field)->assign(text);
+            *static_cast<TableText*>(field) = TableText(text);
             return true;
     }
     return false;
@@ -69,8 +69,8 @@ bool Assign(BaseProperty& row, const TableColumn& column, const char* text) {
 
 class RowReader {
 public:
-    RowReader(const TableSchema& schema, TableSet& tables)
-        : _schema(schema), _tables(tables), _successors(schema.columns.size() + 1) {}
+    RowReader(const TableSchema& schema, TableSet& tables, std::shared_ptr<const std::string> document)
+        : _schema(schema), _tables(tables), _document(std::move(document)), _successors(schema.columns.size() + 1) {}
 
     bool ReadTable(pugi::xml_node array) {
         std::vector<pugi::xml_node> elements;
@@ -79,7 +79,7 @@ public:
                 elements.push_back(element);
             }
         }
-        _sink = _schema.makeSink(elements.size());
+        _sink = _schema.makeSink(elements.size(), std::move(_document));
         for (_rowIndex = 0; _rowIndex < elements.size(); ++_rowIndex) {
             if (!ReadRow(elements[_rowIndex])) {
                 return false;
@@ -157,6 +157,8 @@ private:
 
     const TableSchema& _schema;
     TableSet& _tables;
+    // Parsed in place: the rows' texts are views of it.
+    std::shared_ptr<const std::string> _document;
     std::unique_ptr<RowSink> _sink;
     // By the index of a column, plus one; the first is for the first attribute.
     std::vector<const TableColumn*> _successors;
@@ -186,9 +188,11 @@ bool TableSet::Load(std::string_view tableName, std::string document) {
         return false;
     }
 
+    // The rows keep the document, which the parser leaves holding each attribute's value, decoded and ended by a nul.
+    auto text = std::make_shared<std::string>(std::move(document));
     pugi::xml_document xml;
     const pugi::xml_parse_result parsed = xml.load_buffer_inplace(
-        document.data(), document.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+        text->data(), text->size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!parsed) {
         Log::Error("{}: {} at byte {}", tableName, parsed.description(), parsed.offset);
         return false;
@@ -200,7 +204,7 @@ bool TableSet::Load(std::string_view tableName, std::string document) {
     }
 
     const pugi::xml_node array = root.child(std::string(schema->arrayElement).c_str());
-    return !array || RowReader(*schema, *this).ReadTable(array);
+    return !array || RowReader(*schema, *this, std::move(text)).ReadTable(array);
 }
 
 int32_t TableSet::Constant(std::string_view name) const {

@@ -9,23 +9,23 @@ namespace ff {
 struct GameMessage : BaseProperty {
     static constexpr TableId kTable = TableId::InGameMessageTable;
 
-    COLUMN(std::string, text);
-    COLUMN_AS(std::string, koreanText, "Korean");
-    COLUMN_AS(std::string, englishText, "English");
-    COLUMN_AS(std::string, chineseText, "Chinese");
-    COLUMN_AS(std::string, japaneseText, "Japanese");
+    COLUMN(TableText, text);
+    COLUMN_AS(TableText, koreanText, "Korean");
+    COLUMN_AS(TableText, englishText, "English");
+    COLUMN_AS(TableText, chineseText, "Chinese");
+    COLUMN_AS(TableText, japaneseText, "Japanese");
 };
 
 // One packaged document holds every language.
 struct InGameSystemMessageData : BaseProperty {
     static constexpr TableId kTable = TableId::InGameSystemMessageTable;
 
-    COLUMN(std::string, text);
-    COLUMN_AS(std::string, koreanText, "Korean");
-    COLUMN_AS(std::string, englishText, "English");
-    COLUMN_AS(std::string, indonesianText, "Indonesia");
-    COLUMN_AS(std::string, chineseText, "Chinese");
-    COLUMN_AS(std::string, japaneseText, "Japanese");
+    COLUMN(TableText, text);
+    COLUMN_AS(TableText, koreanText, "Korean");
+    COLUMN_AS(TableText, englishText, "English");
+    COLUMN_AS(TableText, indonesianText, "Indonesia");
+    COLUMN_AS(TableText, chineseText, "Chinese");
+    COLUMN_AS(TableText, japaneseText, "Japanese");
 };
 
 }  // namespace ff

@@ -26,7 +26,7 @@ RowPtr<T> FindText(std::string_view key) {
 
 std::string InGameMessageTable::GetPropertyFromLanguage(std::string_view key) {
     const auto row = FindText<GameMessage>(key);
-    return row ? row->text : "";
+    return row ? row->text.String() : "";
 }
 
 std::string InGameSystemMessageTable::GetPropertyFromLanguage(std::string_view key) {
@@ -36,11 +36,11 @@ std::string InGameSystemMessageTable::GetPropertyFromLanguage(std::string_view k
     }
     switch (Language{Service<Settings>().GetInt(kLanguageSetting, -1)}) {
         case Language::kEnglish:
-            return row->englishText;
+            return row->englishText.String();
         case Language::kIndonesian:
-            return row->indonesianText;
+            return row->indonesianText.String();
         default:
-            return row->koreanText;
+            return row->koreanText.String();
     }
 }
 

@@ -12,7 +12,7 @@ void HeroBibleSlotUI::SetSlot(RowPtr<Hero> info, DragCamera* draggableCamera) {
     _info = std::move(info);
     _dragCamera->SetCamera(draggableCamera);
     _portrait->Show(_info);
-    _label_Name->SetText(_info ? CardColor::GetCardColor(_info->Grade) + _info->Name : "");
+    _label_Name->SetText(_info ? CardColor::GetCardColor(_info->Grade) + _info->Name.String() : "");
     if (_info) {
         Owner().SetName(Format("HeroBibleSlot_{0}", _info->ID));
     }

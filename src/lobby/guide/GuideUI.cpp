@@ -32,7 +32,7 @@ std::string_view FolderOf(Language language) {
     return kOtherFolder;
 }
 
-void SetTitles(const FieldList<Label>& labels, const std::string& title) {
+void SetTitles(const FieldList<Label>& labels, std::string_view title) {
     for (const Handle<Label>& label : labels) {
         label->SetText(title);
     }

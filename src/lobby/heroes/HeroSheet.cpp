@@ -90,7 +90,7 @@ void HeroSheet::OnSkillButtonRelease() {
     Obj_SkillToolTip->SetActive(false);
 }
 
-void HeroSheet::ShowSkillTip(int index, std::string Hero::*name, std::string Hero::*tip) {
+void HeroSheet::ShowSkillTip(int index, TableText Hero::*name, TableText Hero::*tip) {
     if (!_hero || !_hero->_skill[index]) {
         return;
     }

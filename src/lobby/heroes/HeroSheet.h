@@ -24,7 +24,7 @@ public:
 
 private:
     void ShowModel(int beyond);
-    void ShowSkillTip(int index, std::string Hero::*name, std::string Hero::*tip);
+    void ShowSkillTip(int index, TableText Hero::*name, TableText Hero::*tip);
 
     FIELD(Object, _heroObjDummy);
     FIELD(Label, _label_HeroName);

@@ -27,7 +27,8 @@ void LevelUpUI::Show() {
 }
 
 Routine LevelUpUI::HideLater() {
-    co_await GameSeconds(kShownSeconds);
+    // Real time: a tutorial step that stops the game's clock would otherwise keep the crest up for the whole step.
+    co_await RealSeconds(kShownSeconds);
     Hide();
 }
 

@@ -18,7 +18,7 @@ ResultReward HeroReward(int heroID) {
         return {};
     }
     const std::string name = Format("{0}{1} {2}", CardColor::GetCardColor(hero->Grade), hero->Title, hero->Name);
-    return {kCards, hero->Icon, name, hero->Grade};
+    return {kCards, hero->Icon.String(), name, hero->Grade};
 }
 
 ResultReward ItemReward(int itemID) {
@@ -26,7 +26,8 @@ ResultReward ItemReward(int itemID) {
     if (!item) {
         return {};
     }
-    return {kItems, item->Icon, Format("{0}{1}", CardColor::GetCardColor(item->Grade), item->Name), item->Grade};
+    return {kItems, item->Icon.String(), Format("{0}{1}", CardColor::GetCardColor(item->Grade), item->Name),
+            item->Grade};
 }
 
 ResultReward::Atlas AtlasOf(const RewardLook& look) {
@@ -48,7 +49,7 @@ ResultReward PresentReward(int presentItemID, int heroID, int itemID, WordAmount
         case RewardCount::kItemRow:
             return ItemReward(itemID);
         case RewardCount::kNone:
-            return {AtlasOf(*look), present->Icon, Format("[EAD6B2]{0}", present->Name)};
+            return {AtlasOf(*look), present->Icon.String(), Format("[EAD6B2]{0}", present->Name)};
         case RewardCount::kAmount:
         case RewardCount::kDays:
             return wordAmount(*present, *look);
@@ -93,7 +94,7 @@ ResultReward TowerReward(int presentItemID, int itemCount) {
     return PresentReward(
         presentItemID, itemCount, itemCount, [&](const PresentItemData& present, const RewardLook& look) {
             const char* key = look.result.tower;
-            return key ? ResultReward{AtlasOf(look), present.Icon, GameText(key, present.Name, itemCount)}
+            return key ? ResultReward{AtlasOf(look), present.Icon.String(), GameText(key, present.Name, itemCount)}
                        : ResultReward{};
         });
 }
@@ -103,7 +104,7 @@ ResultReward DailyDungeonReward(int presentItemID, int subItemID, int itemCount)
         presentItemID, itemCount, subItemID, [&](const PresentItemData& present, const RewardLook& look) {
             const char* key = look.result.daily;
             const char* icon = look.result.dailyIcon;
-            return key ? ResultReward{AtlasOf(look), icon ? icon : present.Icon, GameText(key, itemCount)}
+            return key ? ResultReward{AtlasOf(look), icon ? icon : present.Icon.String(), GameText(key, itemCount)}
                        : ResultReward{};
         });
 }

@@ -16,8 +16,8 @@ void HeroPortrait::Show(const RowPtr<Hero>& hero) {
     _sprite_HeroType->SetSpriteName(CardString::GetTypeIcon(hero->Type));
     _stars->Show(hero->Grade, hero->IsAwakeHero);
     if (_label_NameTitle && _label_Name) {
-        _label_NameTitle->SetText(CardColor::GetNameTitleColor(hero->Grade) + hero->Title);
-        _label_Name->SetText(CardColor::GetCardColor(hero->Grade) + hero->Name);
+        _label_NameTitle->SetText(CardColor::GetNameTitleColor(hero->Grade) + hero->Title.String());
+        _label_Name->SetText(CardColor::GetCardColor(hero->Grade) + hero->Name.String());
     }
 }
 

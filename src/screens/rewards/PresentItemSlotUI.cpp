@@ -28,12 +28,13 @@ void PresentItemSlotUI::SetInfo(int presentItemID, int presentCount) {
             if (const RowPtr<Hero> hero = Table<Hero>::GetProperty(presentCount)) {
                 _icon->SetSprite(LinkObjects::Instance->CardIconAtlas, hero->Icon);
                 const char* key = look->cell;
-                _label_Reward->SetText(key ? GameText(key, hero->Grade, hero->Title, hero->Name) : reward->Name);
+                _label_Reward->SetText(key ? GameText(key, hero->Grade, hero->Title, hero->Name)
+                                           : reward->Name.String());
             }
             return;
         case RewardCount::kItemRow:
         case RewardCount::kNone:
-            return Show(*reward, look->cell ? GameText(look->cell) : reward->Name);
+            return Show(*reward, look->cell ? GameText(look->cell) : reward->Name.String());
     }
 }
 

@@ -39,8 +39,9 @@ void ConnectionRewardSlot::SetSlot(const ConnectionRewardData& data) {
     if (const RowPtr<PresentItemData> present = Table<PresentItemData>::GetProperty(data.PresentItemID)) {
         const RewardLook* look = FindRewardLook(present->Type);
         Sprite_ItemIcon->SetSprite(AtlasName(look ? look->atlas : RewardAtlas::kShared), present->Icon);
-        Label_ItemName->SetText(
-            data.PresentItemCount > 1 ? Format("{0} x{1:#,##0}", present->Name, data.PresentItemCount) : present->Name);
+        Label_ItemName->SetText(data.PresentItemCount > 1
+                                    ? Format("{0} x{1:#,##0}", present->Name, data.PresentItemCount)
+                                    : present->Name.String());
     }
     Label_GetMinutes->SetText(Format("{0}{1}", data.RewardSeconds / kSecondsPerMinute, GameText("RewardMinutes")));
 }

@@ -64,7 +64,7 @@ MailLook LookOfHero(const RewardLook& look, int32_t heroID) {
         return {};
     }
     return {.atlas = LinkObjects::Instance->CardIconAtlas,
-            .icon = hero->Icon,
+            .icon = hero->Icon.String(),
             .content = GameText(look.mail.key, hero->Grade, hero->Title, hero->Name)};
 }
 
@@ -74,7 +74,7 @@ MailLook LookOfItem(const RewardLook& look, int32_t itemID) {
         return {};
     }
     return {.atlas = LinkObjects::Instance->ItemIconAtlas,
-            .icon = item->Icon,
+            .icon = item->Icon.String(),
             .content = GameText(look.mail.key, item->Grade, item->Name)};
 }
 
@@ -83,9 +83,9 @@ MailLook LookOfItem(const RewardLook& look, int32_t itemID) {
 MailLook LookOfMail(const PresentItemData& reward, int32_t count) {
     const RewardLook* look = FindRewardLook(reward.Type);
     if (!look) {
-        return {.atlas = LinkObjects::Instance->ShareUIAtlas, .icon = reward.Icon};
+        return {.atlas = LinkObjects::Instance->ShareUIAtlas, .icon = reward.Icon.String()};
     }
-    MailLook mail{.atlas = AtlasName(look->atlas), .icon = reward.Icon};
+    MailLook mail{.atlas = AtlasName(look->atlas), .icon = reward.Icon.String()};
     const std::string words = look->mail.lead + GameText(look->mail.key);
     switch (look->count) {
         case RewardCount::kHeroRow:
@@ -116,7 +116,7 @@ std::string ReceivedText(const PresentItemData& reward, int32_t count) {
     if (!look || !look->mail.received) {
         return "";
     }
-    const std::string name = look->mail.name ? GameText(look->mail.name) : reward.Name;
+    const std::string name = look->mail.name ? GameText(look->mail.name) : reward.Name.String();
     return GameText(look->mail.received, name, Thousands(count));
 }
 

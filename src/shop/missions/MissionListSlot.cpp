@@ -16,8 +16,8 @@ bool IsRandomBox(PresentItemType type) {
     return type == PresentItemType::ePresent_RandomCard || type == PresentItemType::ePresent_RandomItem;
 }
 
-std::string FirstWord(const std::string& text) {
-    return text.substr(0, text.find(' '));
+std::string FirstWord(std::string_view text) {
+    return std::string(text.substr(0, text.find(' ')));
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ void PackagePopupUI::Show(const RowPtr<ShopItemData>& shopItemData) {
     }
     ShowBackground(row);
     _showPopupType = static_cast<PackagePopupType>(row.Popup);
+    ShowWords(row);
     switch (_showPopupType) {
         case PackagePopupType::kTriple:
         case PackagePopupType::kTriple_NoneAuto:
@@ -105,6 +106,14 @@ void PackagePopupUI::ShowBackground(const ShopItemData& row) {
         Sprite_BG->SetAtlas(links.*(row.PopupAtlas == 1 ? atlases->first : atlases->second));
     }
     Sprite_BG->SetSpriteName(row.PopupBG);
+}
+
+void PackagePopupUI::ShowWords(const ShopItemData& row) {
+    const bool group =
+        _showPopupType == PackagePopupType::kTriple || _showPopupType == PackagePopupType::kTriple_NoneAuto;
+    Label_PackageName->Owner().SetActive(!group);
+    Label_PackageName->SetText(row.Name);
+    Label_PackageInfo->SetText(row.InfoString);
 }
 
 // The whole group, in table order. Only as many rows as there are places are shown and asked about.

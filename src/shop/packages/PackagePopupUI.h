@@ -30,6 +30,8 @@ private:
     void OnCreated() override;
     void OnStarted() override;
     void ShowBackground(const ShopItemData& row);
+    // What the package is called and what it holds, over its picture. A group's members share one line.
+    void ShowWords(const ShopItemData& row);
     void ShowTriple(const ShopItemData& row);
     void ShowSingle(const ShopItemData& row);
     void ShowGrowth(const ShopItemData& row);
@@ -52,6 +54,8 @@ private:
 
     FIELD(Object, _uiObj);
     FIELD(Sprite, Sprite_BG);
+    FIELD(Label, Label_PackageName);
+    FIELD(Label, Label_PackageInfo);
     FIELDS(Object, Obj_Type);
     FIELD(Label, Label_SiglePrice);
     FIELD(Object, Obj_SigleBuyComplete);

@@ -38,7 +38,7 @@ std::string ShopPriceText(const ShopItemData& row, Language language, bool isMov
     if (language == Language::kKorean || isMovo) {
         return Thousands(row.Price);
     }
-    return "$" + row.Dollar;
+    return "$" + row.Dollar.String();
 }
 
 std::vector<RowPtr<ShopItemData>> ShopRowsOfGroup(const std::vector<RowPtr<ShopItemData>>& rows, int groupID,

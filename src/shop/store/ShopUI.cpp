@@ -7,6 +7,7 @@
 #include "core/platform/LoadCDNConfigJSON.h"
 #include "core/platform/PlatformHelper.h"
 #include "core/tables/RewardRows.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/DragCamera.h"
 #include "growth/acquisition/GetCardUI.h"
@@ -26,6 +27,8 @@ namespace {
 // Where the grid's camera sees the first column; the layout's camera starts there too.
 constexpr Vec3 kListStart{5590.0f, 0.0f, 0.0f};
 constexpr float kBuyEventMargin = 10.0f;
+constexpr int32_t kSunday = 0;
+constexpr int32_t kSaturday = 6;
 
 // Results 5, 6, 7 and 11 pass in silence.
 constexpr ResultText kBuyRefusals[] = {
@@ -147,6 +150,11 @@ void ShopUI::Send_C2S_GetMileageBox() {
 }
 
 void ShopUI::Recv_S2C_ServerwDay(const S2C_ServerwDay& reply) {
+    // There is a picture for each day from Sunday (0) to Saturday (6), and none for any other number.
+    if (reply.wDay < kSunday || reply.wDay > kSaturday) {
+        Log::Error("The server's weekday {} is not one of the week's", reply.wDay);
+        return;
+    }
     const bool korean = PlatformHelper::GetGameLanguage() == Language::kKorean;
     const std::string name = Format(korean ? "Probability0{0}" : "Probability_eng0{0}", reply.wDay);
     Sprite_RandomHeroRateUp->SetSpriteName(name);

@@ -10,7 +10,7 @@ constexpr Color kListening{0.7f, 0.7f, 0.7f, 1.0f};
 
 struct SideRow {
     DialogueImageConditionType condition;
-    const std::string& image;
+    TableText image;
     int32_t width;
     int32_t height;
     bool keepsPictureWhenListening;

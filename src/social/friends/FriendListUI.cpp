@@ -86,9 +86,18 @@ void FriendListUI::Recv_S2C_FriendList(const S2C_FriendList& reply) {
 }
 
 // Only a present that may go now, and not one whose time has run past zero.
+bool FriendListUI::IsDueNow(const Listed& listed) {
+    return SecondsLeft(listed) == 0;
+}
+
+void FriendListUI::Update() {
+    // With nobody to give to, the button would do nothing at all. A countdown can end at any moment.
+    Button_SendAll->SetEnabled(std::ranges::any_of(_friends, &FriendListUI::IsDueNow));
+}
+
 void FriendListUI::OnAllSendButtonClick() {
     for (const Listed& listed : _friends) {
-        if (SecondsLeft(listed) == 0) {
+        if (IsDueNow(listed)) {
             SendQueued<C2S_FriendSendPresent>(listed.info.friendUID);
         }
     }

@@ -6,6 +6,7 @@
 #include "core/tables/HeroRows.h"
 #include "core/tables/RewardRows.h"
 #include "core/util/SystemUtil.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Guild.h"
@@ -107,10 +108,16 @@ void GuildBossUI::Show() {
 }
 
 void GuildBossUI::OnBattleStartClick() {
+    _isStartAsked = true;
     SendQueued<C2S_GuildBossBattleStart>();
 }
 
 void GuildBossUI::Recv_S2C_GuildBossBattleStart(const S2C_GuildBossBattleStart& reply) {
+    // Any other would start a fight from wherever the player is, even from another battle.
+    if (!std::exchange(_isStartAsked, false)) {
+        Log::Error("A guild boss fight began that nobody asked for");
+        return;
+    }
     if (reply.result == kGuildBossBattleStart_Success) {
         BattleManager::Instance->GuildBossBattleStart(reply.bossHP);
         return;

@@ -80,6 +80,8 @@ private:
     PROPERTY(std::string, Res_GuildBossRankSlot, "GuildBossRankSlot");
 
     GuildBossInfo _info{};
+    // Until the answer to the start comes.
+    bool _isStartAsked = false;
     std::vector<Handle<GuildBossRankSlot>> _rankSlotList;
 };
 

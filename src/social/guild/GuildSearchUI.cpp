@@ -80,6 +80,7 @@ void GuildSearchUI::OnCreated() {
 
 void GuildSearchUI::OnStarted() {
     Label_JoinRequestListCount->SetText(GameText("GuildSearchUI_WaitingGuildNumber", 0));
+    Input_SearchGuild->SetPlaceholder(GameText("GuildSearchUI_SearchPlaceholder"));
 }
 
 void GuildSearchUI::Show() {

@@ -164,7 +164,7 @@ Routine SocialManager::ReportClearedMissions() {
     for (const int32_t id : clearedMissions()) {
         const RowPtr<NormalMissionData> mission = Table<NormalMissionData>::GetProperty(id);
         if (mission && !mission->GoogleKey.empty()) {
-            AchievementFinish(mission->GoogleKey);
+            AchievementFinish(mission->GoogleKey.String());
         }
     }
     WaitUI::SetShown(false);

@@ -15,6 +15,10 @@ void GameNetworkHost::SetBusyShown(bool shown) {
     WaitUI::SetShown(shown);
 }
 
+bool GameNetworkHost::IsBusyShown() const {
+    return WaitUI::IsShown();
+}
+
 void GameNetworkHost::SetConnectingShown(bool shown) {
     ConnectUI::SetShown(shown);
 }

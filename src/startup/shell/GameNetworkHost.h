@@ -8,6 +8,7 @@ namespace ff {
 class GameNetworkHost final : public NetworkHost {
     void SetBusyShown(bool shown) override;
     void SetConnectingShown(bool shown) override;
+    bool IsBusyShown() const override;
 
     void OfferResend(Object& target, std::string_view callback) override;
     void OfferReconnect(Object& target, std::string_view callback) override;

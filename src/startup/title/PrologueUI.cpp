@@ -13,7 +13,7 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 
 // Null for a language that the script does not have.
-const std::string* LineOf(const PrologueTableData& row) {
+const TableText* LineOf(const PrologueTableData& row) {
     switch (PlatformHelper::GetGameLanguage()) {
         case Language::kKorean:
             return &row.Korean;
@@ -78,7 +78,7 @@ void PrologueUI::PushText(const PrologueTableData& row) {
     }
     Label& label = *Labels[row.Index];
     label.Owner().SetActive(true);
-    if (const std::string* line = LineOf(row)) {
+    if (const TableText* line = LineOf(row)) {
         label.SetText(*line);
     }
     AlphaTween::Begin(label.Owner(), kFadeSeconds, 0.0f, 1.0f);

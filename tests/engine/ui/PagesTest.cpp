@@ -7,6 +7,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "tests/support/engine/WorldTest.h"
 
 namespace ff {
 namespace {
@@ -87,6 +88,30 @@ TEST(Pages, AFullPageIsFollowedByAnother) {
     // Nine of these fit on a page of 2048 pixels a side.
     EXPECT_TRUE(textures.contains(first));
     EXPECT_EQ(textures.size(), 2);
+}
+
+using PagesInFramesTest = WorldTest;
+
+TEST_F(PagesInFramesTest, TheFirstFramePacksIntoASmallPageAndTheNextStartsAfreshOnFullOnes) {
+    Pages pages;
+    pages.Prepare(1.0f);
+    const int firstGeneration = pages.Generation();
+    const Texture* small = pages.Add(Image(10, 10)).texture;
+    EXPECT_EQ(small->Width(), 1024);
+    // A second painting of the same frame keeps it.
+    pages.Prepare(1.0f);
+    EXPECT_EQ(pages.Add(Image(20, 20)).texture, small);
+    EXPECT_EQ(pages.Generation(), firstGeneration);
+
+    Step();
+    pages.Prepare(1.0f);
+    EXPECT_NE(pages.Generation(), firstGeneration) << "what the small page held must be painted again";
+    const Texture* full = pages.Add(Image(10, 10)).texture;
+    EXPECT_EQ(full->Width(), 2048);
+
+    Step();
+    pages.Prepare(1.0f);
+    EXPECT_EQ(pages.Add(Image(10, 10)).texture, full);
 }
 
 }  // namespace

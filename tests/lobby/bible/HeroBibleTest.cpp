@@ -11,10 +11,10 @@
 namespace ff {
 namespace {
 
-RowPtr<BibleData> Tab(int id, std::string name) {
+RowPtr<BibleData> Tab(int id, TableText name) {
     auto row = std::make_shared<BibleData>();
     row->ID = id;
-    row->Name = std::move(name);
+    row->Name = name;
     return row;
 }
 

@@ -278,6 +278,18 @@ TEST_F(GuildWindowTest, RewardPopUpsFillOnlyTheSlotsThatHaveRows) {
     EXPECT_FALSE(Window().Find("GuildBossRewardSlots5")->IsActiveSelf());
 }
 
+// A start that nobody asked for would put the player into a fight of the guild boss from wherever they are, even
+// from another battle, with its result over that battle's. (The journey of the guild boss starts one that was asked.)
+TEST_F(GuildWindowTest, AStartThatNobodyAskedForFightsNoBoss) {
+    Tell(kGuildNormalMember);
+    Push(S2C_GuildBossInfo{kGuildBossInfo_Success, {.rank = -1, .hp = 5, .state = kGuildBossState_Live}});
+    Step();
+    ASSERT_TRUE(PanelShown("_guildBossUI"));
+    Push(S2C_GuildBossBattleStart{kGuildBossBattleStart_Success, 5});
+    EXPECT_EQ(BattleManager::Instance->_battleType, eBattle_None);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("nobody asked for")));
+}
+
 TEST_F(GuildWindowTest, TheBossPageShowsTheSeasonAsItStood) {
     Tell(kGuildNormalMember);
     const struct {

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Time.h"
 
 namespace ff {
 namespace {
 
 constexpr int kPagePixels = 2048;
+// The driver clears a new texture, which for a full page takes milliseconds. The first frame, which the player waits
+// for, needs little room: it packs into a page of this size, and the next frame starts afresh on full pages.
+constexpr int kFirstFramePagePixels = 1024;
 constexpr int kLargestSharedPixels = 1100;
 constexpr float kBudgetPixelsAtDensityOne = 24e6f;
 
@@ -47,7 +52,11 @@ Pages::~Pages() = default;
 
 void Pages::Prepare(float density) {
     const float budget = kBudgetPixelsAtDensityOne * std::max(1.0f, density);
-    if (density == _density && static_cast<float>(_pixels) <= budget) {
+    const int64_t frame = Time::FrameCount();
+    const bool isFirstFrame = !_firstFrame || *_firstFrame == frame;
+    _firstFrame = isFirstFrame ? frame : -1;
+    const bool outgrowsSmallPage = !isFirstFrame && std::exchange(_hasSmallPage, false);
+    if (density == _density && static_cast<float>(_pixels) <= budget && !outgrowsSmallPage) {
         return;
     }
     _textures.clear();
@@ -73,19 +82,24 @@ Region Pages::Add(Image image) {
     }
     // Every picture brings a border that filtering reads, so the rest of a page is never drawn: clearing its 16 MB
     // would cost time and memory for nothing.
-    Texture& texture = NewTexture(kPagePixels, kPagePixels);
+    const bool isSmall = _pages.empty() && std::max(width, height) <= kFirstFramePagePixels &&
+                         _firstFrame.value_or(-1) >= 0 && *_firstFrame == Time::FrameCount();
+    const int side = isSmall ? kFirstFramePagePixels : kPagePixels;
+    _hasSmallPage = _hasSmallPage || isSmall;
+    Texture& texture = NewTexture(side, side);
     texture.SetUnwrittenUnread();
-    Page& page = _pages.emplace_back(Page{&texture, {{0, 0, kPagePixels}}});
+    Page& page = _pages.emplace_back(Page{&texture, {{0, 0, side}}});
     Fill(page, {0, 0}, width, height);
     return Place(*page.texture, 0, 0, std::move(bordered));
 }
 
 std::optional<Pages::Spot> Pages::FindSpot(const Page& page, int width, int height) {
+    const int side = page.texture->Width();
     std::optional<Spot> best;
-    int bestTop = kPagePixels + 1;
+    int bestTop = side + 1;
     for (size_t first = 0; first < page.skyline.size(); ++first) {
         const int x = page.skyline[first].x;
-        if (x + width > kPagePixels) {
+        if (x + width > side) {
             break;
         }
         // The picture rests on the highest step beneath it.
@@ -93,7 +107,7 @@ std::optional<Pages::Spot> Pages::FindSpot(const Page& page, int width, int heig
         for (size_t step = first; step < page.skyline.size() && page.skyline[step].x < x + width; ++step) {
             y = std::max(y, page.skyline[step].y);
         }
-        if (y + height <= kPagePixels && y + height < bestTop) {
+        if (y + height <= side && y + height < bestTop) {
             bestTop = y + height;
             best = Spot{first, y};
         }

@@ -61,6 +61,9 @@ private:
     float _density = 1.0f;
     int _generation = 1;
     int64_t _pixels = 0;
+    // The frame of the first preparation while it lasts, then -1; none before any.
+    std::optional<int64_t> _firstFrame;
+    bool _hasSmallPage = false;
 };
 
 }  // namespace ff
