@@ -73,6 +73,8 @@ public:
     // Whether a connection was made while replies to requests that went at once were still awaited: those replies
     // will never come, so the screens' data is to be asked for again once the login is through. Reading clears it.
     bool TakeRefreshDue() { return std::exchange(_isRefreshDue, false); }
+    // For a screen that gave up on a reply while the line was down.
+    void RefreshAfterNextLogin() { _isRefreshDue = true; }
 
     // Each reading hands out a new number.
     int32_t PacketSequenceNumber() { return ++_packetSequenceNumber; }

@@ -4,6 +4,7 @@
 #include "growth/acquisition/GetCardUI.h"
 #include "growth/advance/GrowthStage.h"
 #include "growth/combination/HeroSynthesizeUI.h"
+#include "net/Network.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Hero.h"
 #include "screens/navigation/Navigation.h"
@@ -44,8 +45,12 @@ Routine HeroSynthesizeResultUI::PlayAni() {
         co_return;
     }
     // Never sent again: the heroes may be gone already. Back to the list, asked for afresh, since the server may have
-    // combined them without a word.
-    CardInven::Instance->C2S_CardInvenInfo();
+    // combined them without a word; on a lost line, once the next login is through.
+    if (Network::Instance->IsConnect()) {
+        CardInven::Instance->C2S_CardInvenInfo();
+    } else {
+        Network::Instance->RefreshAfterNextLogin();
+    }
     Hide();
     GoBack();
     GoBack();
