@@ -31,7 +31,7 @@ struct Silence {
     // Where the game offers to ask again; empty where `act` takes the offer itself, as the login does.
     std::string_view offer = kOffer;
     // In both runs, after the answer or the offer.
-    std::string_view after = "";
+    std::string_view after;
 };
 
 const Silence kSilences[] = {
