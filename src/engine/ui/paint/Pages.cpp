@@ -10,6 +10,9 @@ namespace ff {
 namespace {
 
 constexpr int kPagePixels = 2048;
+// Pages after the first are half as high: what spills over from the first rarely fills another, and a page costs its
+// whole size in memory however little of it is used.
+constexpr int kLaterPageRows = 1024;
 constexpr int kLargestSharedPixels = 1100;
 constexpr float kBudgetPixelsAtDensityOne = 24e6f;
 
@@ -73,7 +76,8 @@ Region Pages::Add(Image image) {
     }
     // Every picture brings a border that filtering reads, so the rest of a page is never drawn: clearing its 16 MB
     // would cost time and memory for nothing.
-    Texture& texture = NewTexture(kPagePixels, kPagePixels);
+    const int rows = _pages.empty() || height > kLaterPageRows ? kPagePixels : kLaterPageRows;
+    Texture& texture = NewTexture(kPagePixels, rows);
     texture.SetUnwrittenUnread();
     Page& page = _pages.emplace_back(Page{&texture, {{0, 0, kPagePixels}}});
     Fill(page, {0, 0}, width, height);
@@ -81,8 +85,9 @@ Region Pages::Add(Image image) {
 }
 
 std::optional<Pages::Spot> Pages::FindSpot(const Page& page, int width, int height) {
+    const int rows = page.texture->Height();
     std::optional<Spot> best;
-    int bestTop = kPagePixels + 1;
+    int bestTop = rows + 1;
     for (size_t first = 0; first < page.skyline.size(); ++first) {
         const int x = page.skyline[first].x;
         if (x + width > kPagePixels) {
@@ -93,7 +98,7 @@ std::optional<Pages::Spot> Pages::FindSpot(const Page& page, int width, int heig
         for (size_t step = first; step < page.skyline.size() && page.skyline[step].x < x + width; ++step) {
             y = std::max(y, page.skyline[step].y);
         }
-        if (y + height <= kPagePixels && y + height < bestTop) {
+        if (y + height <= rows && y + height < bestTop) {
             bestTop = y + height;
             best = Spot{first, y};
         }
