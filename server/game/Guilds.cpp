@@ -23,6 +23,14 @@ std::optional<GuildPlace> PlaceOf(Request& request, int64_t playerUid) {
     return std::nullopt;
 }
 
+std::optional<GuildPlace> OwnPlace(Request& request) {
+    return PlaceOf(request, request.account.uid);
+}
+
+bool IsManager(GuildMemberType type) {
+    return type == kGuildSubMaster || type == kGuildMaster;
+}
+
 std::optional<Guild> FindGuild(Request& request, int64_t guildUid) {
     return request.shared.Find(kGuilds, kNoScope, guildUid);
 }
@@ -111,6 +119,17 @@ GuildSearchInfo SearchInfoOf(Request& request, int64_t guildUid, const Guild& gu
             .mark = guild.mark,
             .memberCount = static_cast<uint8_t>(MembersOf(request, guildUid).size()),
             .guildPoint = guild.points};
+}
+
+std::vector<GuildSearchInfo> SearchInfosOf(Request& request, const std::vector<Entry<Guild>>& guilds, size_t most) {
+    std::vector<GuildSearchInfo> list;
+    for (const auto& [scope, id, guild] : guilds) {
+        if (list.size() == most) {
+            break;
+        }
+        list.push_back(SearchInfoOf(request, id, guild));
+    }
+    return list;
 }
 
 GuildMemberInfo MemberInfoOf(Request& request, int64_t playerUid, const GuildMember& member) {
