@@ -162,7 +162,7 @@ void EarnGuildPoints(Request& request, BattleType kind) {
     if (earned == std::end(kBattlePoints)) {
         return;
     }
-    const std::optional<GuildPlace> membership = PlaceOf(request, request.account.uid);
+    const std::optional<GuildPlace> membership = OwnPlace(request);
     if (!membership) {
         return;
     }

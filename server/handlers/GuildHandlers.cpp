@@ -27,7 +27,7 @@ bool IsNameTaken(Request& request, const std::string& name) {
 }
 
 GuildCreateResult CreateRefusal(Request& request, const C2S_GuildCreate& message) {
-    if (PlaceOf(request, request.account.uid)) {
+    if (OwnPlace(request)) {
         return kGuildCreate_AlreadyGuildMember;
     }
     if (request.account.level < kGuildFoundingLevel) {
@@ -70,7 +70,7 @@ void AttractApplicants(Request& request, int64_t guildUid) {
 
 // The guilds with a simulated master let in those who have waited long enough.
 void SettleSimulatedApprovals(Request& request) {
-    if (PlaceOf(request, request.account.uid)) {
+    if (OwnPlace(request)) {
         return;
     }
     for (const auto& asked : request.shared.WithId(kGuildJoinRequests, request.account.uid)) {
