@@ -15,15 +15,24 @@ using testing::UnorderedElementsAreArray;
 // Daily missions 1 (five stages, 20 rubies) and 2 (3,000 gold); the chains 101 to 104, 201 to 204 and so on.
 class MissionTest : public LobbyFixture {
 protected:
-    // The uids of the shown rows, in list order.
-    static std::vector<int> Shown(const std::vector<Handle<MissionListSlot>>& rows) {
+    // The uids of the rows of that kind in view, in list order.
+    std::vector<int> Shown(bool daily) const {
         std::vector<int> uids;
-        for (const Handle<MissionListSlot>& row : rows) {
-            if (row->Owner().IsActiveInHierarchy()) {
+        for (const MissionListSlot* row : missions.Rows()) {
+            if (row->Owner().IsActiveInHierarchy() && row->IsDailyMission() == daily) {
                 uids.push_back(row->Data().uid);
             }
         }
         return uids;
+    }
+
+    MissionListSlot& DailyRow(int uid) const {
+        for (MissionListSlot* row : missions.Rows()) {
+            if (row->IsDailyMission() && row->Data().uid == uid) {
+                return *row;
+            }
+        }
+        throw std::out_of_range("no row in view for daily mission " + std::to_string(uid));
     }
 
     static std::string Text(const MissionListSlot& row, std::string_view label) {
@@ -35,6 +44,16 @@ protected:
     }
     Toggle& ShowAll() const { return *missions.Owner().Find("Toogle_ShowAll")->Get<Toggle>(); }
     bool HasMark() const { return lobby.Owner().Find("Obj_MissionNewSign")->IsActiveSelf(); }
+    DragCamera& Camera() const { return *missions.Owner().Find("_missionList")->Get<RecycledHeroList>()->GetCamera(); }
+
+    // Moves the list on by `step` a frame, long enough to reach either end of any list here, and lets it settle there.
+    void Scroll(float step) {
+        for (int frame = 0; frame < 60; ++frame) {
+            Camera().SetLocalPosition(Camera().LocalPosition() - Vec3(0.0f, step, 0.0f));
+            Step();
+        }
+        RunFor(1.0f);
+    }
 
     // Opens the page on the continuing tab, answering the daily list that the opening asks for.
     void OpenJourneys(const std::vector<MissionData>& daily, const std::vector<MissionData>& normal) {
@@ -49,18 +68,17 @@ protected:
 
 TEST_F(MissionTest, ARowShowsItsRewardAndKeepsItsCountWithinTheGoal) {
     Push(S2C_DailyMissionList{{{.uid = 1, .curCount = 2}, {.uid = 2, .curCount = 1}}});
-    MissionListSlot& stages = *missions.DailyRows()[0];
-    EXPECT_EQ(Text(stages, "_label_ProgressCount"), "2/5");
-    EXPECT_EQ(Text(stages, "_label_RewardItemCount"), "x20");
-    EXPECT_EQ(Text(*missions.DailyRows()[1], "_label_RewardItemCount"), "x3,000");
-    EXPECT_FALSE(stages.Owner().Find("_button_GetReward")->Get<Button>()->IsEnabled());
+    EXPECT_EQ(Text(DailyRow(1), "_label_ProgressCount"), "2/5");
+    EXPECT_EQ(Text(DailyRow(1), "_label_RewardItemCount"), "x20");
+    EXPECT_EQ(Text(DailyRow(2), "_label_RewardItemCount"), "x3,000");
+    EXPECT_FALSE(DailyRow(1).Owner().Find("_button_GetReward")->Get<Button>()->IsEnabled());
     EXPECT_FALSE(HasMark());
 
     Push(S2C_DailyMissionCount{1, 7});
-    EXPECT_EQ(Text(stages, "_label_ProgressCount"), "5/5");
-    EXPECT_EQ(stages.Data().curCount, 5) << "the record itself is held to the goal";
-    EXPECT_TRUE(stages.IsCanGetReward());
-    EXPECT_TRUE(stages.Owner().Find("_button_GetReward")->Get<Button>()->IsEnabled());
+    EXPECT_EQ(Text(DailyRow(1), "_label_ProgressCount"), "5/5");
+    EXPECT_EQ(missions.Missions().Find(1, true)->curCount, 5) << "the record itself is held to the goal";
+    EXPECT_TRUE(DailyRow(1).IsCanGetReward());
+    EXPECT_TRUE(DailyRow(1).Owner().Find("_button_GetReward")->Get<Button>()->IsEnabled());
     EXPECT_TRUE(HasMark());
 }
 
@@ -77,8 +95,9 @@ TEST_F(MissionTest, TheOpenDailyMissionsAreCountedOnceTheListHasCome) {
     Service<AccountEvents>().dayRewardAnswered.Emit();
     Reply(
         S2C_DailyMissionList{{{.uid = 2, .curCount = 2, .isClear = true}, {.uid = 1, .curCount = 5, .isClear = true}}});
-    EXPECT_EQ(missions.DailyRows()[0]->Data().uid, 1);
-    EXPECT_EQ(missions.DailyRows()[1]->Data().curCount, 2);
+    ASSERT_EQ(missions.Missions().Daily().size(), 2u);
+    EXPECT_EQ(missions.Missions().Daily()[0].uid, 1);
+    EXPECT_EQ(missions.Missions().Daily()[1].curCount, 2);
     Service<DialogEvents>().countOpenDailyMissions.Emit(open);
     EXPECT_EQ(open, 0);
 }
@@ -99,7 +118,7 @@ TEST_F(MissionTest, AChainShowsTheLinkInHandAndItsLastLinkOnceDone) {
         SCOPED_TRACE(c.shown.size());
         ShowAll().SetValue(c.showAll);
         Push(S2C_NormalMissionList{c.chain});
-        EXPECT_THAT(Shown(missions.NormalRows()), UnorderedElementsAreArray(c.shown));
+        EXPECT_THAT(Shown(false), UnorderedElementsAreArray(c.shown));
     }
 }
 
@@ -110,41 +129,83 @@ TEST_F(MissionTest, ClaimableLinksComeFirstAndTheRestByGroup) {
     }
     firstLinks[2].curCount = 5;  // 401, reached
     OpenJourneys({}, firstLinks);
-    EXPECT_THAT(Shown(missions.NormalRows()), ElementsAre(401, 101, 201, 301, 501, 601));
+    Step();
+    EXPECT_THAT(Shown(false), ElementsAre(401, 101, 201, 301, 501, 601));
     EXPECT_FLOAT_EQ(missions.GetNormalMissionSlot(601)->Owner().LocalPosition().y, 115.0f - 82.0f * 5);
 }
 
-TEST_F(MissionTest, RowsFarOutOfSightDrawNoWords) {
+// Groups 1 to 6 of four links each, all shown: 101 to 104 come first and 604 last.
+std::vector<MissionData> EveryChain() {
     std::vector<MissionData> chains;
     for (int16_t group = 1; group <= 6; ++group) {
         for (int16_t link = 1; link <= 4; ++link) {
             chains.push_back({.uid = static_cast<int16_t>(group * 100 + link)});
         }
     }
+    return chains;
+}
+
+TEST_F(MissionTest, RowsFarOutOfSightDrawNoWords) {
     ShowAll().SetValue(true);
-    OpenJourneys({}, chains);
-    Step();
+    OpenJourneys({}, EveryChain());
+    // The rows take their places at the end of a frame, and hide their words at the next fixed step.
+    RunFor(0.1f);
     const auto titleShown = [this](int uid) {
         return missions.GetNormalMissionSlot(uid)->Owner().Find("_label_MissionTitle")->IsActiveSelf();
     };
     EXPECT_TRUE(titleShown(101));
-    EXPECT_FALSE(titleShown(604));
-    missions.Owner().Find("_draggableCamera")->Get<DragCamera>()->ScrollTo(82.0f * 20);
-    Step();
-    EXPECT_FALSE(titleShown(101));
+    // The eleventh row of the window lies below the view.
+    EXPECT_FALSE(titleShown(303));
+    Scroll(150.0f);
+    EXPECT_FALSE(missions.Rows().front()->Owner().Find("_label_MissionTitle")->IsActiveSelf())
+        << "the window's first row, well above the view";
     EXPECT_TRUE(titleShown(604));
+}
+
+TEST_F(MissionTest, AFullListShowsThroughAWindowAndRowsInViewShowTheirMissionAsItStands) {
+    ShowAll().SetValue(true);
+    OpenJourneys({}, EveryChain());
+    Step();
+    EXPECT_EQ(missions.Rows().size(), 11u) << "only the window's rows have objects";
+    EXPECT_EQ(missions.ListedCount(), 24u);
+    ASSERT_EQ(missions.GetNormalMissionSlot(604), nullptr);
+
+    // The last mission of the list reaches its goal and is claimed while its row is out of view.
+    Push(S2C_NormalMissionCount{604, 120});
+    EXPECT_TRUE(HasMark());
+    Push(S2C_NormalMissionGetReward{kNormalMissionGetRewardSuccess, 604});
+    TapOk();
+    EXPECT_FALSE(HasMark());
+
+    // Meanwhile the first one moves on, and comes into view again at the top. The rows are the same eleven throughout.
+    const std::vector<MissionListSlot*> rows = missions.Rows();
+    Scroll(150.0f);
+    EXPECT_THAT(missions.Rows(), UnorderedElementsAreArray(rows));
+    Push(S2C_NormalMissionCount{101, 4});
+    ASSERT_NE(missions.GetNormalMissionSlot(604), nullptr);
+    EXPECT_EQ(missions.GetNormalMissionSlot(101), nullptr);
+    const MissionListSlot& last = *missions.GetNormalMissionSlot(604);
+    EXPECT_EQ(Text(last, "_label_ProgressCount"), "90/90");
+    EXPECT_TRUE(last.Owner().Find("Obj_Looted")->IsActiveSelf());
+    EXPECT_FALSE(last.Owner().Find("_button_GetReward")->IsActiveSelf());
+    EXPECT_EQ(Shown(false).back(), 604);
+
+    Scroll(-150.0f);
+    ASSERT_NE(missions.GetNormalMissionSlot(101), nullptr);
+    EXPECT_EQ(Text(*missions.GetNormalMissionSlot(101), "_label_ProgressCount"), "4/10");
+    EXPECT_EQ(Shown(false).front(), 101);
 }
 
 TEST_F(MissionTest, ContinuingRowsShowOnlyOnTheirOwnTab) {
     OpenJourneys({{.uid = 1}, {.uid = 2}}, {{.uid = 101}, {.uid = 201}});
-    EXPECT_THAT(Shown(missions.NormalRows()), ElementsAre(101, 201));
-    EXPECT_THAT(Shown(missions.DailyRows()), ElementsAre());
+    EXPECT_THAT(Shown(false), ElementsAre(101, 201));
+    EXPECT_THAT(Shown(true), ElementsAre());
 
     Tab(0).SetValue(true);
     Reply(S2C_DailyMissionList{{{.uid = 1}, {.uid = 2}}});
     Push(S2C_ClearNormalMission{101});
-    EXPECT_THAT(Shown(missions.NormalRows()), ElementsAre()) << "a goal reached elsewhere leaves the daily tab alone";
-    EXPECT_THAT(Shown(missions.DailyRows()), ElementsAre(1, 2));
+    EXPECT_THAT(Shown(false), ElementsAre()) << "a goal reached elsewhere leaves the daily tab alone";
+    EXPECT_THAT(Shown(true), ElementsAre(1, 2));
     EXPECT_TRUE(HasMark());
 
     // Leaving on the continuing tab, and coming back with the daily one already on.
@@ -155,8 +216,8 @@ TEST_F(MissionTest, ContinuingRowsShowOnlyOnTheirOwnTab) {
     Reply(S2C_DailyMissionList{{{.uid = 1}, {.uid = 2}}});
     ForgetSent();
     missions.Show();
-    EXPECT_THAT(Shown(missions.NormalRows()), ElementsAre());
-    EXPECT_THAT(Shown(missions.DailyRows()), ElementsAre(1, 2));
+    EXPECT_THAT(Shown(false), ElementsAre());
+    EXPECT_THAT(Shown(true), ElementsAre(1, 2));
     EXPECT_EQ(Sent<C2S_DailyMissionList>().size(), 1u) << "and the daily list is fresh";
 }
 
@@ -184,9 +245,9 @@ TEST_F(MissionTest, AClaimIsSentAtOnceAndItsAnswerIsShown) {
         if (!BoxText().empty()) {
             TapOk();
         }
-        EXPECT_EQ(missions.GetNormalMissionSlot(101)->Data().getItem, answer.claimed);
+        EXPECT_EQ(missions.Missions().Find(101, false)->getItem, answer.claimed);
     }
-    EXPECT_THAT(Shown(missions.NormalRows()), ElementsAre(102)) << "the next link takes the claimed one's place";
+    EXPECT_THAT(Shown(false), ElementsAre(102)) << "the next link takes the claimed one's place";
     EXPECT_TRUE(HasMark()) << "the daily mission is still to claim";
     Push(S2C_DailyMissionGetReward{kDailyMissionGetRewardSuccess, 1});
     TapOk();
@@ -195,12 +256,12 @@ TEST_F(MissionTest, AClaimIsSentAtOnceAndItsAnswerIsShown) {
 
 TEST_F(MissionTest, MissionsTheTablesLackAreLeftOut) {
     Push(S2C_DailyMissionList{{{.uid = 999, .curCount = 3}, {.uid = 1}}});
-    ASSERT_EQ(missions.DailyRows().size(), 1u);
-    EXPECT_EQ(missions.DailyRows()[0]->Data().uid, 1);
+    ASSERT_EQ(missions.Missions().Daily().size(), 1u);
+    EXPECT_EQ(missions.Missions().Daily()[0].uid, 1);
     Push(S2C_DailyMissionCount{999, 4});
     Push(S2C_DailyMissionGetReward{kDailyMissionGetRewardSuccess, 999});
     TapOk();
-    EXPECT_FALSE(missions.DailyRows()[0]->Data().getItem);
+    EXPECT_FALSE(missions.Missions().Daily()[0].getItem);
 }
 
 }  // namespace

@@ -170,17 +170,6 @@ Object& Shown(std::string_view name) {
     return *found.front();
 }
 
-// A list whose rows stay put while its camera moves.
-ListPlace CameraPlace(std::string_view area) {
-    return [area] {
-        const auto* camera = Shown(area).GetInChildren<DragCamera>();
-        if (!camera) {
-            throw Failure("{} has no camera", area);
-        }
-        return std::pair{0, camera->LocalPosition().y};
-    };
-}
-
 // A windowed list (RecycledHeroList), whose camera springs back by a row each time the window moves on.
 ListPlace WindowPlace(std::string_view list) {
     return [list] {
@@ -199,12 +188,6 @@ std::pair<int, float> ItemPlace() {
 
 std::pair<int, float> ChatPlace() {
     return {0, Shown("_normalChattingList").Get<TextList>()->ScrolledBack()};
-}
-
-template <class Rows>
-size_t ShownCount(const Rows& rows) {
-    return static_cast<size_t>(
-        std::ranges::count_if(rows, [](const auto& row) { return row && row->Owner().IsActiveSelf(); }));
 }
 
 void OpenHeroes(Player& player, size_t) {
@@ -267,10 +250,6 @@ size_t HeroCount() {
     return CardInven::Instance->_list.size();
 }
 
-size_t MissionCount() {
-    return ShownCount(MissionUI::Instance->DailyRows()) + ShownCount(MissionUI::Instance->NormalRows());
-}
-
 const ListCase kCases[] = {
     {"heroes", 20, 300, "login new", &ArrangeHeroes, &OpenHeroes, "HeroListUI/_list", 1.0f,
      WindowPlace("HeroListUI/_list"), &HeroCount},
@@ -280,8 +259,8 @@ const ListCase kCases[] = {
      WindowPlace("HeroEnchantUI/_list"), &HeroCount},
     {"mail", 10, 150, "login new", &ArrangeMail, &OpenMail, "PresentUI/_list", 1.0f, WindowPlace("PresentUI/_list"),
      nullptr},
-    {"missions", kDailyMissions, kAllMissions, "login veteran", nullptr, &OpenMissions, "MissionList", 1.0f,
-     CameraPlace("MissionList"), &MissionCount},
+    {"missions", kDailyMissions, kAllMissions, "login veteran", nullptr, &OpenMissions, "MissionUI/_missionList", 1.0f,
+     WindowPlace("MissionUI/_missionList"), [] { return MissionUI::Instance->ListedCount(); }},
     {"friends", kScreenful, server::kMostFriends, "login veteran", &ArrangeFriends, &OpenFriends, "_friendList", 1.0f,
      WindowPlace("_friendList"), &FriendCount},
     {"guild members", kScreenful, GuildEnum::kMaxGuildMember, "login veteran", &ArrangeMembers, &OpenMembers,

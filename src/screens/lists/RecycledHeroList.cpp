@@ -1,6 +1,7 @@
 #include "screens/lists/RecycledHeroList.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
@@ -79,11 +80,12 @@ void RecycledHeroList::FollowCamera() {
 void RecycledHeroList::StepDown() {
     Log::Debug("down update");
     for (int i = 0; i < _slotLineCount && !_slotList.empty(); ++i) {
-        _slotList.front()->Destroy();
+        Retire(_slotList.front());
         _slotList.pop_front();
         ++_curStartSlot;
     }
     Append(_slotLineCount);
+    DropRetired();
     MoveCamera(_slotHeight);
 }
 
@@ -91,7 +93,7 @@ void RecycledHeroList::StepUp() {
     Log::Debug("up update");
     // The last row goes, be it full or not.
     while (!_slotList.empty()) {
-        _slotList.back()->Destroy();
+        Retire(_slotList.back());
         _slotList.pop_back();
         if (_slotList.size() % _slotLineCount == 0) {
             break;
@@ -102,6 +104,7 @@ void RecycledHeroList::StepUp() {
         slot.SetSiblingIndex(0);
         _slotList.emplace_front(&slot);
     }
+    DropRetired();
     // A unit short of a row, to stay clear of the lower threshold.
     MoveCamera(1.0f - _slotHeight);
 }
@@ -112,14 +115,41 @@ void RecycledHeroList::Append(int most) {
     }
 }
 
-Object& RecycledHeroList::MakeSlot(int index) {
-    Object& slot = *Handle(Instantiate(Res_HeroListSlot, &_listTable->Owner()));
-    if (index < _source.count()) {
-        _source.bind(slot, index);
-    } else {
-        slot.SetActive(false);
+void RecycledHeroList::Retire(const Handle<Object>& slot) {
+    if (_reuseSlots && slot) {
+        _retired.push_back(slot);
+    } else if (slot) {
+        slot->Destroy();
     }
-    return slot;
+}
+
+void RecycledHeroList::DropRetired() {
+    for (const Handle<Object>& slot : _retired) {
+        if (slot) {
+            slot->Destroy();
+        }
+    }
+    _retired.clear();
+}
+
+// A slot taken back goes to the end of the table; one that comes first is moved there by the caller.
+Object& RecycledHeroList::MakeSlot(int index) {
+    Handle<Object> slot;
+    while (!slot && !_retired.empty()) {
+        slot = _retired.back();
+        _retired.pop_back();
+    }
+    if (slot) {
+        slot->SetSiblingIndex(std::numeric_limits<int>::max());
+    } else {
+        slot = Handle(Instantiate(Res_HeroListSlot, &_listTable->Owner()));
+    }
+    const bool exists = index < _source.count();
+    slot->SetActive(exists);
+    if (exists) {
+        _source.bind(*slot, index);
+    }
+    return *slot;
 }
 
 void RecycledHeroList::MoveCamera(float distance) {

@@ -1,6 +1,8 @@
 // A list of any length seen through a few rows of slot objects (four unless the layout says more). When the camera
 // passes a threshold, a row leaves at one end, another comes at the other, and the camera moves back by a row so that
 // the view stands still. A list taller than about two rows needs a window of as many rows as it shows, plus three.
+// The row that comes is made anew, unless `reuseSlots` is set: then the row that leaves is bound again in its place,
+// which suits slots whose binding draws all of them.
 //
 //     <Include layout="RecycledHeroList" name="_list" columns="4" start="5340 -251"/>
 #pragma once
@@ -74,6 +76,8 @@ private:
     void StepUp();
     void Fill(int start);
     void Append(int most);
+    void Retire(const Handle<Object>& slot);
+    void DropRetired();
     Object& MakeSlot(int index);
     void MoveCamera(float distance);
     int LastSlot() const { return _curStartSlot + static_cast<int>(_slotList.size()); }
@@ -84,9 +88,12 @@ private:
     PROPERTY(int, _slotLineCount, 5);
     PROPERTY(float, _slotHeight, 244.0f);
     PROPERTY(int, _windowRows, kWindowRows);
+    PROPERTY(bool, _reuseSlots, false);
 
     Source _source;
     std::deque<Handle<Object>> _slotList;
+    // Slots that have left the window during a step, for the rows that come to take.
+    std::vector<Handle<Object>> _retired;
     int _listSize = 0;
     int _curStartSlot = 0;
     Vec3 _lastUpdateCameraPos{0.0f};

@@ -6,6 +6,7 @@
 #include "net/Requests.h"
 #include "net/protocol/messages/Mission.h"
 #include "screens/rewards/RewardLook.h"
+#include "shop/missions/MissionBoard.h"
 
 namespace ff {
 namespace {
@@ -40,48 +41,21 @@ void MissionListSlot::SetNormalMissionData(const MissionData& data) {
     Redraw();
 }
 
-void MissionListSlot::SetCurCount(int64_t curCount) {
-    if (_data) {
-        _data->curCount = curCount;
-        Redraw();
-    }
-}
-
-void MissionListSlot::MarkRewardTaken() {
-    if (_data) {
-        _data->getItem = true;
-        Redraw();
-    }
-}
-
 RowPtr<NormalMissionData> MissionListSlot::GetNormalMissionData() const {
     return _data && !_isDailyMission ? Table<NormalMissionData>::GetProperty(_data->uid) : nullptr;
 }
 
-const MissionProperty* MissionListSlot::Mission() const {
-    if (!_data) {
-        return nullptr;
-    }
-    if (_isDailyMission) {
-        return Table<DailyMissionData>::GetProperty(_data->uid).get();
-    }
-    return Table<NormalMissionData>::GetProperty(_data->uid).get();
-}
-
 bool MissionListSlot::IsCanGetReward() const {
-    const MissionProperty* mission = Mission();
-    return mission && !_data->getItem && _data->curCount >= mission->Count;
+    return _data && ff::IsCanGetReward(*_data, _isDailyMission);
 }
 
 // A mission or a reward that the tables lack leaves the row's words as they were.
 void MissionListSlot::Redraw() {
-    const MissionProperty* mission = Mission();
+    const MissionProperty* mission = _data ? FindMission(_data->uid, _isDailyMission) : nullptr;
     if (!mission) {
         return;
     }
-    if (_data->curCount > mission->Count) {
-        _data->curCount = mission->Count;
-    }
+    HoldToGoal(*_data, *mission);
     _label_MissionTitle->SetText(mission->Title);
     _label_MissionInfo->SetText(mission->Info);
     _label_ProgressCount->SetText(Format("{0}/{1}", _data->curCount, mission->Count));

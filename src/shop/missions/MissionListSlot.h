@@ -1,5 +1,6 @@
 // One row of the mission screen: a daily or a continuing mission with its progress, its reward and the button that
-// claims it. The row keeps the server's record of the mission, which counts and claims change in place.
+// claims it. The row draws a copy of the mission's record, which the page's list of missions gives it anew whenever the
+// record changes or the row comes into view.
 #pragma once
 
 #include <optional>
@@ -16,9 +17,6 @@ class MissionListSlot : public Component {
 public:
     void SetDailyMissionData(const MissionData& data);
     void SetNormalMissionData(const MissionData& data);
-    // Both redraw the row.
-    void SetCurCount(int64_t curCount);
-    void MarkRewardTaken();
 
     bool HasData() const { return _data.has_value(); }
     // Only while HasData().
@@ -35,7 +33,6 @@ public:
 
 private:
     void OnStarted() override;
-    const MissionProperty* Mission() const;
     void Redraw();
 
     std::optional<MissionData> _data;

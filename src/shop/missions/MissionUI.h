@@ -1,10 +1,12 @@
 // The mission page: the daily missions and the continuing ones, two lists under two tabs. The lists arrive from the
-// start of the game on, so the lobby's mark and the exit box's count work before the page is ever opened.
+// start of the game on and are kept apart from the rows, so the lobby's mark, the exit box's count and the
+// achievements work before the page is ever opened. Only the rows in view have objects.
 #pragma once
 
 #include "engine/scene/Screen.h"
-#include "engine/ui/DragCamera.h"
 #include "engine/ui/Toggle.h"
+#include "screens/lists/RecycledHeroList.h"
+#include "shop/missions/MissionBoard.h"
 #include "shop/missions/MissionListSlot.h"
 
 namespace ff {
@@ -30,15 +32,19 @@ public:
     CALLBACK(OnShowAllToggle);
 
     // -1 before the first daily list.
-    int NotClearDailyMission() const;
+    int NotClearDailyMission() const { return _missions.NotClearDailyMission(); }
+    // Null when no row in view shows that mission.
     MissionListSlot* GetNormalMissionSlot(int uid) const;
     void UpdateLobbyNewSign() const;
     // The daily list keeps the server's order.
     void SortDailyMission() {}
     void SortNormalMission();
 
-    const std::vector<Handle<MissionListSlot>>& DailyRows() const { return _dailyMissionList; }
-    const std::vector<Handle<MissionListSlot>>& NormalRows() const { return _normalMissionList; }
+    const MissionBoard& Missions() const { return _missions; }
+    // The rows in view, in list order.
+    std::vector<MissionListSlot*> Rows() const { return _missionList->ShownSlots<MissionListSlot>(); }
+    // The missions of the list on the page, in view or not.
+    size_t ListedCount() const { return _listed.size(); }
 
 private:
     void OnCreated() override;
@@ -47,8 +53,8 @@ private:
 
     bool IsNormalTabSelected() const;
     void ShowRowsOf(bool daily);
-    void FillList(std::vector<Handle<MissionListSlot>>& rows, const std::vector<MissionData>& records, bool daily);
-    void ResetCamera();
+    void RebuildRows();
+    void RedrawRows();
 
     void Recv_S2C_DailyMissionList(const S2C_DailyMissionList& reply);
     void Recv_S2C_NormalMissionList_Recv(const S2C_NormalMissionList& reply);
@@ -59,18 +65,18 @@ private:
     void Recv_S2C_DailyMissionCount_Recv(const S2C_DailyMissionCount& notice);
     void Recv_S2C_NormalMissionCount_Recv(const S2C_NormalMissionCount& notice);
 
-    std::vector<Handle<MissionListSlot>> _dailyMissionList;
-    std::vector<Handle<MissionListSlot>> _normalMissionList;
+    MissionBoard _missions;
+    // Which list the rows show, and the places in it of the missions listed, in order.
+    bool _rowsAreDaily = true;
+    std::vector<size_t> _listed;
 
-    FIELD(Object, _missionListPanel);
-    FIELD(DragCamera, _draggableCamera);
+    FIELD(RecycledHeroList, _missionList);
     FIELDS(Toggle, Tab_Toggles);
     FIELD(Toggle, Toogle_ShowAll);
     FIELD(Label, StaticLabel_ShowAll);
     FIELD(Label, _staticLabel_Title);
     FIELD(Label, _staticLabel_Info);
     FIELDS(Label, _staticLabel_Tabs);
-    PROPERTY(std::string, _missionSlotRes, "MissionListSlot");
 };
 
 }  // namespace ff
