@@ -1,5 +1,7 @@
 #include "server/game/Chatter.h"
 
+#include <span>
+
 #include "net/protocol/messages/Chat.h"
 #include "server/game/Rewards.h"
 #include "server/shared/SimulatedPlayers.h"
@@ -12,28 +14,43 @@ struct Chatter {
     std::string_view line;
 };
 
-// The simulated world is a friendly one, in the game's three languages.
-constexpr Chatter kWorldChatter[] = {
-    {6, "Anyone up for the tower tonight?"},
-    {0, "안녕하세요! 오늘 던전 같이 가실 분?"},
-    {8, "Halo semua! Ada yang sudah sampai bab tiga?"},
-    {2, "Tip: fight the boss with a full skill bar."},
-    {10, "I just got my first four-star hero!"},
-    {5, "Selamat pagi, Lanternvale!"},
-    {3, "늦은 밤에도 등불이 밝네요."},
-    {1, "Does the crystal mine reset every day?"},
+// The simulated world is a friendly one. Its players keep to one language a channel, so that a player who stays in
+// the first channel reads only English; the second channel talks Korean and the third Indonesian.
+using ChannelChatter = std::span<const Chatter>;
+
+constexpr Chatter kEnglishChatter[] = {
+    {6, "Anyone up for the tower tonight?"},     {2, "Tip: fight the boss with a full skill bar."},
+    {10, "I just got my first four-star hero!"}, {1, "Does the crystal mine reset every day?"},
+    {11, "Good morning, Lanternvale!"},
 };
 
+constexpr Chatter kKoreanChatter[] = {
+    {0, "안녕하세요! 오늘 던전 같이 가실 분?"},
+    {3, "늦은 밤에도 등불이 밝네요."},
+    {7, "보스는 스킬을 모아 두고 잡으세요."},
+};
+
+constexpr Chatter kIndonesianChatter[] = {
+    {8, "Halo semua! Ada yang sudah sampai bab tiga?"},
+    {5, "Selamat pagi, Lanternvale!"},
+    {4, "Tambang kristal dibuka lagi setiap hari, kan?"},
+};
+
+constexpr ChannelChatter kChannelChatter[] = {kEnglishChatter, kKoreanChatter, kIndonesianChatter};
+
+// The seeded guilds talk in English, as their notices do.
 constexpr std::string_view kGuildChatter[] = {
     "Remember the guild boss today, everyone!",
     "Nice work on the raid.",
-    "누가 출석 체크 잊지 마세요!",
-    "Terima kasih atas bantuannya!",
+    "Don't forget to check in today!",
+    "Thanks for the help!",
 };
 
 // Every so many turns the server has news of its own, and a simulated player has luck in the shop.
 constexpr int64_t kTurnsPerNotice = 8;
 constexpr int64_t kTurnsPerGain = 5;
+// The first of the simulated players take turns at luck.
+constexpr int64_t kLuckyPlayers = 8;
 constexpr std::string_view kNotices[] = {
     "The lanterns of Lanternvale burn bright tonight. Thank you for playing!",
     "The festival box is back for a while: open one in the lobby.",
@@ -42,8 +59,7 @@ constexpr std::string_view kNotices[] = {
 
 // A rare hero from the shop, a rare item from an adventure or a high enchantment, in turns.
 void TellOfLuck(Request& request, int64_t luck) {
-    const std::optional<Profile> lucky =
-        request.shared.FindProfile(kFirstSimulatedUid + luck % std::ssize(kWorldChatter));
+    const std::optional<Profile> lucky = request.shared.FindProfile(kFirstSimulatedUid + luck % kLuckyPlayers);
     std::vector<RowPtr<ItemData>> items;
     std::ranges::copy_if(request.tables.Rows<ItemData>(), std::back_inserter(items),
                          [](const RowPtr<ItemData>& row) { return row->Grade >= kAnnouncedGrade; });
@@ -82,11 +98,13 @@ void SimulatedPlayerSpeaks(Request& request) {
     if (turn % kTurnsPerGain == 0) {
         TellOfLuck(request, turn / kTurnsPerGain);
     }
-    if (ChatScope(request.account.membership.chatChannel) == kSeededChatChannel) {
-        const Chatter& said = kWorldChatter[turn % std::ssize(kWorldChatter)];
+    const int16_t channel = request.account.membership.chatChannel;
+    if (channel >= 0 && channel < std::ssize(kChannelChatter)) {
+        const ChannelChatter chatter = kChannelChatter[channel];
+        const Chatter& said = chatter[turn % std::ssize(chatter)];
         if (const std::optional<Profile> speaker = request.shared.FindProfile(kFirstSimulatedUid + said.player)) {
             const ChatLine line{speaker->uid, speaker->nickname, std::string(said.line), request.now};
-            request.shared.Append(kChat, kSeededChatChannel, line, kChatLinesKept);
+            request.shared.Append(kChat, ChatScope(channel), line, kChatLinesKept);
             request.Push(S2C_Chat{speaker->nickname, line.text});
         }
     }

@@ -28,8 +28,9 @@ void Announce(Request& request, const M& message) {
 // Null for a player in no guild.
 std::optional<int64_t> GuildOf(SharedStore& shared, int64_t uid);
 
-// The next line of the simulated players: in the player's channel, when it is the one that they talk in, and in
-// the player's guild. Pushed to the player and kept like any other line.
+// The next line of the simulated players: in the player's channel, when it is one of the first three, where they
+// talk in English, Korean and Indonesian in turn, and in the player's guild. Pushed to the player and kept like any
+// other line.
 void SimulatedPlayerSpeaks(Request& request);
 
 }  // namespace ff::server

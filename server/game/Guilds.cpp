@@ -23,6 +23,14 @@ std::optional<GuildPlace> PlaceOf(Request& request, int64_t playerUid) {
     return std::nullopt;
 }
 
+std::optional<GuildPlace> OwnPlace(Request& request) {
+    return PlaceOf(request, request.account.uid);
+}
+
+bool IsManager(GuildMemberType type) {
+    return type == kGuildSubMaster || type == kGuildMaster;
+}
+
 std::optional<Guild> FindGuild(Request& request, int64_t guildUid) {
     return request.shared.Find(kGuilds, kNoScope, guildUid);
 }
@@ -113,6 +121,17 @@ GuildSearchInfo SearchInfoOf(Request& request, int64_t guildUid, const Guild& gu
             .guildPoint = guild.points};
 }
 
+std::vector<GuildSearchInfo> SearchInfosOf(Request& request, const std::vector<Entry<Guild>>& guilds, size_t most) {
+    std::vector<GuildSearchInfo> list;
+    for (const auto& [scope, id, guild] : guilds) {
+        if (list.size() == most) {
+            break;
+        }
+        list.push_back(SearchInfoOf(request, id, guild));
+    }
+    return list;
+}
+
 GuildMemberInfo MemberInfoOf(Request& request, int64_t playerUid, const GuildMember& member) {
     const std::optional<Profile> profile = ProfileFor(request, playerUid);
     if (!profile) {
@@ -143,7 +162,7 @@ void EarnGuildPoints(Request& request, BattleType kind) {
     if (earned == std::end(kBattlePoints)) {
         return;
     }
-    const std::optional<GuildPlace> membership = PlaceOf(request, request.account.uid);
+    const std::optional<GuildPlace> membership = OwnPlace(request);
     if (!membership) {
         return;
     }

@@ -26,6 +26,10 @@ struct GuildPlace {
 };
 
 std::optional<GuildPlace> PlaceOf(Request& request, int64_t playerUid);
+// The asking player's own membership, or none when the player is in no guild.
+std::optional<GuildPlace> OwnPlace(Request& request);
+// The master and the sub-masters.
+bool IsManager(GuildMemberType type);
 std::optional<Guild> FindGuild(Request& request, int64_t guildUid);
 // Writes the guild with its points as its order, so that the ranking lists it.
 void SaveGuild(Request& request, int64_t guildUid, const Guild& guild);
@@ -45,6 +49,8 @@ std::optional<Profile> ProfileFor(Request& request, int64_t playerUid);
 
 GuildInfo GuildInfoOf(Request& request, int64_t guildUid, const Guild& guild);
 GuildSearchInfo SearchInfoOf(Request& request, int64_t guildUid, const Guild& guild);
+// The first of the guilds, at most that many, in their order.
+std::vector<GuildSearchInfo> SearchInfosOf(Request& request, const std::vector<Entry<Guild>>& guilds, size_t most);
 GuildMemberInfo MemberInfoOf(Request& request, int64_t playerUid, const GuildMember& member);
 std::vector<GuildMemberInfo> MemberListOf(Request& request, int64_t guildUid);
 

@@ -112,7 +112,7 @@ int32_t RankOf(Request& request, int64_t guildUid) {
 
 int32_t HpLeft(Request& request) {
     const int32_t full = FullHp(request);
-    if (const std::optional<GuildPlace> place = PlaceOf(request, request.account.uid)) {
+    if (const std::optional<GuildPlace> place = OwnPlace(request)) {
         return std::max(0, full - TodaysBoss(request, place->guildUid).damage);
     }
     return std::max(0, full - request.account.progress.guildBossDamage);
@@ -127,7 +127,7 @@ void MailReward(Request& request, int32_t rank) {
 
 // Takes up to the hit points left, and gives the rank from 1 when the hit fells the boss.
 std::optional<int32_t> Strike(Request& request, int64_t strikerUid, int32_t damage) {
-    const std::optional<GuildPlace> place = PlaceOf(request, request.account.uid);
+    const std::optional<GuildPlace> place = OwnPlace(request);
     if (!place) {
         request.account.progress.guildBossDamage += damage;
         return HpLeft(request) == 0 ? std::optional(kLoneRank) : std::nullopt;
@@ -153,7 +153,7 @@ void Fell(Request& request, int32_t rank) {
 
 // Now and then a simulated member of the guild lands a hit too.
 void SimulatedHit(Request& request) {
-    const std::optional<GuildPlace> place = PlaceOf(request, request.account.uid);
+    const std::optional<GuildPlace> place = OwnPlace(request);
     if (!place || request.random.Range(0, kSimulatedHitOdds) != 0) {
         return;
     }
@@ -179,7 +179,7 @@ void SimulatedHit(Request& request) {
 }  // namespace
 
 HANDLER(C2S_GuildBossInfo) {
-    const std::optional<GuildPlace> place = PlaceOf(request, request.account.uid);
+    const std::optional<GuildPlace> place = OwnPlace(request);
     if (!place) {
         request.Reply(S2C_GuildBossInfo{kGuildBossInfo_NonGuildMember});
         return;

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopServices.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
@@ -50,6 +51,7 @@ App::App(const AppOptions& options)
     Service<BuildConfig>() = options.config;
     Service<Device>() = options.device ? *options.device : Device::Detect(options.dataFolder);
     OpenStorage(options);
+    Service<FreedMemory>();
     UseDesktopServices(Service<OutsideServices>(), DesktopOptionsOf(options));
     if (options.sound) {
         Service<Mixer>().OpenDevice();

@@ -138,6 +138,8 @@ private:
     void SetMissionPage();
     void DrawMap();
     void SetBattleLobbyBG();
+    // A tag on the arena button below the arena's level.
+    void ShowArenaLevel();
     void ReturnFromBattle();
 
     bool CheckMissionStart();
@@ -190,6 +192,9 @@ private:
     FIELD(Object, Obj_ShopEvent);
     FIELD(Object, Obj_BattleLobbyButtonEvent);
     FIELD(Object, Obj_MiningDungeonEvent);
+    // On the arena button while the player is below the level that its battles need; the page opens all the same.
+    FIELD(Object, Obj_ArenaLevel);
+    FIELD(Label, Label_ArenaLevel);
     FIELD(Object, Obj_GodenEggButton);
     FIELD(LobbyConnectionEvent, Obj_ConnectionEventButton);
 

@@ -145,7 +145,7 @@ TEST_F(SampleContentTest, RefusesFaultyRowsByLine) {
         {"Adventure", "BackGround = Absent", "BackGround: there is no scene 'Absent'"},
         {"Item", "Icon = ShieldBash", "Icon: there is no sprite 'ShieldBash'"},
         // The dialogue box draws its speakers from the portraits of the figures, where the story's pictures are not.
-        {"Dialogue", "LeftImage = Commander", "LeftImage: there is no sprite 'Commander'"},
+        {"Dialogue", "LeftImage = Postbox", "LeftImage: there is no sprite 'Postbox'"},
         {"Guide", "Img = Arena\nLastPage = 1", "Img: there is no picture 'Arena_1'"},
         {"Hero", "Res = H99_1", "Res: there is no model 'H99_1'"},
         {"Hero", "Res = H01_1\nIsBoss = true", "the model H01_1 has no clip 'appear'"},

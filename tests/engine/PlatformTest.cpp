@@ -14,6 +14,7 @@
 #include "engine/platform/Cipher.h"
 #include "engine/platform/DesktopServices.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/Io.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/engine/MemorySource.h"
@@ -231,6 +232,25 @@ TEST_F(Platform, OnlyWebAddressesAreFetchedOrOpened) {
         services.host->OpenPage(address);
     }
     EXPECT_THAT(opened, ElementsAre("HTTPS://example.org/?a=$(b)"));
+}
+
+TEST_F(Platform, FreedMemoryIsReturnedOnceForEachFewMegabytesFreedSinceTheLastTime) {
+    constexpr size_t kMegabyte = size_t{1} << 20;
+    struct Look {
+        size_t freeMegabytes;
+        bool returns;
+    };
+    // What has been returned still counts as free, so it must not be returned again at every look; what is taken
+    // again and freed anew counts once more.
+    constexpr Look kLooks[] = {
+        {3, false}, {4, false},  {5, true},  {5, false}, {8, false},
+        {10, true}, {10, false}, {2, false}, {6, false}, {7, true},
+    };
+    FreedMemory freed;
+    for (const Look& look : kLooks) {
+        EXPECT_EQ(freed.IsWorthReturning(look.freeMegabytes * kMegabyte), look.returns)
+            << look.freeMegabytes << " MB free";
+    }
 }
 
 TEST_F(Platform, ASoundLastsAsLongAsItsClipWithNoDevice) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "net/protocol/messages/Chat.h"
@@ -93,7 +94,49 @@ TEST_F(ChatFlowTest, SimulatedPlayersTalkNowAndThen) {
 
     Say(Encode(C2S_JoinChattingChannel{3}));
     answer = realm->Chatter(uid, night + 2 * kChatterSeconds);
-    EXPECT_THAT(AnswerTypes(), testing::Not(testing::Contains(12))) << "they talk only in the first channel";
+    EXPECT_THAT(AnswerTypes(), testing::Not(testing::Contains(12))) << "they talk only in the first three channels";
+}
+
+namespace {
+
+// Hangul syllables take three bytes in UTF-8 that begin with 0xEA to 0xED; English and Indonesian are plain ASCII.
+bool HasHangul(std::string_view line) {
+    return std::ranges::any_of(line, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0xEA && byte <= 0xED;
+    });
+}
+
+}  // namespace
+
+TEST_F(ChatFlowTest, EachOfTheFirstThreeChannelsTalksOneLanguage) {
+    const int64_t uid = Current().uid;
+    realm->Chatter(uid, now);
+    struct Case {
+        int16_t channel;
+        bool hangul;
+    };
+    const Case cases[] = {{0, false}, {1, true}, {2, false}};
+    std::vector<std::set<std::string>> heard(std::size(cases));
+    int64_t at = now + kFirstChatterSeconds;
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const Case& c = cases[index];
+        Say(Encode(C2S_JoinChattingChannel{c.channel}));
+        for (int turn = 0; turn < 12; ++turn, at += kChatterSeconds) {
+            answer = realm->Chatter(uid, at);
+            if (std::ranges::count(AnswerTypes(), 12) == 0) {
+                continue;
+            }
+            const std::string line = Received<S2C_Chat>().charString;
+            EXPECT_EQ(HasHangul(line), c.hangul) << "channel " << c.channel << ": " << line;
+            EXPECT_EQ(Lines(ChatScope(c.channel)).back(), line) << "kept in the channel it was said in";
+            heard[index].insert(line);
+        }
+        EXPECT_GE(heard[index].size(), 3u) << "channel " << c.channel;
+    }
+    std::vector<std::string> shared;
+    std::ranges::set_intersection(heard[0], heard[2], std::back_inserter(shared));
+    EXPECT_THAT(shared, IsEmpty()) << "the English and the Indonesian channels say different things";
 }
 
 TEST_F(ChatFlowTest, OverTimeTheServerTellsOfNoticesAndOfEveryKindOfLuck) {

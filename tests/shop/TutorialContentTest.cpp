@@ -22,6 +22,7 @@
 #include "lobby/UserInfoUI.h"
 #include "screens/battle/BattleKinds.h"
 #include "screens/navigation/Navigation.h"
+#include "shop/tutorial/TutorialStartConditionUI.h"
 #include "shop/tutorial/TutorialUI.h"
 #include "tests/shop/TutorialRows.h"
 #include "tests/support/GameTest.h"

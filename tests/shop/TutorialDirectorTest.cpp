@@ -9,6 +9,7 @@
 #include "lobby/LobbySignals.h"
 #include "net/Network.h"
 #include "net/protocol/messages/Account.h"
+#include "shop/tutorial/TutorialStartConditionUI.h"
 #include "shop/tutorial/TutorialUI.h"
 #include "tests/shop/TutorialRows.h"
 #include "tests/support/GameTest.h"

@@ -79,6 +79,7 @@ private:
 
     ItemListSlot* MakeRow(const ItemInfoPtr& info, int index);
     void PlaceRows();
+    void RefillList();
     void ScrollWindow();
     void ShowDetails(bool shown);
     const ItemIconUI& SelectedIcon() const;

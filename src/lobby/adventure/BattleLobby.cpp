@@ -7,6 +7,7 @@
 #include "engine/anim/Tween.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/UserInfoUI.h"
+#include "modes/arena/ArenaPanel.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Reward.h"
 #include "screens/battle/BattleKinds.h"
@@ -28,9 +29,18 @@ void LobbyUI::ShowBattleLobby() {
     UserInfoUI::Instance->HideUserProfile();
     HideLobbyButtonPanel();
     _battleLobbyPanel->SetActive(true);
+    ShowArenaLevel();
     SetMissionPage();
     ReturnFromBattle();
     BattleManager::Instance->SetBattleType(eBattle_None);
+}
+
+void LobbyUI::ShowArenaLevel() {
+    const bool belowArena = UserInfo::Instance->_level < ArenaPanel::kArenaLevel;
+    Obj_ArenaLevel->SetActive(belowArena);
+    if (belowArena) {
+        Label_ArenaLevel->SetText(GameText("LobbyUI_ArenaLevel", ArenaPanel::kArenaLevel));
+    }
 }
 
 void LobbyUI::ReturnFromBattle() {

@@ -24,7 +24,6 @@
 namespace ff {
 
 REGISTER_COMPONENT(TutorialUI);
-REGISTER_COMPONENT(TutorialStartConditionUI);
 
 namespace {
 
@@ -476,13 +475,6 @@ void TutorialUI::Tutorial_Skip() {
     }
     SendQueued(C2S_TutorialSkip{});
     _script.Clear();
-}
-
-void TutorialStartConditionUI::OnEnabled() {
-    const Handle<TutorialUI> director = TutorialUI::Instance;
-    if (director && director->IsTutorial() && !director->IsPlaying()) {
-        director->Play(LobbyPage{_startUI}, &Owner());
-    }
 }
 
 }  // namespace ff

@@ -129,17 +129,4 @@ private:
     int _saveAdvStep = 0;
 };
 
-// On a pop-up: when it opens, the pending tutorial looks for a step on the page it stands for.
-class TutorialStartConditionUI : public Component {
-public:
-    void SetStartUI(LobbyPage page) { _startUI = static_cast<int>(page); }
-    LobbyPage StartUI() const { return LobbyPage{_startUI}; }
-
-private:
-    void OnEnabled() override;
-
-    // The page's number, as layouts write it.
-    PROPERTY(int, _startUI, 0);
-};
-
 }  // namespace ff

@@ -78,16 +78,26 @@ TEST(Pages, APopUpsBackdropSharesAPageWhereAWholeScreenPictureHasItsOwnTexture) 
     EXPECT_EQ(screen.texture->Height(), 722);
 }
 
-TEST(Pages, AFullPageIsFollowedByAnother) {
+TEST(Pages, AFullPageIsFollowedByOthersHalfAsHighUnlessAPictureNeedsMore) {
     Pages pages;
     const Texture* first = pages.Add(Image(600, 600)).texture;
     std::set<const Texture*> textures;
     for (int i = 0; i < 12; ++i) {
         textures.insert(pages.Add(Image(600, 600)).texture);
     }
-    // Nine of these fit on a page of 2048 pixels a side.
+    // Nine of these fit on the first page, 2048 pixels a side, and three on each that follows, 1024 pixels high.
     EXPECT_TRUE(textures.contains(first));
-    EXPECT_EQ(textures.size(), 2);
+    ASSERT_EQ(textures.size(), 3);
+    for (const Texture* page : textures) {
+        EXPECT_EQ(page->Width(), 2048);
+        EXPECT_EQ(page->Height(), page == first ? 2048 : 1024);
+    }
+
+    // Taller than such a page, but not so large as to need a texture of its own.
+    const Region tall = pages.Add(Image(300, 1050));
+    EXPECT_FALSE(textures.contains(tall.texture));
+    EXPECT_EQ(tall.texture->Height(), 2048);
+    EXPECT_EQ(PlacedOf(tall).bottom - PlacedOf(tall).top, 1052);
 }
 
 using PagesInFramesTest = WorldTest;

@@ -15,6 +15,9 @@ constexpr int kPagePixels = 2048;
 // The driver clears a new texture, which for a full page takes milliseconds. The first frame, which the player waits
 // for, needs little room: it packs into a page of this size, and the next frame starts afresh on full pages.
 constexpr int kFirstFramePagePixels = 1024;
+// Full pages after the first are half as high: what spills over from the first rarely fills another, and a page costs
+// its whole size in memory however little of it is used.
+constexpr int kLaterPageRows = 1024;
 constexpr int kLargestSharedPixels = 1100;
 constexpr float kBudgetPixelsAtDensityOne = 24e6f;
 
@@ -85,8 +88,9 @@ Region Pages::Add(Image image) {
     const bool isSmall = _pages.empty() && std::max(width, height) <= kFirstFramePagePixels &&
                          _firstFrame.value_or(-1) >= 0 && *_firstFrame == Time::FrameCount();
     const int side = isSmall ? kFirstFramePagePixels : kPagePixels;
+    const int rows = isSmall || _pages.empty() || height > kLaterPageRows ? side : kLaterPageRows;
     _hasSmallPage = _hasSmallPage || isSmall;
-    Texture& texture = NewTexture(side, side);
+    Texture& texture = NewTexture(side, rows);
     texture.SetUnwrittenUnread();
     Page& page = _pages.emplace_back(Page{&texture, {{0, 0, side}}});
     Fill(page, {0, 0}, width, height);
@@ -95,8 +99,9 @@ Region Pages::Add(Image image) {
 
 std::optional<Pages::Spot> Pages::FindSpot(const Page& page, int width, int height) {
     const int side = page.texture->Width();
+    const int rows = page.texture->Height();
     std::optional<Spot> best;
-    int bestTop = side + 1;
+    int bestTop = rows + 1;
     for (size_t first = 0; first < page.skyline.size(); ++first) {
         const int x = page.skyline[first].x;
         if (x + width > side) {
@@ -107,7 +112,7 @@ std::optional<Pages::Spot> Pages::FindSpot(const Page& page, int width, int heig
         for (size_t step = first; step < page.skyline.size() && page.skyline[step].x < x + width; ++step) {
             y = std::max(y, page.skyline[step].y);
         }
-        if (y + height <= side && y + height < bestTop) {
+        if (y + height <= rows && y + height < bestTop) {
             bestTop = y + height;
             best = Spot{first, y};
         }

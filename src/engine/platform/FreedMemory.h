@@ -1,0 +1,32 @@
+// Hands memory that the game has freed back to the system. The allocator keeps freed memory for reuse, so a page or
+// pop-up that made and dropped a great deal would otherwise leave the process that much larger for as long as it runs.
+// Reach it as Service<FreedMemory>(); it looks once in a while, at the end of a frame.
+#pragma once
+
+#include <cstddef>
+
+#include "engine/base/Handle.h"
+
+namespace ff {
+
+class FreedMemory : public Tracked {
+public:
+    // Memory freed since the last return beyond this goes back; below it, keeping it spares the system the work of
+    // handing it out again.
+    static constexpr size_t kKeptBytes = size_t{4} << 20;
+    static constexpr int kFramesBetweenLooks = 30;
+
+    FreedMemory();
+
+    // Given how much the allocator holds free, whether to return it now. What has been returned still counts as free
+    // to the allocator, so only what was freed since then, less what has been taken again, counts.
+    bool IsWorthReturning(size_t freeBytes);
+
+private:
+    void EndFrame();
+
+    int _frames = 0;
+    size_t _freeAfterReturn = 0;
+};
+
+}  // namespace ff
