@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -15,8 +16,9 @@ uint64_t Round(uint64_t hash, uint64_t word) {
 
 }  // namespace
 
+// Pictures may be made on other threads.
 uint64_t NewDrawStamp() {
-    static uint64_t last = 0;
+    static std::atomic<uint64_t> last = 0;
     return ++last;
 }
 
