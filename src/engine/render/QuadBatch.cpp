@@ -87,8 +87,8 @@ bool QuadBatch::Hides(const Quad& quad, const QuadStyle& style) const {
         return false;
     }
     for (size_t i = 0; i < points.size(); ++i) {
-        const Vec2 point = points[i];
-        const Vec2 next = points[(i + 1) % points.size()];
+        const Vec2& point = points[i];
+        const Vec2& next = points[(i + 1) % points.size()];
         const bool onCorner = (point.x == low.x || point.x == high.x) && (point.y == low.y || point.y == high.y);
         if (!onCorner || (point.x == next.x) == (point.y == next.y)) {
             return false;
