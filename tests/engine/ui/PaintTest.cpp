@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/paint/Atlases.h"
 #include "tests/engine/render/Banner.h"
 #include "tests/engine/ui/UiTest.h"
@@ -222,6 +223,19 @@ TEST_F(Painting, AStillPictureIsDrawnOnceAndAgainOnlyWhenSomethingInItChanges) {
     // A shot draws whatever the window last did.
     EXPECT_EQ(ColorAt({0, 0}), "000");
     EXPECT_EQ(ColorAt({-300, 0}), "00f");
+}
+
+TEST_F(Painting, ABlinkingCaretIsDrawnEachTimeItTurns) {
+    Build(R"(<TextInput name="Field" size="600 100"><Label fontSize="60"/></TextInput>)");
+    Tap("Field");
+    ASSERT_TRUE(Get<TextInput>("Field").HasFocus());
+    Settle();
+    // It shows for 0.6 of every second, so in two seconds it turns four times.
+    int drawn = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        drawn += Frame() ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 4);
 }
 
 TEST_F(Painting, WhatAnOpaquePageHidesIsNotDrawn) {
