@@ -4,6 +4,7 @@
 
 #include "core/account/UserInfo.h"
 #include "core/text/Texts.h"
+#include "screens/navigation/Navigation.h"
 
 namespace ff {
 namespace {
@@ -38,7 +39,16 @@ void StartRow(Object& row, DragForwarder& visitButton, Label& visitLabel, DragCa
 }
 
 void AskToVisit(const std::string& nickname, void (*land)(const S2C_OtherUserInfo&)) {
-    UserInfo::Instance->Send_C2S_OtherUserInfoFromNickname(land, nickname);
+    // The request may wait behind the ranking's own, and the player may go elsewhere meanwhile: a lobby opened then
+    // would lie over that other page, out of step with where the back key leads.
+    const std::optional<LobbyPage> asked = CurrentPage();
+    UserInfo::Instance->Send_C2S_OtherUserInfoFromNickname(
+        [asked, land](const S2C_OtherUserInfo& reply) {
+            if (CurrentPage() == asked) {
+                land(reply);
+            }
+        },
+        nickname);
 }
 
 }  // namespace ff
