@@ -225,6 +225,10 @@ const Flow kFlows[] = {
      FF_ITEM_BOX "tap ItemListSlot_0/Obj_ItemAwakeButton\nuntil shown ItemAwakePopupUI\n"
                  "tap _awakeSlots1/Button_Awake\ntap MessageBoxUI/_okButton\n"
                  "until contains MessageBoxUI/_message \"Arena awakening\"\ntap MessageBoxUI/_okButton"},
+    {"ItemWear", kVeteran,
+     FF_ITEM_BOX "tap ItemListSlot_1/_equipButton\ntap MessageBoxUI/_okButton\nuntil received S2C_EquipItem"},
+    {"ItemTakeOff", kVeteran,
+     FF_ITEM_BOX "tap Button_Release\ntap MessageBoxUI/_okButton\nuntil received S2C_ItemEquipRelease"},
     {"ItemMagic", kVeteran,
      FF_ITEM_BOX "tap ItemListSlot_0/Obj_ItemMagicButton\ntap MessageBoxUI/_okButton\nuntil shown ItemBeforeAfterUI\n"
                  "tap Button_Ok"},
