@@ -28,7 +28,7 @@ namespace {
 constexpr Vec3 kListStart{5590.0f, 0.0f, 0.0f};
 constexpr float kBuyEventMargin = 10.0f;
 // From the band's end to the middle of its close button.
-constexpr float kBuyEventCloseGap = 30.0f;
+constexpr float kBuyEventCloseGap = 32.0f;
 constexpr int32_t kSunday = 0;
 constexpr int32_t kSaturday = 6;
 
