@@ -1,4 +1,6 @@
-// Draws textured quads in the order given, in as few GL calls as that order allows.
+// Draws textured quads as if in the order given, in few GL calls. A quad joins an earlier call of its own texture
+// when nothing given between them may cover the same pixels, so that sprites from two shared pages, laid in turns,
+// still take a call for each page rather than one for each change.
 #pragma once
 
 #include <array>
@@ -25,7 +27,7 @@ using Quad = std::array<QuadCorner, 4>;
 struct QuadStyle {
     // Null draws the plain colour. It must outlive the camera's drawing.
     const Texture* texture = nullptr;
-    // Mixing additive and normal quads costs nothing; a change of texture or greyscale starts a new GL call.
+    // Mixing additive and normal quads costs nothing; a change of texture or greyscale needs a GL call of its own.
     bool additive = false;
     bool greyscale = false;
 };
@@ -36,7 +38,8 @@ public:
 
     void Add(const Quad& quad, const QuadStyle& style);
 
-    // For the renderer: how the quads that follow are projected, and whether solid things hide them.
+    // For the renderer: how the quads that follow are projected, and whether solid things hide them. Anything else
+    // that draws, or a change of GL state such as the scissor, must flush first.
     void Begin(const Mat4& worldToClip, bool depthTested);
     void Flush();
 
@@ -47,11 +50,34 @@ private:
         std::array<uint8_t, 4> color;
     };
 
+    // The viewport as a grid of cells, a row of bits for each band: where a quad may draw, or a call does.
+    static constexpr int kBands = 32;
+    struct Cells {
+        int firstBand = 0;
+        int lastBand = kBands - 1;
+        uint64_t columns = ~uint64_t{0};
+    };
+    using Cover = std::array<uint64_t, kBands>;
+
+    // One GL call's worth.
+    struct Call {
+        const Texture* texture = nullptr;
+        bool greyscale = false;
+        std::vector<Vertex> vertices;
+        Cover cover{};
+
+        bool Overlaps(const Cells& cells) const;
+    };
+
+    Cells CellsOf(const Quad& quad) const;
+    Call& CallFor(const QuadStyle& style, const Cells& cells);
+    void Draw(const Call& call);
     void CreateBuffers();
 
     Gpu& _gpu;
-    std::vector<Vertex> _vertices;
-    QuadStyle _style;
+    // In drawing order; the first `_callCount` are in use, and the rest keep their storage for the next frame.
+    std::vector<Call> _calls;
+    size_t _callCount = 0;
     Mat4 _worldToClip{1.0f};
     bool _depthTested = false;
     GpuName _layout;
