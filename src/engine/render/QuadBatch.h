@@ -12,6 +12,7 @@
 
 namespace ff {
 
+class DrawList;
 class Gpu;
 class Texture;
 
@@ -25,16 +26,19 @@ struct QuadCorner {
 using Quad = std::array<QuadCorner, 4>;
 
 struct QuadStyle {
-    // Null draws the plain colour. It must outlive the camera's drawing.
+    // Null draws the plain colour. It must outlive the picture's drawing.
     const Texture* texture = nullptr;
     // Mixing additive and normal quads costs nothing; a change of texture or greyscale needs a GL call of its own.
     bool additive = false;
     bool greyscale = false;
+    // Every pixel of the texture that the quad shows has full alpha, though others may not.
+    bool opaque = false;
 };
 
 class QuadBatch {
 public:
-    explicit QuadBatch(Gpu& gpu);
+    // The GL calls go into the list.
+    QuadBatch(Gpu& gpu, DrawList& list);
 
     void Add(const Quad& quad, const QuadStyle& style);
 
@@ -42,6 +46,11 @@ public:
     // that draws, or a change of GL state such as the scissor, must flush first.
     void Begin(const Mat4& worldToClip, bool depthTested);
     void Flush();
+    // Starts a new picture. The vertices are kept until its list has run or been dropped.
+    void BeginPicture();
+    // While this is on, an opaque quad that fills the whole view hides everything drawn before it. That holds while
+    // the view is the whole picture and nothing clips it.
+    void SetCovering(bool covering) { _covering = covering; }
 
 private:
     struct Vertex {
@@ -49,7 +58,6 @@ private:
         Vec2 uv;
         std::array<uint8_t, 4> color;
     };
-
     // The viewport as a grid of cells, a row of bits for each band: where a quad may draw, or a call does.
     static constexpr int kBands = 32;
     struct Cells {
@@ -59,7 +67,7 @@ private:
     };
     using Cover = std::array<uint64_t, kBands>;
 
-    // One GL call's worth.
+    // One GL call's worth, waiting for the flush.
     struct Call {
         const Texture* texture = nullptr;
         bool greyscale = false;
@@ -68,18 +76,33 @@ private:
 
         bool Overlaps(const Cells& cells) const;
     };
+    struct Batch {
+        size_t first;
+        size_t count;
+        const Texture* texture;
+        unsigned features;
+        Mat4 worldToClip;
+        bool depthTested;
+    };
 
+    bool Hides(const Quad& quad, const QuadStyle& style) const;
     Cells CellsOf(const Quad& quad) const;
     Call& CallFor(const QuadStyle& style, const Cells& cells);
-    void Draw(const Call& call);
+    void Record(const Call& call);
+    void Send(const Batch& batch);
     void CreateBuffers();
 
     Gpu& _gpu;
-    // In drawing order; the first `_callCount` are in use, and the rest keep their storage for the next frame.
+    DrawList& _list;
+    // In drawing order; the first `_callCount` are in use, and the rest keep their storage for the next flush.
     std::vector<Call> _calls;
     size_t _callCount = 0;
+    // Of the whole picture, as flushed.
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;
     Mat4 _worldToClip{1.0f};
     bool _depthTested = false;
+    bool _covering = false;
     GpuName _layout;
     GpuName _corners;
     GpuName _indices;
