@@ -1,6 +1,7 @@
 #include "tests/endurance/Ledger.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <ostream>
 
@@ -36,6 +37,9 @@ Ledger ReadLedger(Player& player) {
             .heroList = account.heroes,
             .itemList = account.items,
             .missions = account.progress.dailyMissions,
+            .decks = account.decks,
+            .selectedDeck = account.selectedDeck,
+            .usedCoupons = account.perks.usedCoupons,
         };
         ledger.missions.insert(ledger.missions.end(), account.progress.normalMissions.begin(),
                                account.progress.normalMissions.end());
@@ -45,6 +49,16 @@ Ledger ReadLedger(Player& player) {
         if (const std::optional<server::GuildPlace> place = server::PlaceOf(request, account.uid)) {
             ledger.guild = place->guildUid;
             ledger.guildRole = static_cast<int32_t>(place->member.type);
+            if (const std::optional<server::Guild> guild = server::FindGuild(request, place->guildUid)) {
+                ledger.guildLevel = guild->level;
+                ledger.guildPoints = guild->points;
+                ledger.guildNotice = guild->notice;
+                ledger.guildProfile = guild->profile;
+                ledger.guildJoinCheck = guild->joinCheck;
+            }
+            for (const server::Entry<server::GuildMember>& member : server::MembersOf(request, place->guildUid)) {
+                ledger.guildMembers.emplace_back(member.id, static_cast<int32_t>(member.value.type));
+            }
         }
     });
     if (!found) {
@@ -57,14 +71,22 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
     *out << fmt::format(
         "account {}: level {}, exp {}, gold {}, mileage {}, stage {}, attended {} days, {} heroes of {}, {} items of "
         "{}, {} mails, open battle {}, rubies {}, topazes {}, soul stones {}, awakening stones {}, commander level {} "
-        "with {}/{}/{}, stay gifts {}, level gifts {}, guild {} as {}; heroes:",
+        "with {}/{}/{}, stay gifts {}, level gifts {}, guild {} as {} at level {} with {} points, notice \"{}\", "
+        "profile \"{}\", join check {}, chosen party {}, coupons {}; heroes:",
         ledger.uid, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage, ledger.attendanceDays,
         ledger.heroes, ledger.heroCapacity, ledger.items, ledger.itemCapacity, ledger.mail, ledger.openBattle,
         ledger.wallet.ruby, ledger.wallet.topaz, ledger.wallet.soulStones, ledger.wallet.awakeStones,
         ledger.commander.level, ledger.commander.attackPoint, ledger.commander.defencePoint, ledger.commander.hp,
-        ledger.connectionRewardsTaken, ledger.growthSupportTaken, ledger.guild, ledger.guildRole);
+        ledger.connectionRewardsTaken, ledger.growthSupportTaken, ledger.guild, ledger.guildRole, ledger.guildLevel,
+        ledger.guildPoints, ledger.guildNotice, ledger.guildProfile, ledger.guildJoinCheck, ledger.selectedDeck,
+        fmt::join(ledger.usedCoupons, ","));
     for (const CardInfo& hero : ledger.heroList) {
         *out << fmt::format(" {}:{}+{}/{}", hero._slot, hero._baseUID, hero._enchant, hero._level);
+    }
+    *out << fmt::format("; parties: {}", fmt::join(ledger.decks._card, " "));
+    *out << "; guild members:";
+    for (const auto& [uid, role] : ledger.guildMembers) {
+        *out << fmt::format(" {}:{}", uid, role);
     }
     *out << "; items:";
     for (const ItemInfo& item : ledger.itemList) {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "net/protocol/Records.h"
@@ -39,9 +41,20 @@ struct Ledger {
     // What each mail holds, in the mailbox's order; when it expires depends on when it came.
     std::vector<std::array<int64_t, 3>> mailList;
     std::vector<MissionData> missions;
+    // The parties and the arena team, and which party is chosen.
+    CardDeckInfo decks;
+    int16_t selectedDeck = 0;
+    std::vector<std::string> usedCoupons;
     // 0 outside a guild.
     int64_t guild = 0;
     int32_t guildRole = -1;
+    // Of the player's guild: what its master can change, what it has earned, and every member's role by uid.
+    int16_t guildLevel = 0;
+    int64_t guildPoints = 0;
+    std::string guildNotice;
+    std::string guildProfile;
+    bool guildJoinCheck = false;
+    std::vector<std::pair<int64_t, int32_t>> guildMembers;
 
     bool operator==(const Ledger&) const = default;
 };
