@@ -238,7 +238,7 @@ HANDLER(C2S_ArenaRankList) {
     request.Reply(list);
 }
 
-// The client has checked the team already and does not wait for the answer.
+// The client has checked the team already.
 HANDLER(C2S_SetArenaDeck) {
     Account& account = request.account;
     if (account.level < kArenaLevel) {

@@ -214,9 +214,11 @@ void ArenaPanel::OnSetArenaDeckClick() {
         ShowGameText("ArenaPanel_SameParty_Message");
         return;
     }
-    // The server takes the selected party; the icons follow the deck record that it sends back.
+    // The server takes the selected party; the icons follow the deck record that it sends back. The request is
+    // numbered, so that a line cut before the server has read it sends it again and the team the player was told of
+    // is the one that is kept.
     ShowGameText("ArenaPanel_RegisteredArenaParty_Message");
-    Send<C2S_SetArenaDeck>();
+    SendQueued<C2S_SetArenaDeck>();
 }
 
 void ArenaPanel::OnGetSeasonResult() {
