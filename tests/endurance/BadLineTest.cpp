@@ -1,7 +1,8 @@
 // A line that drips one byte at a time, and one that is cut at each step of the login, of a battle's outcome and of
-// the flows that spend or earn (growth, the commander, shop, mail, missions, friends, guilds): before the server has
-// read the request, after it has acted on it, and halfway through its answer. The player gets back in through the
-// game's own dialogs, to the same account, and the server pays each reward and takes each price exactly once.
+// the flows that spend, earn or change the account (growth, the commander, shop, coupons, mail, missions, friends,
+// the arena team, guilds and their management): before the server has read the request, after it has acted on it,
+// and halfway through its answer. The player gets back in through the game's own dialogs, to the same account, and
+// the server pays each reward and takes each price exactly once, and keeps each change once.
 #include <gtest/gtest.h>
 
 #include "engine/scene/Services.h"
@@ -168,6 +169,12 @@ constexpr std::string_view kNewcomer = "login new";
 #define FF_ITEM_BOX "tap Button_Hero\ntap HeroListSlot_1006\ntap _button_ItemManage\nuntil shown ItemInvenUI\n"
 #define FF_GUILD_PAGE "tap Button_Guild\nuntil shown _guildMakeUI\nuntil hidden WaitUI\n"
 #define FF_GUILD_MEMBERS "tap Button_Guild\nuntil shown GuildMemberSlotUI\n"
+// A guild of the player's own, which three players have asked to join.
+#define FF_FOUND_LANTERNS                                                                               \
+    "login veteran\n" FF_GUILD_PAGE                                                                     \
+    "type Input_GuildName Lanterns\ntype Input_GuildProfile All welcome\n"                              \
+    "tap Button_Create\nuntil contains MessageBoxUI \"has been founded\"\ntap MessageBoxUI/_okButton\n" \
+    "until shown GuildMemberSlotUI"
 // Emberguard takes newcomers at once.
 #define FF_JOIN_EMBERGUARD                                                                                      \
     FF_GUILD_PAGE                                                                                               \
@@ -249,6 +256,20 @@ const Flow kFlows[] = {
      "tap Button_Shop\nuntil reachable ShopSlot[4]\ntap ShopSlot[4]\ntap MessageBoxUI/_okButton\n"
      "until shown GetHeroesUI\nuntil reachable _button_AllOpen\ntap _button_AllOpen\nuntil reachable _button_Close\n"
      "tap _button_Close"},
+    // Only shows what the purchases have earned, and must leave the account as it was.
+    {"PurchaseBonus", kVeteran,
+     "tap Button_Shop\nuntil reachable Button_PurchaseBonus\ntap Button_PurchaseBonus\n"
+     "until shown PurchaseBonusUI/_uiObj\ntap PurchaseBonusUI/@OnCloseButtonClick"},
+    {"Coupon", kVeteran,
+     "tap Button_Option\nuntil received S2C_PushStatus\ntap Button_Coupon\ntype InputMessageBoxUI/_input FIVEFOLD\n"
+     "tap InputMessageBoxUI/_okButton\nuntil contains MessageBoxUI/_message \"gift is in the mailbox\"\n"
+     "tap MessageBoxUI/_okButton"},
+    // The second party becomes the arena team.
+    {"ArenaTeam", kVeteran,
+     "tap Button_Battle\nuntil shown _battleLobbyPanel\ntap Button_Arena\nuntil received S2C_ArenaRankList\n"
+     "tap Button_HeroManage\nuntil reachable _tabButton2\ntap _tabButton2\nuntil received S2C_SelectDeck\n"
+     "tap Button_Back\nuntil reachable Button_SetParty\ntap Button_SetParty\n"
+     "until contains MessageBoxUI/_message \"arena team is set\""},
     {"MileageBox", kVeteran,
      "tap Button_Shop\nuntil reachable Button_MileageBox\ntap Button_MileageBox\ntap MessageBoxUI/_okButton\n"
      "until contains MessageBoxUI/_message \"waiting in your mailbox\""},
@@ -281,6 +302,28 @@ const Flow kFlows[] = {
     {"GuildBooster", kVeteran,
      FF_JOIN_EMBERGUARD "tap Button_Booster\ntap MessageBoxUI/_okButton\n"
                         "until contains MessageBoxUI \"points count double\"\ntap MessageBoxUI/_okButton"},
+    // The master writes a notice, and newcomers must now be accepted.
+    {"GuildSettings", FF_FOUND_LANTERNS,
+     FF_GUILD_MEMBERS "tap Tab_Toggles5\nuntil shown _guildMasterUI\nuntil hidden WaitUI\n"
+                      "type Input_Notice Lanterns at dusk\ntap Toggle_JoinCheck2\ntap Button_ChangeInfo\n"
+                      "until contains MessageBoxUI \"have been saved\"\ntap MessageBoxUI/_okButton"},
+    // The booster and a climb of the tower have earned the 200 points of the next level.
+    {"GuildLevelUp",
+     FF_FOUND_LANTERNS "\ntap Button_Booster\ntap MessageBoxUI/_okButton\n"
+                       "until contains MessageBoxUI \"points count double\"\ntap MessageBoxUI/_okButton\nhome\n"
+                       "setting BattleSpeed 2\nbattle tower 1\nuntil received S2C_Tower_Clear\nuntil hidden WaitUI\n"
+                       "call BattleUI SendBattleStop\nuntil hidden LoadingUI\nuntil hidden WaitUI",
+     FF_GUILD_MEMBERS "until hidden WaitUI\ntap Button_LevelUp\ntap MessageBoxUI/_okButton\n"
+                      "until contains MessageBoxUI \"gone up a level\"\ntap MessageBoxUI/_okButton"},
+    // The master lets an applicant in and makes the newcomer a sub-master.
+    {"GuildRoles", FF_FOUND_LANTERNS,
+     FF_GUILD_MEMBERS
+     "tap Tab_Toggles5\nuntil shown GuildJoinWaitUserSlotUI\nuntil hidden WaitUI\n"
+     "tap GuildJoinWaitUserSlotUI/Button_Accept\nuntil contains MessageBoxUI \"has joined the guild\"\n"
+     "tap MessageBoxUI/_okButton\ntap Tab_Toggles2\nuntil shown GuildMemberSlotUI[1]\n"
+     "until hidden WaitUI\ntap GuildMemberSlotUI[1]/Obj_SetupButton\nuntil shown GuildMemberSetupUI\n"
+     "tap Button_Appointment\ntap MessageBoxUI/_okButton\n"
+     "until contains MessageBoxUI \"sub-master has been appointed\"\ntap MessageBoxUI/_okButton"},
     {"GuildBoss", kVeteran,
      FF_JOIN_EMBERGUARD "tap Tab_Toggles4\nuntil shown _guildBossUI\ntap Button_BattleStart\n"
                         "until received S2C_GuildBossBattleAddDamage"},
@@ -290,6 +333,7 @@ const Flow kFlows[] = {
 #undef FF_ITEM_BOX
 #undef FF_GUILD_PAGE
 #undef FF_GUILD_MEMBERS
+#undef FF_FOUND_LANTERNS
 #undef FF_JOIN_EMBERGUARD
 
 struct FlowReference {
