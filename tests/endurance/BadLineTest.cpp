@@ -1,7 +1,7 @@
 // A line that drips one byte at a time, and one that is cut at each step of the login, of a battle's outcome and of
-// the flows that spend, earn or change the account (growth, the commander, shop, coupons, mail, missions, friends,
-// the arena team, guilds and their management): before the server has read the request, after it has acted on it,
-// and halfway through its answer. The player gets back in through the game's own dialogs, to the same account, and
+// the flows that spend, earn or change the account (growth, the commander, shop, coupons, mail, missions, stay gifts,
+// friends, the arena team, guilds and their management): before the server has read the request, after it has acted on
+// it, and halfway through its answer. The player gets back in through the game's own dialogs, to the same account, and
 // the server pays each reward and takes each price exactly once, and keeps each change once.
 #include <gtest/gtest.h>
 
@@ -277,6 +277,10 @@ const Flow kFlows[] = {
     {"LevelGift", "login new\nserver exp 20000\nrelaunch\nlogin",
      "tap Button_LevelReward\nuntil shown GrowthSupportBoxUI\ntap GrowthSupportBoxSlot[0]/Obj_GetRewardButton\n"
      "until contains MessageBoxUI/_message \"level gift\"\ntap MessageBoxUI/_okButton"},
+    // Six minutes online, past the first stay gift.
+    {"StayGift", "login veteran\nclock +360",
+     "until shown Obj_ConnectionEventButton\ntap Button_ConnectionEvent\nuntil shown ConnectionRewardUI\n"
+     "tap @OnGetRewardButtonClick\nuntil contains MessageBoxUI/_message \"mailbox\"\ntap MessageBoxUI/_okButton"},
     {"MailReceiveOne", kNewcomer,
      "until reachable _mailBoxButton\ntap _mailBoxButton\nuntil reachable PresentSlot[1]/Button_Take\n"
      "tap PresentSlot[1]/Button_Take\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton"},
