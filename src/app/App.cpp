@@ -69,14 +69,17 @@ void App::Step(float realSeconds) {
     _world.Step(realSeconds);
 }
 
-void App::Draw() {
+bool App::Draw() {
     if (!_window) {
-        return;
+        return false;
     }
     Renderer& renderer = Service<Renderer>();
+    if (_window->TakeDamage()) {
+        renderer.Invalidate();
+    }
     renderer.SetSmoothEdges(SmoothEdgesAt(Service<Application>().qualityLevel));
     const glm::ivec2 size = _window->DrawableSize();
-    renderer.Draw(size.x, size.y);
+    return renderer.Draw(size.x, size.y);
 }
 
 bool App::HasQuit() const {
@@ -93,10 +96,12 @@ void App::Run() {
         const Clock::time_point start = Clock::now();
         _window->PollEvents(Service<Input>(), application);
         Step(Seconds(start - previous).count());
-        Draw();
-        _window->Present();
-        if (std::exchange(isFirstFrame, false)) {
-            Log::Debug("The first frame is drawn");
+        // A still picture is neither drawn nor presented again; the frame's logic has run all the same.
+        if (Draw()) {
+            _window->Present();
+            if (std::exchange(isFirstFrame, false)) {
+                Log::Debug("The first frame is drawn");
+            }
         }
         std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / application.targetFrameRate));
         previous = start;

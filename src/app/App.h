@@ -44,8 +44,9 @@ public:
 
     // One frame of that much real time, without drawing.
     void Step(float realSeconds);
-    // Draws the world as it stands into the window's back buffer.
-    void Draw();
+    // Draws the world as it stands into the window's back buffer, unless the window already shows that picture. True
+    // when it drew, and the frame is to be presented.
+    bool Draw();
     bool HasQuit() const;
 
     // Plays in the window, in real time, until the game quits.

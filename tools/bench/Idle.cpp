@@ -1,11 +1,14 @@
-// The main lobby left alone: the processor time it takes, over that of the bare frame at the same frame rate.
+// The main lobby left alone: the processor time it takes, over that of the bare frame at the same frame rate. Still
+// pages and pop-ups are measured too, drawn as the renderer draws them and drawn afresh every frame, for the table.
 #include <time.h>
 
 #include <thread>
 
 #include "engine/platform/Application.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Services.h"
 #include "tools/bench/Measures.h"
+#include "tools/bench/Pages.h"
 #include "tools/bench/Samples.h"
 #include "tools/bench/bare/BareFrame.h"
 #include "tools/drive/Player.h"
@@ -17,6 +20,22 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultFrameRate = 30;
+
+// Screens that stand still once they have opened, with the script that opens them from the main lobby.
+struct StillScreen {
+    const char* name;
+    const char* way;
+};
+constexpr StillScreen kStillScreens[] = {
+    {"the guide, a full-screen page", "tap Button_Guide"},
+    {"the story book", "tap Button_ScenarioBook"},
+    {"the commander", "tap Button_Commander"},
+    {"the mailbox", "tap _mailBoxButton"},
+    {"a mail's reward over the mailbox", "tap _mailBoxButton\n wait 1\n tap @OnTakeButtonClick"},
+    {"the settings over the lobby", "tap Button_Option"},
+};
+// Long enough for opening tweens, and the stand-in server's answers.
+constexpr float kStillSettleSeconds = 2.0f;
 
 // Of every thread of this process, the software rasteriser's included.
 double ProcessorSeconds() {
@@ -42,6 +61,46 @@ double CoresBusy(int frameRate, double seconds, Frame&& frame) {
     return (ProcessorSeconds() - processorBefore) / realSeconds;
 }
 
+// What a screen costs, drawn as the renderer draws it, which skips a picture that has not changed, and drawn afresh
+// every frame.
+struct ScreenCost {
+    Samples asDrawn;
+    Samples everyFrame;
+    int frames = 0;
+    int drawn = 0;
+
+    void AddRound(drive::Player& player, int frameRate, double seconds) {
+        asDrawn.Add(CoresBusy(frameRate, seconds, [&] {
+            player.Step();
+            player.Draw();
+            ++frames;
+            drawn += Service<Renderer>().Counters().cameras > 0 ? 1 : 0;
+        }));
+        everyFrame.Add(CoresBusy(frameRate, seconds / 2.0, [&] {
+            player.Step();
+            Service<Renderer>().Invalidate();
+            player.Draw();
+        }));
+    }
+
+    void Print(std::string_view name) const {
+        fmt::print(stderr, "  {:<32} {:.2f} cores busy, {:.2f} when every frame is drawn; {} of {} frames drawn\n",
+                   name, asDrawn.Median(), everyFrame.Median(), drawn, frames);
+    }
+};
+
+void MeasureStillScreens(drive::Player& player, const Effort& effort, int frameRate) {
+    for (const StillScreen& screen : kStillScreens) {
+        RunScript(player, fmt::format("{}\n wait {}", screen.way, kStillSettleSeconds));
+        ScreenCost cost;
+        for (int round = 0; round < effort.idleRounds; ++round) {
+            cost.AddRound(player, frameRate, effort.idleSeconds / 2.0);
+        }
+        cost.Print(screen.name);
+        GoHome(player);
+    }
+}
+
 }  // namespace
 
 void MeasureIdle(const Effort& effort, Report& report) {
@@ -54,18 +113,17 @@ void MeasureIdle(const Effort& effort, Report& report) {
     player.Draw();
     const BareFrame bareFrame;
 
-    Samples lobby;
+    ScreenCost lobby;
     Samples bare;
     for (int round = 0; round < effort.idleRounds; ++round) {
-        lobby.Add(CoresBusy(frameRate, effort.idleSeconds, [&] {
-            player.Step();
-            player.Draw();
-        }));
+        lobby.AddRound(player, frameRate, effort.idleSeconds);
         bare.Add(CoresBusy(frameRate, effort.idleSeconds, [&] { bareFrame.Draw(); }));
     }
-    report.Add(
-        Figure::kIdle, lobby.Median() / bare.Median(),
-        fmt::format("{:.2f} cores busy over {:.2f} at {} frames a second", lobby.Median(), bare.Median(), frameRate));
+    lobby.Print("the main lobby");
+    MeasureStillScreens(player, effort, frameRate);
+    report.Add(Figure::kIdle, lobby.asDrawn.Median() / bare.Median(),
+               fmt::format("{:.2f} cores busy over {:.2f} at {} frames a second", lobby.asDrawn.Median(), bare.Median(),
+                           frameRate));
 }
 
 }  // namespace ff::bench

@@ -181,21 +181,24 @@ std::optional<std::string_view> FindDismissal(bool declines) {
 // Back to the main lobby as a player would get there: the back key, the dialogs' first button and, after the game has
 // been closed or signed out of, the way in. Whatever cannot be left that way is a fault of the game.
 void GoHome(Player& player, Words& words) {
-    constexpr int kAttempts = 60;
-    // A page is deaf to the back key for a moment after it changes.
-    constexpr float kPauseSeconds = 0.6f;
     words.ExpectEnd();
     player.Start();
     std::string lastTrouble;
     // The back key and the dialogs take turns, so that each gets its chance.
     int turns = 0;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    for (int step = 0;; ++step) {
         if (Service<Application>().hasQuit) {
             player.Relaunch();
         }
-        player.Wait(kPauseSeconds);
+        // A page is deaf to the back key for a moment after it changes.
+        player.Wait(Player::kHomePauseSeconds);
         if (IsOnMainLobby()) {
             return;
+        }
+        // Only now is it known where the last step led. Giving up in the frame of that step would also describe a
+        // screen caught in the middle of what the step began, such as a loading screen that is about to end.
+        if (step == Player::kHomeSteps) {
+            break;
         }
         if (IsShown("WaitUI") || IsShown("ConnectUI")) {
             continue;

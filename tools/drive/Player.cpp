@@ -182,8 +182,9 @@ void Player::Shot(std::string_view name) {
 
 void Player::Draw() {
     EnsureWindow();
-    Service<Renderer>().Draw(_options.size.x, _options.size.y);
-    _window->Present();
+    if (Service<Renderer>().Draw(_options.size.x, _options.size.y)) {
+        _window->Present();
+    }
 }
 
 void Player::AdvanceClock(int64_t seconds) {

@@ -49,6 +49,10 @@ struct PlayerOptions {
 class Player {
 public:
     static constexpr float kPatienceSeconds = 30.0f;
+    // The way home (the script's `home`) takes at most this many steps, each after a pause in which the game may
+    // answer the step before, and gives up only once it has seen what its last step led to.
+    static constexpr int kHomeSteps = 60;
+    static constexpr float kHomePauseSeconds = 0.6f;
 
     // The first scene loads with the first frame, so settings and the server can be prepared before it.
     explicit Player(PlayerOptions options = {});

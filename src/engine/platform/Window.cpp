@@ -78,7 +78,13 @@ struct Window::Native {
     SDL_GLContext context = nullptr;
     Vec2 pointer;
     bool minimized = false;
+    bool damaged = false;
 };
+
+// What may leave the window without the last picture drawn into it.
+constexpr SDL_WindowEventID kDamage[] = {SDL_WINDOWEVENT_SHOWN,     SDL_WINDOWEVENT_EXPOSED,
+                                         SDL_WINDOWEVENT_RESIZED,   SDL_WINDOWEVENT_SIZE_CHANGED,
+                                         SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED};
 
 // SDL reports the first finger as the left mouse button, so touch needs nothing of its own.
 void Window::Native::Translate(const SDL_Event& event, Input& input, Application& application) {
@@ -110,6 +116,7 @@ void Window::Native::Translate(const SDL_Event& event, Input& input, Application
             input.Push(CompositionEvent{event.edit.text});
             break;
         case SDL_WINDOWEVENT:
+            damaged = damaged || std::ranges::find(kDamage, event.window.event) != std::end(kDamage);
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 minimized = true;
                 input.Push(PointerEvent{kCancel, pointer});
@@ -173,6 +180,10 @@ void Window::PollEvents(Input& input, Application& application) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         _native->Translate(event, input, application);
     }
+}
+
+bool Window::TakeDamage() {
+    return std::exchange(_native->damaged, false);
 }
 
 void Window::Present() {

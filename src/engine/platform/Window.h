@@ -28,6 +28,9 @@ public:
 
     // Passes on what happened since the last call, and follows the game's wishes for text input and screen sleep.
     void PollEvents(Input& input, Application& application);
+    // Whether, since the last call, the window may have lost what it showed: it was exposed, shown, restored or
+    // resized. The next frame must then be drawn even if nothing in it has changed.
+    bool TakeDamage();
     void Present();
 
 private:

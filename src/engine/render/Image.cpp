@@ -88,4 +88,13 @@ void Image::Set(int x, int y, Color color) {
     std::ranges::copy(ToBytes(ToVec4(color)), &pixels[size_t{4} * (y * width + x)]);
 }
 
+bool HasFullAlpha(std::span<const uint8_t> pixels) {
+    for (size_t i = 3; i < pixels.size(); i += 4) {
+        if (pixels[i] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace ff

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,8 @@ struct Image {
     Color At(int x, int y) const;
     void Set(int x, int y, Color color);
 };
+
+// Whether every pixel of four bytes, alpha last, is fully opaque.
+bool HasFullAlpha(std::span<const uint8_t> pixels);
 
 }  // namespace ff

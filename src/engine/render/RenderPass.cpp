@@ -44,17 +44,24 @@ void Clear(Color color, GLbitfield buffers) {
 
 }  // namespace
 
-RenderPass::RenderPass(Gpu& gpu) : _gpu(gpu), _quads(gpu), _meshes(gpu, _quads) {}
+RenderPass::RenderPass(Gpu& gpu) : _gpu(gpu), _quads(gpu, _list), _meshes(gpu, _quads, _list) {}
 
 void RenderPass::BeginPicture(PixelRect picture, Color ground) {
+    _list.Clear();
+    _quads.BeginPicture();
+    _meshes.BeginPicture();
     _picture = picture;
     _depthWritten = false;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_DITHER);
-    glDisable(GL_SCISSOR_TEST);
-    Clear(ground, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _list.Prepare(
+        [ground] {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthFunc(GL_LEQUAL);
+            glDisable(GL_DITHER);
+            glDisable(GL_SCISSOR_TEST);
+            Clear(ground, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        },
+        picture, ground);
     _meshes.WarmUpMet();
 }
 
@@ -67,14 +74,19 @@ void RenderPass::DrawCamera(const Camera& camera) {
     _view = camera.GetView();
     // An image need not have the screen's shape.
     _view.aspect *= (kScreenSize.y * _picture.width) / (kScreenSize.x * _picture.height);
-    glViewport(_viewport.x, _viewport.y, _viewport.width, _viewport.height);
-    glEnable(GL_SCISSOR_TEST);
+    _viewportIsWhole = _viewport == _picture;
+    _list.Prepare(
+        [viewport = _viewport] {
+            glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+            glEnable(GL_SCISSOR_TEST);
+        },
+        _viewport);
     SetClip(std::nullopt);
 
     const bool hasSky = camera.clear == Camera::Clear::kSky && !camera.GetPainter();
     const Environment* sky = hasSky ? Environment::Current() : nullptr;
     if (camera.clear == Camera::Clear::kColor || (hasSky && !sky)) {
-        Clear(camera.background, GL_COLOR_BUFFER_BIT);
+        ClearColor(camera.background);
     }
     if (camera.GetPainter()) {
         _quads.Begin(_view.WorldToClip(), false);
@@ -84,12 +96,14 @@ void RenderPass::DrawCamera(const Camera& camera) {
         DrawWorld(camera, sky);
     }
     _quads.Flush();
-    glDisable(GL_SCISSOR_TEST);
+    _quads.SetCovering(false);
+    _list.Prepare([] { glDisable(GL_SCISSOR_TEST); });
 }
 
 void RenderPass::SetClip(const std::optional<Box2>& box) {
     const PixelRect whole = Intersection(_viewport, _picture);
     Scissor(box ? Intersection(whole, ToPixels({box->min / kScreenSize, box->max / kScreenSize})) : whole);
+    _quads.SetCovering(!box && _viewportIsWhole);
 }
 
 void RenderPass::DrawModels(const Object& root, float opacity) {
@@ -136,16 +150,27 @@ PixelRect RenderPass::ToPixels(const Box2& fractions) const {
 
 void RenderPass::Scissor(PixelRect rect) {
     _quads.Flush();
-    glScissor(rect.x, rect.y, rect.width, rect.height);
+    _list.Prepare([rect] { glScissor(rect.x, rect.y, rect.width, rect.height); }, rect);
+}
+
+// Within the current clip. A clearing of the whole picture hides all that came before it.
+void RenderPass::ClearColor(Color color) {
+    _quads.Flush();
+    if (_viewportIsWhole) {
+        _list.Cover();
+    }
+    _list.Prepare([color] { Clear(color, GL_COLOR_BUFFER_BIT); }, color);
 }
 
 void RenderPass::FreshenDepth() {
     if (std::exchange(_depthWritten, false)) {
         // Clearing all of it is faster than clearing a part.
         _quads.Flush();
-        glDisable(GL_SCISSOR_TEST);
-        Clear({}, GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
+        _list.Prepare([] {
+            glDisable(GL_SCISSOR_TEST);
+            Clear({}, GL_DEPTH_BUFFER_BIT);
+            glEnable(GL_SCISSOR_TEST);
+        });
     }
 }
 
@@ -221,21 +246,22 @@ void RenderPass::DrawSky(const Environment& sky) {
 // rather than at a battle's first hit.
 void RenderPass::WarmUp() {
     _quads.Flush();
-    const DrawCounters counters = _gpu.counters;
+    _list.Insist();
+    _list.Prepare([this] { _beforeWarming = _gpu.counters; });
     const Texture& shapes = Service<ShapeAtlas>().Complete();
-    const Texture picture(1, 1);
+    const Texture* picture = &_warmingPicture;
     const Mat4 worldToClip = _view.WorldToClip();
     _meshes.WarmUp();
     for (const bool depthTested : {false, true}) {
         _quads.Begin(worldToClip, depthTested);
-        for (const QuadStyle& style : {QuadStyle{}, {&shapes}, {&picture}, {.texture = &picture, .greyscale = true}}) {
-            if (!depthTested || style.texture != &picture) {
+        for (const QuadStyle& style : {QuadStyle{}, {&shapes}, {picture}, {.texture = picture, .greyscale = true}}) {
+            if (!depthTested || style.texture != picture) {
                 _quads.Add({}, style);
             }
         }
     }
     _quads.Flush();
-    _gpu.counters = counters;
+    _list.Prepare([this] { _gpu.counters = _beforeWarming; });
 }
 
 }  // namespace ff

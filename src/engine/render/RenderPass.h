@@ -1,12 +1,16 @@
-// One camera's drawing. A camera's painter is given it, and what it hands over appears in that order.
+// One camera's drawing. A camera's painter is given it, and what it hands over appears in that order. Nothing reaches
+// GL until the renderer runs the pass's list.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "engine/render/DrawCounters.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Picture.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/render/model/MeshPainter.h"
 
@@ -39,9 +43,10 @@ public:
 
     // --- For the renderer
 
-    // Clears the current framebuffer, in which the picture will lie there.
+    // Starts a new list, which clears the current framebuffer, in which the picture will lie there.
     void BeginPicture(PixelRect picture, Color ground);
     void DrawCamera(const Camera& camera);
+    DrawList& List() { return _list; }
 
 private:
     struct Item {
@@ -53,6 +58,7 @@ private:
 
     PixelRect ToPixels(const Box2& fractions) const;
     void Scissor(PixelRect rect);
+    void ClearColor(Color color);
     void FreshenDepth();
     void DrawWorld(const Camera& camera, const Environment* sky);
     void DrawLooseModels(const Camera& camera);
@@ -62,6 +68,7 @@ private:
     void WarmUp();
 
     Gpu& _gpu;
+    DrawList _list;
     QuadBatch _quads;
     MeshPainter _meshes;
     std::vector<Item> _queue;
@@ -71,7 +78,11 @@ private:
     View _view;
     float _opacity = 1.0f;
     bool _depthWritten = false;
+    bool _viewportIsWhole = false;
     int _solidFrames = 0;
+    // What warming up draws with, and the counters from before, which it leaves as they were.
+    Texture _warmingPicture{1, 1};
+    DrawCounters _beforeWarming;
 };
 
 }  // namespace ff

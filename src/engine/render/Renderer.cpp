@@ -29,27 +29,42 @@ struct Renderer::Device {
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(int windowWidth, int windowHeight) {
+bool Renderer::Draw(int windowWidth, int windowHeight) {
     Device& device = Prepare();
     const PixelRect picture = Letterbox(windowWidth, windowHeight);
-    if (!*_smoothEdges) {
+    const bool smooth = *_smoothEdges;
+    DrawList& list = device.pass.List();
+    ListCameras(smooth ? PixelRect{0, 0, picture.width, picture.height} : picture);
+    list.Prepare([] {}, windowWidth, windowHeight, smooth);
+    const uint64_t hash = list.Hash();
+    if (hash == _shown && !list.Insists()) {
+        list.Clear();
+        _counters = {};
+        _hiddenSteps = 0;
+        return false;
+    }
+
+    if (!smooth) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        DrawCameras(picture);
-        return;
+        RunList();
+    } else {
+        if (!device.smoothed || !device.smoothed->HasSize(picture.width, picture.height)) {
+            device.smoothed.emplace(device.gpu, picture.width, picture.height, true);
+        }
+        device.smoothed->Bind();
+        RunList();
+        device.smoothed->CopyToWindow(picture);
     }
-    if (!device.smoothed || !device.smoothed->HasSize(picture.width, picture.height)) {
-        device.smoothed.emplace(device.gpu, picture.width, picture.height, true);
-    }
-    device.smoothed->Bind();
-    DrawCameras({0, 0, picture.width, picture.height});
-    device.smoothed->CopyToWindow(picture);
+    _shown = hash;
+    return true;
 }
 
 Image Renderer::Screenshot(int width, int height) {
     Device& device = Prepare();
     const RenderTarget target(device.gpu, width, height, *_smoothEdges);
     target.Bind();
-    DrawCameras({0, 0, width, height});
+    ListCameras({0, 0, width, height});
+    RunList();
     return target.Read();
 }
 
@@ -59,7 +74,7 @@ Image Renderer::DrawToImage(const Camera& camera, int width, int height) {
     target.Bind();
     device.pass.BeginPicture({0, 0, width, height}, Color::FromHex(0x000000, 0.0f));
     device.pass.DrawCamera(camera);
-    _counters = device.gpu.counters;
+    RunList();
     return target.Read();
 }
 
@@ -75,13 +90,19 @@ Renderer::Device& Renderer::Prepare() {
     return *_device;
 }
 
-void Renderer::DrawCameras(PixelRect picture) {
+void Renderer::ListCameras(PixelRect picture) {
     _device->pass.BeginPicture(picture, Color::FromHex(0x000000));
     // By index: a painter may ask about the cameras, which puts them in order again.
     for (size_t i = 0; i < Camera::All().size(); ++i) {
         _device->pass.DrawCamera(*Camera::All()[i]);
     }
+}
+
+void Renderer::RunList() {
+    DrawList& list = _device->pass.List();
+    list.Run();
     _counters = _device->gpu.counters;
+    _hiddenSteps = list.CoveredSteps();
 }
 
 }  // namespace ff

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Gpu.h"
 
 namespace ff {
@@ -47,7 +48,8 @@ void ClearStorage(Gpu& gpu, GLuint texture) {
 
 }  // namespace
 
-Texture::Texture(int width, int height, Format format) : _width(width), _height(height), _format(format) {}
+Texture::Texture(int width, int height, Format format)
+    : _width(width), _height(height), _format(format), _stamp(NewDrawStamp()) {}
 
 Texture::Texture(Image image) : Texture(image.width, image.height) {
     _waiting.push_back({0, 0, _width, _height, std::move(image.pixels)});
@@ -79,10 +81,16 @@ bool Texture::Fits(int x, int y, int width, int height, size_t pixelBytes) const
     return true;
 }
 
+void Texture::SetRepeating(bool repeating) {
+    _repeating = repeating;
+    _stamp = NewDrawStamp();
+}
+
 void Texture::Wait(Patch patch) {
     if (patch.width == _width && patch.height == _height) {
         _waiting.clear();
     }
+    _stamp = NewDrawStamp();
     _waiting.push_back(std::move(patch));
 }
 

@@ -38,13 +38,15 @@ public:
     void Update(int x, int y, Image&& image);
 
     // Whether coordinates beyond 0..1 tile. Set it before the first drawing.
-    void SetRepeating(bool repeating) { _repeating = repeating; }
+    void SetRepeating(bool repeating);
     // Promises that nothing draws the pixels that no update has written, so that new storage need not be cleared,
     // as for a page that holds pictures side by side. Set it before the first drawing.
     void SetUnwrittenUnread() { _clearsStorage = false; }
 
     // For the renderer: uploads what is waiting and makes this the current texture.
     void Bind(Gpu& gpu) const;
+    // Changes whenever the pixels do, and differs from that of every other texture.
+    uint64_t Stamp() const { return _stamp; }
 
 private:
     struct Patch {
@@ -62,6 +64,7 @@ private:
     Format _format;
     bool _repeating = false;
     bool _clearsStorage = true;
+    uint64_t _stamp;
     mutable std::vector<Patch> _waiting;
     mutable GpuName _name;
 };

@@ -1,9 +1,14 @@
+#include <GLES3/gl3.h>
+
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/paint/Atlases.h"
 #include "tests/engine/render/Banner.h"
 #include "tests/engine/ui/UiTest.h"
@@ -45,6 +50,30 @@ protected:
             digits += color[channel] < 0.2f ? '0' : color[channel] < 0.8f ? '8' : 'f';
         }
         return digits;
+    }
+
+    // One frame of logic, and then the window's drawing. True when it drew.
+    bool Frame(glm::ivec2 size = {64, 64}) {
+        Step();
+        return Service<Renderer>().Draw(size.x, size.y);
+    }
+
+    // The middle of the window's back buffer, rounded as ColorAt does.
+    static std::string ColorInWindow() {
+        std::array<uint8_t, 4> pixel{};
+        glReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        std::string digits;
+        for (int channel = 0; channel < 3; ++channel) {
+            digits += pixel[channel] < 51 ? '0' : pixel[channel] < 204 ? '8' : 'f';
+        }
+        return digits;
+    }
+
+    // The first frames also pack the pictures afresh and ready the shaders that the models met.
+    void Settle() {
+        for (int frame = 0; frame < 3; ++frame) {
+            Frame();
+        }
     }
 };
 
@@ -147,6 +176,91 @@ TEST_F(Painting, ADamagedPictureIsAnErrorThatNamesIt) {
         TakeFaults();
         EXPECT_EQ(ColorAt({0, 0}), ColorAt({200, 200}));
     }
+}
+
+TEST_F(Painting, AStillPictureIsDrawnOnceAndAgainOnlyWhenSomethingInItChanges) {
+    Build(R"(<Sprite name="Square" sprite="white" size="400" color="#ff0000"/>
+             <Label name="Text" text="A" fontSize="60" position="0 260"/>
+             <Model name="Banner" source="banner.glb" scale="100" position="450 0 0" rotation="0 180 0"/>)");
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(ColorInWindow(), "f00");
+    Settle();
+    EXPECT_FALSE(Frame());
+    EXPECT_FALSE(Frame());
+    EXPECT_EQ(Service<Renderer>().Counters().calls, 0);
+
+    Object& square = Find("Square");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a moved sprite",
+         [&] {
+             square.SetLocalPosition({10, 0, 0});
+         }},
+        {"a turned model",
+         [&] {
+             Find("Banner").SetLocalEuler({0, 150, 0});
+         }},
+        {"a changed text", [&] { Get<Label>("Text").SetText("B"); }},
+        {"a new colour", [&] { Get<Sprite>("Square").SetColor(Color::FromHex(0x0000FF)); }},
+        {"a new object",
+         [&] {
+             square.Copy(square.Parent())->SetLocalPosition({-300, 0, 0});
+         }},
+        {"a hidden one", [&] { square.SetActive(false); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(Frame()) << change;
+        if (std::string_view(change) == "a new colour") {
+            EXPECT_EQ(ColorInWindow(), "00f");
+        }
+        EXPECT_FALSE(Frame()) << change;
+    }
+
+    EXPECT_TRUE(Frame({64, 48})) << "a resized window";
+    EXPECT_FALSE(Frame({64, 48}));
+    Service<Renderer>().Invalidate();
+    EXPECT_TRUE(Frame({64, 48})) << "an exposed window";
+    // A shot draws whatever the window last did.
+    EXPECT_EQ(ColorAt({0, 0}), "000");
+    EXPECT_EQ(ColorAt({-300, 0}), "00f");
+}
+
+TEST_F(Painting, ABlinkingCaretIsDrawnEachTimeItTurns) {
+    Build(R"(<TextInput name="Field" size="600 100"><Label fontSize="60"/></TextInput>)");
+    Tap("Field");
+    ASSERT_TRUE(Get<TextInput>("Field").HasFocus());
+    Settle();
+    // It shows for 0.6 of every second, so in two seconds it turns four times.
+    int drawn = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        drawn += Frame() ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 4);
+}
+
+TEST_F(Painting, WhatAnOpaquePageHidesIsNotDrawn) {
+    Object& eye = Object::Create("Eye");
+    eye.SetLocalPosition({0, 0, 10});
+    eye.SetLocalEuler({0, 180, 0});
+    eye.Add<Camera>({{"orthographic", "4.5"}, {"depth", "-1"}}).layers = MaskOf(kDefaultLayer);
+    Object& banner = *Instantiate(BannerFile());
+    Build(R"(<Sprite name="Page" sprite="white" size="1280 720"/>)");
+    Renderer& renderer = Service<Renderer>();
+
+    Settle();
+    renderer.Invalidate();
+    EXPECT_TRUE(Frame());
+    EXPECT_GT(renderer.HiddenSteps(), 0);
+    EXPECT_EQ(ColorInWindow(), "fff");
+    banner.SetLocalPosition({1, 0, 0});
+    EXPECT_FALSE(Frame()) << "a hidden model moved";
+
+    Get<Sprite>("Page").SetColor(Color().WithAlpha(0.5f));
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(renderer.HiddenSteps(), 0);
+    banner.SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(Frame()) << "a model that shows through moved";
+    EXPECT_EQ(ColorInWindow(), "f88");
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Gpu.h"
 
 namespace ff {
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
-    : _vertices(std::move(vertices)), _indices(std::move(indices)) {
+    : _vertices(std::move(vertices)), _indices(std::move(indices)), _stamp(NewDrawStamp()) {
     Vec3 low = _vertices.empty() ? Vec3(0.0f) : _vertices.front().position;
     Vec3 high = low;
     for (const MeshVertex& vertex : _vertices) {

@@ -47,6 +47,8 @@ public:
     float Radius() const { return _radius; }
     // Whether any vertex follows more than one joint.
     bool BlendsJoints() const { return _blendsJoints; }
+    // Differs from that of every other mesh; see DrawList.h.
+    uint64_t Stamp() const { return _stamp; }
 
     // With the current program and state.
     void Draw(Gpu& gpu) const;
@@ -59,6 +61,7 @@ private:
     Vec3 _centre{0.0f};
     float _radius = 0.0f;
     bool _blendsJoints = false;
+    uint64_t _stamp;
     mutable GpuName _layout;
     mutable GpuName _vertexBuffer;
     mutable GpuName _indexBuffer;

@@ -3,12 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/Colors.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
-#include "engine/render/model/Mesh.h"
 
 namespace ff {
 namespace {
@@ -43,6 +43,8 @@ void SetPlacement(const Program& program, std::span<const Mat4> matrices) {
 
 }  // namespace
 
+MeshPainter::MeshPainter(Gpu& gpu, QuadBatch& quads, DrawList& list) : _gpu(gpu), _quads(quads), _list(list) {}
+
 void MeshPainter::Begin(const View& view, const Lighting& lighting) {
     const float fogDepth = lighting.fogRange.y - lighting.fogRange.x;
     _worldToClip = view.WorldToClip();
@@ -59,28 +61,48 @@ void MeshPainter::Begin(const View& view, const Lighting& lighting) {
 
 void MeshPainter::Draw(const MeshDrawing& drawing) {
     _quads.Flush();
-    const Material& material = drawing.material;
-    if (material.texture) {
-        material.texture->Bind(_gpu);
-    }
     // Only the state drawn in is compiled now, and the others as the next picture begins, so that a new effect does
     // not hold up the frame that first shows it, least of all the game's first.
     const unsigned features = FeaturesOf(drawing);
     _met[features] = _met[features] || !_warm[features];
 
-    const Program& program = _gpu.Use(features);
-    glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, &_worldToClip[0][0]);
-    glUniform4fv(program.lighting, std::ssize(_lighting), &_lighting[0].x);
-    glUniform4fv(program.look, 4, &LookOf(drawing)[0].x);
-    SetPlacement(program, drawing.placement);
-
     // A solid mesh that fades still hides its own far side.
+    const Material& material = drawing.material;
     const bool solid = material.blend == Material::Blend::kSolid;
-    _gpu.SetState(solid ? DepthUse::kTestAndWrite : DepthUse::kTest, !solid || drawing.tint.a < 1.0f,
-                  !material.doubleSided);
-    glFrontFace(glm::determinant(glm::mat3(drawing.placement.front())) < 0.0f ? GL_CW : GL_CCW);
-    drawing.mesh.Draw(_gpu);
+    const Sent& sent = _sent.emplace_back(Sent{
+        .mesh = &drawing.mesh,
+        .texture = material.texture.get(),
+        .features = features,
+        .look = LookOf(drawing),
+        .worldToClip = _worldToClip,
+        .lighting = _lighting,
+        .firstPlacement = _placements.size(),
+        .placements = drawing.placement.size(),
+        .solid = solid,
+        .blended = !solid || drawing.tint.a < 1.0f,
+        .culled = !material.doubleSided,
+        .mirrored = glm::determinant(glm::mat3(drawing.placement.front())) < 0.0f,
+    });
+    _placements.insert(_placements.end(), drawing.placement.begin(), drawing.placement.end());
+    _list.Draw([this, index = _sent.size() - 1] { Send(_sent[index]); }, drawing.mesh.Stamp(),
+               sent.texture ? sent.texture->Stamp() : 0, features, sent.look, sent.worldToClip, sent.lighting,
+               sent.solid, sent.blended, sent.culled, sent.mirrored);
+    _list.MixDrawn(drawing.placement);
     _wroteDepth = _wroteDepth || solid;
+}
+
+void MeshPainter::Send(const Sent& sent) {
+    if (sent.texture) {
+        sent.texture->Bind(_gpu);
+    }
+    const Program& program = _gpu.Use(sent.features);
+    glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, &sent.worldToClip[0][0]);
+    glUniform4fv(program.lighting, std::ssize(sent.lighting), &sent.lighting[0].x);
+    glUniform4fv(program.look, std::ssize(sent.look), &sent.look[0].x);
+    SetPlacement(program, std::span(_placements).subspan(sent.firstPlacement, sent.placements));
+    _gpu.SetState(sent.solid ? DepthUse::kTestAndWrite : DepthUse::kTest, sent.blended, sent.culled);
+    glFrontFace(sent.mirrored ? GL_CW : GL_CCW);
+    sent.mesh->Draw(_gpu);
 }
 
 void MeshPainter::WarmUp() {
@@ -100,21 +122,28 @@ void MeshPainter::WarmUpMet() {
     _met.reset();
 }
 
+void MeshPainter::BeginPicture() {
+    _sent.clear();
+    _placements.clear();
+}
+
 // Draws nothing, in each state that the program may later meet.
 void MeshPainter::WarmUp(unsigned features) {
     if (_warm[features]) {
         return;
     }
     _warm[features] = true;
-    const DrawCounters counters = _gpu.counters;
-    const Mesh point({MeshVertex{}}, {0, 0, 0});
-    _gpu.Use(features);
-    for (const auto& [depth, blended] :
-         {std::pair(DepthUse::kTestAndWrite, false), {DepthUse::kTestAndWrite, true}, {DepthUse::kTest, true}}) {
-        _gpu.SetState(depth, blended, true);
-        point.Draw(_gpu);
-    }
-    _gpu.counters = counters;
+    _list.Insist();
+    _list.Prepare([this, features] {
+        const DrawCounters counters = _gpu.counters;
+        _gpu.Use(features);
+        for (const auto& [depth, blended] :
+             {std::pair(DepthUse::kTestAndWrite, false), {DepthUse::kTestAndWrite, true}, {DepthUse::kTest, true}}) {
+            _gpu.SetState(depth, blended, true);
+            _point.Draw(_gpu);
+        }
+        _gpu.counters = counters;
+    });
 }
 
 }  // namespace ff

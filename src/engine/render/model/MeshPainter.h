@@ -4,17 +4,18 @@
 #include <array>
 #include <bitset>
 #include <span>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/model/Mesh.h"
 
 namespace ff {
 
+class DrawList;
 class Gpu;
-class Mesh;
 class QuadBatch;
 struct Lighting;
-struct Material;
 struct View;
 
 struct MeshDrawing {
@@ -30,9 +31,11 @@ struct MeshDrawing {
 
 class MeshPainter {
 public:
-    MeshPainter(Gpu& gpu, QuadBatch& quads) : _gpu(gpu), _quads(quads) {}
+    // The GL calls go into the list.
+    MeshPainter(Gpu& gpu, QuadBatch& quads, DrawList& list);
 
     void Begin(const View& view, const Lighting& lighting);
+    // The mesh and the material's texture must outlive the picture's drawing.
     void Draw(const MeshDrawing& drawing);
     // Since Begin.
     bool WroteDepth() const { return _wroteDepth; }
@@ -41,18 +44,43 @@ public:
     void WarmUp();
     // Readies, for every state, the effects drawn with since the last call. Call it as a picture begins.
     void WarmUpMet();
+    // Forgets the meshes of the last picture, whose list has run or been dropped.
+    void BeginPicture();
 
 private:
+    // What one drawing sends to GL.
+    struct Sent {
+        const Mesh* mesh;
+        const Texture* texture;
+        unsigned features;
+        std::array<Vec4, 4> look;
+        Mat4 worldToClip;
+        std::array<Vec4, 6> lighting;
+        size_t firstPlacement;
+        size_t placements;
+        bool solid;
+        bool blended;
+        bool culled;
+        bool mirrored;
+    };
+
+    void Send(const Sent& sent);
     void WarmUp(unsigned features);
 
     Gpu& _gpu;
     QuadBatch& _quads;
+    DrawList& _list;
     Mat4 _worldToClip{1.0f};
     std::array<Vec4, 6> _lighting;
     bool _wroteDepth = false;
     std::bitset<kShaderVariants> _warm;
     // Drawn with, but not yet readied for the other states.
     std::bitset<kShaderVariants> _met;
+    // Of the picture.
+    std::vector<Sent> _sent;
+    std::vector<Mat4> _placements;
+    // What warming up draws.
+    Mesh _point{{MeshVertex{}}, {0, 0, 0}};
 };
 
 }  // namespace ff

@@ -40,14 +40,15 @@ Region Place(Texture& texture, int x, int y, Image bordered) {
     const Vec2 size(texture.Width(), texture.Height());
     const Vec2 bottomLeft(x + 1, y + bordered.height - 1);
     const Vec2 topRight(x + bordered.width - 1, y + 1);
+    const bool opaque = HasFullAlpha(bordered.pixels);
     texture.Update(x, y, std::move(bordered));
-    return {&texture, {bottomLeft / size, topRight / size}};
+    return {&texture, {bottomLeft / size, topRight / size}, opaque};
 }
 
 }  // namespace
 
 Region Region::Part(const Box2& fractions) const {
-    return {texture, {uv.min + uv.Size() * fractions.min, uv.min + uv.Size() * fractions.max}};
+    return {texture, {uv.min + uv.Size() * fractions.min, uv.min + uv.Size() * fractions.max}, opaque};
 }
 
 Pages::Pages() = default;
@@ -59,9 +60,14 @@ void Pages::Prepare(float density) {
     const bool isFirstFrame = !_firstFrame || *_firstFrame == frame;
     _firstFrame = isFirstFrame ? frame : -1;
     const bool outgrowsSmallPage = !isFirstFrame && std::exchange(_hasSmallPage, false);
+    if (frame != _givenUpFrame) {
+        _givenUp.clear();
+    }
     if (density == _density && static_cast<float>(_pixels) <= budget && !outgrowsSmallPage) {
         return;
     }
+    std::ranges::move(_textures, std::back_inserter(_givenUp));
+    _givenUpFrame = frame;
     _textures.clear();
     _pages.clear();
     _pixels = 0;

@@ -16,6 +16,8 @@ class Texture;
 struct Region {
     const Texture* texture = nullptr;
     Box2 uv;
+    // Every pixel of the picture has full alpha.
+    bool opaque = false;
 
     // The part between two fractions of the width and height, counted from the bottom left.
     Region Part(const Box2& fractions) const;
@@ -57,6 +59,9 @@ private:
     Texture& NewTexture(int width, int height);
 
     std::vector<std::unique_ptr<Texture>> _textures;
+    // Pages given up while a picture was being listed, which its drawing may still use, until a later frame.
+    std::vector<std::unique_ptr<Texture>> _givenUp;
+    int64_t _givenUpFrame = 0;
     std::vector<Page> _pages;
     float _density = 1.0f;
     int _generation = 1;
