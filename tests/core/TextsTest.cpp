@@ -62,6 +62,27 @@ TEST_F(TextsTest, ARestartKeepsTheRowsUntilTheyAreReadAgainInTheDevicesLanguage)
     EXPECT_TRUE(SystemUtil::ContainsUnicodeCharacter(CommanderChatInfoTable::Instance->GetCommanderChatInfo(0)->_text));
 }
 
+TEST_F(TextsTest, TheCommanderSpeaksTheGamesLanguageWhateverTheDevicesIs) {
+    const struct {
+        const char* device;
+        int language;
+        const char* firstLine;
+    } kCases[] = {
+        {"en", 23, "등불이 저절로 켜지지는 않지."},
+        {"en", 20, "Lentera tak akan menyala sendiri."},
+        {"ko", 10, "The lanterns won't light themselves."},
+        {"ko", 20, "Lentera tak akan menyala sendiri."},
+    };
+    for (const auto& test : kCases) {
+        world.DestroyAllObjects();
+        Service<Device>().language = test.device;
+        Service<Settings>().SetInt(kLanguageSetting, test.language);
+        StartGame();
+        EXPECT_EQ(CommanderChatInfoTable::Instance->GetCommanderChatInfo(0)->_text, test.firstLine)
+            << test.device << " device, language " << test.language;
+    }
+}
+
 TEST_F(TextsTest, AMissingKeyIsAFaultAndAnEmptyOneIsNot) {
     EXPECT_EQ(GameText("str_ok"), "");
     EXPECT_EQ(SystemText("str_OK"), "");

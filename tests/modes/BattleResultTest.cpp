@@ -38,6 +38,7 @@ TEST_F(BattleResultTest, EveryEndingHasItsHeadlineRewardMileageAndAWayOut) {
         {eBattle_Mission, [&] { signals.showMissionFail.Emit(); }, "Failed", "", ""},
         {eBattle_Arena, [&] { signals.showMissionFail.Emit(); }, "Lose", "[EAD6B2]Topaz +6", ""},
         {eBattle_Boss, [&] { signals.bossBattleEnd.Emit(900); }, "Result", "[EAD6B2]Gold +900", "Mileage +5"},
+        {eBattle_Boss, [&] { signals.bossBattleEnd.Emit(10000); }, "Result", "[EAD6B2]Gold +10,000", "Mileage +5"},
         {eBattle_Tower, [&] { signals.showTowerClear.Emit(3001, 25); }, "Victory", "[EAD6B2]Ruby +25", "Mileage +2"},
         {eBattle_DailyDungeon, [&] { signals.showDailyDungeonClear.Emit(3002, 0, 4, 9); }, "Victory",
          "[EAD6B2]Topaz +4", "Mileage +10"},

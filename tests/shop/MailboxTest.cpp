@@ -165,7 +165,7 @@ TEST_F(RewardCellTest, ACellShowsTheKindsItKnowsAndKeepsItsLookForTheRest) {
         const char* icon;
         const char* text;
     } steps[] = {
-        {3012, 1081, "H09_1", "Novice\n[ffd95e]★1[-] Tamsin"},
+        {3012, 1081, "H09_1", "[ffd95e]★1[-] Novice Tamsin"},
         {3013, 102, "Present_Item", "Equipment"},
         {kGold, 12000, "Present_Gold", "Gold x12,000"},
         {3003, 5, "Present_Gold", "Gold x12,000"},

@@ -8,8 +8,25 @@
 #include "engine/text/Strings.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace ff {
+namespace {
+
+struct CommanderChatFile {
+    Language language;
+    std::string_view file;
+};
+
+constexpr CommanderChatFile kCommanderChatFiles[] = {
+    {Language::kKorean, "Game/CommanderChat"},
+    {Language::kIndonesian, "Game/ind/CommanderChat"},
+};
+
+constexpr std::string_view kEnglishCommanderChat = "Game/eng/CommanderChat";
+
+}  // namespace
 
 REGISTER_COMPONENT(DataTables);
 
@@ -103,7 +120,10 @@ std::string SlangTextTable::MaskSlang(std::string text) const {
 }
 
 void CommanderChatInfoTable::OnCreated() {
-    Load(PlatformHelper::IsKoreaVersion() ? "Game/CommanderChat" : "Game/eng/CommanderChat");
+    // The commander speaks the language that the game is played in, which need not be the device's.
+    const Language language = PlatformHelper::GetGameLanguage();
+    const auto found = std::ranges::find(kCommanderChatFiles, language, &CommanderChatFile::language);
+    Load(found != std::end(kCommanderChatFiles) ? found->file : kEnglishCommanderChat);
 }
 
 void DataTables::OnCreated() {

@@ -12,6 +12,7 @@ namespace ff::builder {
 inline constexpr std::array<std::string_view, 3> kLanguages = {"English", "Korean", "Indonesia"};
 inline constexpr size_t kEnglish = 0;
 inline constexpr size_t kKorean = 1;
+inline constexpr size_t kIndonesian = 2;
 
 using Translations = std::array<std::string, kLanguages.size()>;
 

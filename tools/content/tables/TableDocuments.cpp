@@ -24,6 +24,7 @@ constexpr TextTable kTextTables[] = {
     {"SlangText", kEnglish, "DataTable/Game/SlangText.txt"},
     {"CommanderChat", kKorean, "DataTable/Game/CommanderChat.txt"},
     {"CommanderChat", kEnglish, "DataTable/Game/eng/CommanderChat.txt"},
+    {"CommanderChat", kIndonesian, "DataTable/Game/ind/CommanderChat.txt"},
 };
 
 bool Fits(const TableColumn::Type& type, const std::string& value) {
