@@ -1,3 +1,5 @@
+#include "battle/hud/BattleUI.h"
+#include "battle/hud/HPBarUI.h"
 #include "battle/manager/BattleStage.h"
 #include "core/account/UserInfo.h"
 #include "core/tables/GlobalRows.h"
@@ -62,6 +64,10 @@ TEST_F(OutcomeTest, EachKindReportsWinAndLossInItsOwnWayAndOnlyOnce) {
         }
         EXPECT_EQ(message, test.message);
         EXPECT_EQ(std::exchange(heard, {}), test.shown);
+        if (!test.wins) {
+            // Nothing of the fight may stand over the result.
+            EXPECT_THAT(BattleUI::Instance->Owner().GetAllInChildren<HPBarUI>(Hidden::kSkipped), IsEmpty());
+        }
         SettleRequests();
         EXPECT_EQ(OutcomeCount(), test.message.empty() ? 0u : 1u);
         ForgetSent();

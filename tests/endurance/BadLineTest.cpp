@@ -1,7 +1,7 @@
 // A line that drips one byte at a time, and one that is cut at each step of the login, of a battle's outcome and of
-// the flows that spend or earn (growth, shop, mail, missions, guilds): before the server has read the request, after
-// it has acted on it, and halfway through its answer. The player gets back in through the game's own dialogs, to the
-// same account, and the server pays each reward and takes each price exactly once.
+// the flows that spend or earn (growth, the commander, shop, mail, missions, friends, guilds): before the server has
+// read the request, after it has acted on it, and halfway through its answer. The player gets back in through the
+// game's own dialogs, to the same account, and the server pays each reward and takes each price exactly once.
 #include <gtest/gtest.h>
 
 #include "engine/scene/Services.h"
@@ -104,7 +104,7 @@ TEST(BadLine, DrippingOneByteAtATimeStillLogsInAndPaysOnce) {
 // Cuts the line at each step, each time in a new game that first plays `setup`. In ./check each step gets one kind of
 // cut, taking turns; with three rounds or more, each gets all three.
 void CutAtEachStep(const std::vector<Step>& steps, std::string_view setup,
-                   const std::function<void(Player&, const Step&)>& play) {
+                   const std::function<void(Player&, const Step&, Mishap::Kind)>& play) {
     for (int round = 0; round < Rounds(); ++round) {
         for (size_t index = 0; index < steps.size(); ++index) {
             const Step& step = steps[index];
@@ -115,7 +115,7 @@ void CutAtEachStep(const std::vector<Step>& steps, std::string_view setup,
                 Player player({.seed = Seed()});
                 Play(player, setup);
                 player.GetServer().Arrange({.kind = kCuts[cut], .request = step.type, .after = step.earlier});
-                play(player, step);
+                play(player, step, kCuts[cut]);
                 player.Finish();
             } catch (const std::exception& error) {
                 ADD_FAILURE() << error.what();
@@ -127,7 +127,7 @@ void CutAtEachStep(const std::vector<Step>& steps, std::string_view setup,
 TEST(BadLine, CutAtEachStepOfTheLoginGetsBackInToTheSameAccount) {
     const Reference& sound = SoundLine();
     ASSERT_GT(sound.login.size(), 5u);
-    CutAtEachStep(sound.login, "", [&sound](Player& player, const Step&) {
+    CutAtEachStep(sound.login, "", [&sound](Player& player, const Step&, Mishap::Kind) {
         Play(player, "home");
         EXPECT_EQ(ReadLedger(player), sound.afterLogin);
     });
@@ -136,7 +136,7 @@ TEST(BadLine, CutAtEachStepOfTheLoginGetsBackInToTheSameAccount) {
 TEST(BadLine, CutAtEachStepOfABattlesOutcomePaysItOnce) {
     const Reference& sound = SoundLine();
     ASSERT_GT(sound.stage.size(), 2u);
-    CutAtEachStep(sound.stage, "login new", [&sound](Player& player, const Step&) {
+    CutAtEachStep(sound.stage, "login new", [&sound](Player& player, const Step&, Mishap::Kind) {
         PlayFirstStage(player);
         EXPECT_EQ(ReadLedger(player), sound.afterStage);
     });
@@ -151,6 +151,9 @@ struct Flow {
     // Logs in, and prepares what the flow needs, on a sound line.
     std::string_view account;
     std::string_view script;
+    // A request that goes at once and buys once more at each press, so that a player who tried again would rightly
+    // pay again.
+    std::optional<PacketType> buysAgain;
 };
 
 constexpr std::string_view kVeteran = "login veteran";
@@ -222,9 +225,23 @@ const Flow kFlows[] = {
      FF_ITEM_BOX "tap ItemListSlot_0/Obj_ItemAwakeButton\nuntil shown ItemAwakePopupUI\n"
                  "tap _awakeSlots1/Button_Awake\ntap MessageBoxUI/_okButton\n"
                  "until contains MessageBoxUI/_message \"Arena awakening\"\ntap MessageBoxUI/_okButton"},
+    {"ItemWear", kVeteran,
+     FF_ITEM_BOX "tap ItemListSlot_1/_equipButton\ntap MessageBoxUI/_okButton\nuntil received S2C_EquipItem"},
+    {"ItemTakeOff", kVeteran,
+     FF_ITEM_BOX "tap Button_Release\ntap MessageBoxUI/_okButton\nuntil received S2C_ItemEquipRelease"},
     {"ItemMagic", kVeteran,
      FF_ITEM_BOX "tap ItemListSlot_0/Obj_ItemMagicButton\ntap MessageBoxUI/_okButton\nuntil shown ItemBeforeAfterUI\n"
                  "tap Button_Ok"},
+    {"SoulStoneSummon", kVeteran,
+     "tap Button_Hero\ntap Tab2\nuntil reachable HeroSoulStoneSlot[0]\ntap HeroSoulStoneSlot[0]\ntap Button_Summon\n"
+     "tap MessageBoxUI/_okButton\nuntil shown GetCardUI\ntap GetCardUI/Button_Ok"},
+    {"HeroBoxExtension", kVeteran,
+     "tap Button_Hero\ntap InventoryUI/Button_Extend\ntap MessageBoxUI/_okButton\n"
+     "until contains MessageBoxUI/_message \"now holds\"\ntap MessageBoxUI/_cancelButton"},
+    {"CommanderTraining", kVeteran,
+     "tap Button_Commander\nuntil shown ManagerPanel\ntap Button_EnchantGold\ntap MessageBoxUI/_okButton\n"
+     "until contains MessageBoxUI/_message \"Training done\"\ntap MessageBoxUI/_cancelButton",
+     C2S_ManagerEnchant::kType},
     {"ShopBuy", kVeteran,
      "tap Button_Shop\nuntil shown ShopUI\ntap _tabButtons3\ntap ShopSlot[0]\ntap MessageBoxUI/_okButton\n"
      "until contains MessageBoxUI/_message \"Thank you\"\ntap MessageBoxUI/_okButton"},
@@ -232,6 +249,13 @@ const Flow kFlows[] = {
      "tap Button_Shop\nuntil reachable ShopSlot[4]\ntap ShopSlot[4]\ntap MessageBoxUI/_okButton\n"
      "until shown GetHeroesUI\nuntil reachable _button_AllOpen\ntap _button_AllOpen\nuntil reachable _button_Close\n"
      "tap _button_Close"},
+    {"MileageBox", kVeteran,
+     "tap Button_Shop\nuntil reachable Button_MileageBox\ntap Button_MileageBox\ntap MessageBoxUI/_okButton\n"
+     "until contains MessageBoxUI/_message \"waiting in your mailbox\""},
+    // Level 3 and beyond, where the first level gift waits.
+    {"LevelGift", "login new\nserver exp 20000\nrelaunch\nlogin",
+     "tap Button_LevelReward\nuntil shown GrowthSupportBoxUI\ntap GrowthSupportBoxSlot[0]/Obj_GetRewardButton\n"
+     "until contains MessageBoxUI/_message \"level gift\"\ntap MessageBoxUI/_okButton"},
     {"MailReceiveOne", kNewcomer,
      "until reachable _mailBoxButton\ntap _mailBoxButton\nuntil reachable PresentSlot[1]/Button_Take\n"
      "tap PresentSlot[1]/Button_Take\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton"},
@@ -241,6 +265,9 @@ const Flow kFlows[] = {
     {"MissionReward", kVeteran,
      "tap Button_Mission\nuntil shown MissionListSlot\nwait 0.5\ntap MissionListSlot[0]/_button_GetReward\n"
      "until contains MessageBoxUI/_message \"mailbox\"\ntap MessageBoxUI/_okButton"},
+    {"FriendGift", kVeteran,
+     "tap Button_Friend\nuntil reachable FriendSlot[0]/_sendTopazButton\ntap FriendSlot[0]/_sendTopazButton\n"
+     "until contains MessageBoxUI/_message \"on its way\"\ntap MessageBoxUI/_okButton"},
     {"GuildFounding", kVeteran,
      FF_GUILD_PAGE "type Input_GuildName Lanterns\ntype Input_GuildProfile All welcome\ntap Button_Create\n"
                    "until contains MessageBoxUI \"has been founded\"\ntap MessageBoxUI/_okButton\n"
@@ -289,6 +316,15 @@ void PlayFlowTryingAgain(Player& player, const Flow& flow) {
     }
 }
 
+// The flow as far as the line lets it go, and then home.
+void PlayFlowOnce(Player& player, const Flow& flow) {
+    try {
+        PlayFlow(player, flow);
+    } catch (const std::runtime_error&) {
+        PlayThroughOffers(player, "home");
+    }
+}
+
 // Each kind of request once, at its first sending; with two rounds or more, every request.
 std::vector<Step> StepsToCut(std::vector<Step> steps) {
     if (Rounds() < 2) {
@@ -316,14 +352,22 @@ TEST_P(BadLineFlow, CutAtEachRequestTakesEachPriceAndPaysEachRewardOnce) {
         return made;
     }();
     ASSERT_FALSE(sound.steps.empty());
-    CutAtEachStep(sound.steps, fmt::format("{}\nhome", flow.account), [&](Player& player, const Step& step) {
-        if (step.isQueued) {
-            PlayFlow(player, flow);
-        } else {
-            PlayFlowTryingAgain(player, flow);
-        }
-        EXPECT_EQ(ReadLedger(player), sound.after);
-    });
+    CutAtEachStep(sound.steps, fmt::format("{}\nhome", flow.account),
+                  [&](Player& player, const Step& step, Mishap::Kind cut) {
+                      if (step.isQueued) {
+                          PlayFlow(player, flow);
+                      } else if (step.type == flow.buysAgain) {
+                          // The player does not try again, and the account shows the purchase exactly when the server
+                          // read it.
+                          const Ledger before = ReadLedger(player);
+                          PlayFlowOnce(player, flow);
+                          EXPECT_EQ(ReadLedger(player), cut == Mishap::kCutRequest ? before : sound.after);
+                          return;
+                      } else {
+                          PlayFlowTryingAgain(player, flow);
+                      }
+                      EXPECT_EQ(ReadLedger(player), sound.after);
+                  });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFlow, BadLineFlow, testing::ValuesIn(kFlows),

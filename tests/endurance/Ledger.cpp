@@ -25,6 +25,11 @@ Ledger ReadLedger(Player& player) {
             .attendanceDays = account.progress.attendanceDays,
             .heroes = account.heroes.size(),
             .items = account.items.size(),
+            .heroCapacity = account.heroCapacity,
+            .itemCapacity = account.itemCapacity,
+            .commander = account.commander,
+            .connectionRewardsTaken = account.progress.connectionRewardsTaken,
+            .growthSupportTaken = account.progress.growthSupportTaken,
             .mail = account.mail.size(),
             .openBattle = static_cast<int32_t>(account.battle.type),
             .wallet = account.wallet,
@@ -50,11 +55,14 @@ Ledger ReadLedger(Player& player) {
 
 void PrintTo(const Ledger& ledger, std::ostream* out) {
     *out << fmt::format(
-        "account {}: level {}, exp {}, gold {}, mileage {}, stage {}, attended {} days, {} heroes, {} items, {} mails, "
-        "open battle {}, rubies {}, topazes {}, soul stones {}, awakening stones {}, guild {} as {}; heroes:",
+        "account {}: level {}, exp {}, gold {}, mileage {}, stage {}, attended {} days, {} heroes of {}, {} items of "
+        "{}, {} mails, open battle {}, rubies {}, topazes {}, soul stones {}, awakening stones {}, commander level {} "
+        "with {}/{}/{}, stay gifts {}, level gifts {}, guild {} as {}; heroes:",
         ledger.uid, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage, ledger.attendanceDays,
-        ledger.heroes, ledger.items, ledger.mail, ledger.openBattle, ledger.wallet.ruby, ledger.wallet.topaz,
-        ledger.wallet.soulStones, ledger.wallet.awakeStones, ledger.guild, ledger.guildRole);
+        ledger.heroes, ledger.heroCapacity, ledger.items, ledger.itemCapacity, ledger.mail, ledger.openBattle,
+        ledger.wallet.ruby, ledger.wallet.topaz, ledger.wallet.soulStones, ledger.wallet.awakeStones,
+        ledger.commander.level, ledger.commander.attackPoint, ledger.commander.defencePoint, ledger.commander.hp,
+        ledger.connectionRewardsTaken, ledger.growthSupportTaken, ledger.guild, ledger.guildRole);
     for (const CardInfo& hero : ledger.heroList) {
         *out << fmt::format(" {}:{}+{}/{}", hero._slot, hero._baseUID, hero._enchant, hero._level);
     }

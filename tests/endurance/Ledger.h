@@ -22,6 +22,12 @@ struct Ledger {
     int32_t attendanceDays = 0;
     size_t heroes = 0;
     size_t items = 0;
+    int16_t heroCapacity = 0;
+    int16_t itemCapacity = 0;
+    ManagerInfo commander;
+    // Today's stay gifts, and the level gifts taken.
+    int32_t connectionRewardsTaken = 0;
+    int32_t growthSupportTaken = 0;
     size_t mail = 0;
     // Of the battle that the server still waits to hear about.
     int32_t openBattle = 0;

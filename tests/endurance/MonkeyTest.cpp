@@ -45,6 +45,13 @@ tap MessageBoxUI/_okButton
 until shown GuildMemberSlotUI
 home)";
 
+// The hero list scrolled down to the novices of grade 1, and the item box of the six-star hero.
+const std::string kNovices =
+    "tap Button_Hero\nuntil reachable HeroListUI/_list\ndrag HeroListUI/_list 0 3000\nwait 1\n"
+    "drag HeroListUI/_list 0 3000\nwait 1\ndrag HeroListUI/_list 0 3000\nwait 1\n";
+const std::string kItemBox =
+    "tap Button_Hero\ntap HeroListSlot_1006\ntap _button_ItemManage\nuntil shown ItemInvenUI\n";
+
 const Start kStarts[] = {
     // Before the login, and the lobby itself.
     {"Title", "", "relaunch\nuntil shown MainTitleUI/Label_Touch"},
@@ -74,6 +81,28 @@ const Start kStarts[] = {
     {"HeroItems", kVeteran, "tap Button_Hero\ntap HeroListUI/@OnSlotClick\ntap _button_ItemManage"},
     {"Team", kNewPlayer, "tap Button_Hero\ntap HeroListSlot_1041\ntap _button_SetTeam"},
     {"SoulStones", kVeteran, "tap Button_Hero\ntap Tab2"},
+    // A hero's growth pages, each for a hero that it takes, and the items' own pages.
+    {"HeroEnchant", kVeteran,
+     kNovices + "tap HeroListSlot_1081\nuntil shown HeroInfoUI\ntap _button_Enchant\nuntil shown HeroEnchantUI"},
+    {"HeroSell", kVeteran,
+     kNovices + "tap HeroListSlot_1081\nuntil shown HeroInfoUI\ntap _button_SellHero\nuntil shown HeroSellUI"},
+    {"HeroBeyond", kVeteran,
+     "tap Button_Hero\ntap HeroListSlot_1006\ntap _button_HeroBeyond\nuntil shown HeroBeyondUI"},
+    {"HeroAwakening", kVeteran,
+     "tap Button_Hero\ntap HeroListSlot_1006\ntap Obj_HeroAwakeButton\nuntil shown HeroAwakeUI"},
+    {"HeroSlots", kVeteran,
+     "tap Button_Hero\ntap HeroListSlot_1006\ntap _button_HeroUltimateEnchant\nuntil shown HeroUltimateEnchantUI"},
+    {"HeroEvolution", kVeteran,
+     "tap Button_Hero\ntap HeroListSlot_1095\ntap _button_HeroEvolution\nuntil shown HeroEvolutionUI"},
+    {"HeroCombination", kVeteran,
+     "tap Button_Hero\nuntil reachable HeroListUI/_list\ndrag HeroListUI/_list 0 700\nwait 1\n"
+     "drag HeroListUI/_list 0 700\nwait 1\ntap HeroListUI/HeroListSlot_1005\ntap _button_Combination\n"
+     "until shown HeroSynthesizeUI"},
+    {"ItemEnchant", kVeteran,
+     kItemBox + "drag ItemList 0 430\nwait 1\ntap ItemListSlot_6/Obj_EnchantButton\nuntil shown ItemEnchantUI"},
+    {"ItemSell", kVeteran, kItemBox + "tap Button_Sell\nuntil shown ItemSellUI"},
+    {"ItemSynthesis", kVeteran, kItemBox + "tap ItemListSlot_1/Obj_SynthesizeButton\nuntil shown ItemSynthesizeUI"},
+    {"ItemAwakening", kVeteran, kItemBox + "tap ItemListSlot_0/Obj_ItemAwakeButton\nuntil shown ItemAwakePopupUI"},
     {"HeroBoxExtension", kVeteran, "tap Button_Hero\ntap InventoryUI/Button_Extend\nuntil shown MessageBoxUI"},
     {"Commander", kVeteran, "tap Button_Commander"},
     {"Codex", kVeteran, "tap Button_Bible"},

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/read_until.hpp>
@@ -251,6 +253,22 @@ TEST_F(Platform, FreedMemoryIsReturnedOnceForEachFewMegabytesFreedSinceTheLastTi
         EXPECT_EQ(freed.IsWorthReturning(look.freeMegabytes * kMegabyte), look.returns)
             << look.freeMegabytes << " MB free";
     }
+}
+
+TEST_F(Platform, APictureSizedBlockIsMappedApartEvenAfterALargerOneWasFreed) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer has an allocator of its own";
+#endif
+    constexpr size_t kMegabyte = size_t{1} << 20;
+    const FreedMemory freed;
+    // Freeing a mapped block of 16 MB would otherwise take the allocator's limit up to 16 MB. Held in volatile
+    // pointers, the blocks cannot be optimised away.
+    void* volatile page = std::malloc(16 * kMegabyte);
+    std::free(page);
+    const size_t mappedBefore = mallinfo2().hblkhd;
+    void* volatile picture = std::malloc(4 * kMegabyte);
+    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + 4 * kMegabyte);
+    std::free(picture);
 }
 
 TEST_F(Platform, ASoundLastsAsLongAsItsClipWithNoDevice) {

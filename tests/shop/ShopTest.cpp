@@ -1,4 +1,10 @@
+#include <nlohmann/json.hpp>
+
+#include "core/account/UserInfo.h"
 #include "core/data/Table.h"
+#include "core/platform/LoadCDNConfigJSON.h"
+#include "engine/base/Files.h"
+#include "engine/ui/Sprite.h"
 #include "net/protocol/messages/Shop.h"
 #include "shop/store/ShopRules.h"
 #include "shop/store/ShopUI.h"
@@ -153,6 +159,25 @@ TEST_F(ShopTest, SomeRefusalsPassInSilence) {
     }
     Push(S2C_BuyItem{eShortageRuby, kSoulStones});
     EXPECT_THAT(BoxText(), HasSubstr("rubies"));
+}
+
+// The banner's band is as wide as its text, and its close button stays beside it rather than at the far end.
+TEST_F(ShopTest, TheBannersCloseButtonSitsAtTheEndOfItsText) {
+    auto document = nlohmann::json::parse(*ReadFile(ContentFolder() / "cdn/CDN/Real/AndroidConfig.json"));
+    LoadCDNConfigJSON& loader = Object::Create("Configuration").Add<LoadCDNConfigJSON>();
+    UserInfo::Instance->_buyEvent = false;
+    for (const char* text : {"Sale!", "Every purchase earns mileage, today and all week long!"}) {
+        SCOPED_TRACE(text);
+        document["notice"][0]["buyEventText"] = text;
+        loader.ProcessCDNConfig(document.dump());
+        OpenShop();
+        const Box2 band = shop.Owner().Find("_buyEventBG")->Get<Sprite>()->ScreenRect();
+        const Box2 close = shop.Owner().Find("_buyEventClose")->Get<Sprite>()->ScreenRect();
+        EXPECT_GE(close.min.x, band.max.x);
+        EXPECT_LE(close.min.x, band.max.x + 10.0f);
+        bar.ChangeState(LobbyPage::kLobby);
+        Step();
+    }
 }
 
 TEST_F(ShopTest, TheSpecialEditionIsOnSaleOnlyOnceTheLobbyKnowsThatItRuns) {

@@ -226,6 +226,17 @@ TEST_F(ChatTest, ANoticeShowsEverywhereAndItsBoxGoesAfterFiveSeconds) {
     EXPECT_FALSE(StripShown());
 }
 
+// A busy channel keeps the last thousand lines to read back through, and no more.
+TEST_F(ChatTest, TheWorldListKeepsTheNewestThousandLines) {
+    for (int line = 1; line <= 1200; ++line) {
+        Push(S2C_Chat{"Tansy", fmt::format("line {}", line)});
+    }
+    const auto& list = *chat.Owner().Find("_normalChattingList")->Get<TextList>();
+    EXPECT_EQ(list.LineCount(), 1000u);
+    EXPECT_THAT(World(), testing::StartsWith("Tansy:line 201\n"));
+    EXPECT_THAT(World(), testing::EndsWith("\nTansy:line 1200"));
+}
+
 TEST_F(ChatTest, ALongLineEndsInDotsWithinTheStrip) {
     const std::string longLine(200, 'w');
     Push(S2C_Chat{"Tansy", longLine});

@@ -258,7 +258,7 @@ const ListCase kCases[] = {
     {"materials", 40, 300, "login veteran", &ArrangeMaterials, &OpenMaterials, "HeroEnchantUI/_list", 1.0f,
      WindowPlace("HeroEnchantUI/_list"), &HeroCount},
     {"mail", 10, 150, "login new", &ArrangeMail, &OpenMail, "PresentUI/_list", 1.0f, WindowPlace("PresentUI/_list"),
-     nullptr},
+     [] { return static_cast<size_t>(Shown("PresentUI/_list").Get<RecycledHeroList>()->EntryCount()); }},
     {"missions", kDailyMissions, kAllMissions, "login veteran", nullptr, &OpenMissions, "MissionUI/_missionList", 1.0f,
      WindowPlace("MissionUI/_missionList"), [] { return MissionUI::Instance->ListedCount(); }},
     {"friends", kScreenful, server::kMostFriends, "login veteran", &ArrangeFriends, &OpenFriends, "_friendList", 1.0f,
@@ -267,7 +267,8 @@ const ListCase kCases[] = {
      "_memberList", 1.0f, WindowPlace("_memberList"), [] { return GuildInfoUI::Instance->Members().size(); }},
     {"guild ranking", kScreenful, GuildRankUI::kRankedGuilds, "login veteran", &ArrangeGuilds, &OpenRanking,
      "_rankList", 1.0f, WindowPlace("_rankList"), [] { return GuildRankUI::Instance->Ranked().size(); }},
-    {"chat", 30, 1000, "login veteran", nullptr, &OpenChat, "_normalChattingList", -1.0f, &ChatPlace, nullptr},
+    {"chat", 30, 1000, "login veteran", nullptr, &OpenChat, "_normalChattingList", -1.0f, &ChatPlace,
+     [] { return Shown("_normalChattingList").Get<TextList>()->LineCount(); }},
 };
 
 struct Side {

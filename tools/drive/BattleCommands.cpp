@@ -9,6 +9,8 @@
 #include "net/protocol/messages/Battle.h"
 #include "net/protocol/messages/Guild.h"
 #include "screens/battle/BattleChoices.h"
+#include "screens/battle/BattleKinds.h"
+#include "screens/navigation/Navigation.h"
 #include "tools/drive/Commands.h"
 
 namespace ff::drive {
@@ -17,6 +19,24 @@ namespace {
 void AwaitScene(Player& player) {
     player.Until([] { return LoadingUI::Instance->IsShown(); }, "the battle starts loading");
     player.Until([] { return !LoadingUI::Instance->IsShown(); }, "the battle has loaded");
+}
+
+// A player starts a kind from its own page, and reaches that page by going back from any other: a mine battle, say,
+// ends on the mine's page, which a start of the world boss straight from there would leave standing over the fight.
+void LeaveOtherPages(BattleType starting) {
+    const LobbyPage ownPage = KindOf(starting).modePage;
+    const auto isAtAStart = [ownPage] {
+        const std::optional<LobbyPage> page = CurrentPage();
+        return !page || page == LobbyPage::kLobby || page == LobbyPage::kBattleLobby || page == ownPage;
+    };
+    constexpr int kMostSteps = 10;
+    for (int step = 0; step < kMostSteps && !isAtAStart(); ++step) {
+        const std::optional<LobbyPage> before = CurrentPage();
+        GoBack();
+        if (CurrentPage() == before) {
+            return;
+        }
+    }
 }
 
 template <class Reply, class Request>
@@ -40,12 +60,14 @@ Reply AskToStart(Player& player, const Request& request) {
 
 template <BattleType kType>
 void StartThroughManager(Player& player, Words& words) {
+    LeaveOtherPages(kType);
     BattleManager::Instance->Send_C2S_BattleStart(kType, kType == eBattle_Mission ? words.TakeNumber<int16_t>() : 0);
     AwaitScene(player);
 }
 
 void StartTower(Player& player, Words& words) {
     const int floor = words.TakeNumber<int>();
+    LeaveOtherPages(eBattle_Tower);
     // The tower's page takes the reply and starts the battle on the floor that it has chosen.
     TowerUI::Instance->OnSlected(floor);
     AskToStart<S2C_Tower_BattleStart>(player, C2S_Tower_BattleStart{floor});
@@ -54,6 +76,7 @@ void StartTower(Player& player, Words& words) {
 
 void StartDailyDungeon(Player& player, Words& words) {
     const int row = words.TakeNumber<int>();
+    LeaveOtherPages(eBattle_DailyDungeon);
     Service<StageSelection>().SelectDailyDungeonData = Table<DailyDungeonData>::GetProperty(row);
     // The daily dungeon's page takes the reply and starts the battle on the chosen row.
     AskToStart<S2C_DailyDungeonBattleStart>(player, C2S_DailyDungeonBattleStart{row});
@@ -62,6 +85,7 @@ void StartDailyDungeon(Player& player, Words& words) {
 
 void StartMining(Player& player, Words& words) {
     const int row = words.TakeNumber<int>();
+    LeaveOtherPages(eBattle_MiningDungeon);
     Service<StageSelection>().SelectMiningDungeonData = Table<MiningDungeonData>::GetProperty(row);
     // The mine's own page has hidden the lobby by now, so its start does not.
     LobbyUI::Instance->Hide();
@@ -70,12 +94,14 @@ void StartMining(Player& player, Words& words) {
 }
 
 void StartGuildBoss(Player& player, Words&) {
+    LeaveOtherPages(eBattle_GuildBoss);
     const int bossHp = AskToStart<S2C_GuildBossBattleStart>(player, C2S_GuildBossBattleStart{}).bossHP;
     BattleManager::Instance->GuildBossBattleStart(bossHp);
     AwaitScene(player);
 }
 
 void StartPreview(Player& player, Words& words) {
+    LeaveOtherPages(eBattle_PreViewMode);
     BattleManager::Instance->PreViewModeStart(words.TakeNumber<int>());
     AwaitScene(player);
 }

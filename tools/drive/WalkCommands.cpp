@@ -10,8 +10,12 @@
 // Buttons that "walk last" names are tried after the others, because what they change on the server, such as the team
 // that is chosen, would keep the page from offering the rest.
 //
+// Either names a button as a script does, by its name or Outer/Inner, or by "@" and a callback that it runs. Several
+// pages have buttons of the same name that do different things, and Outer/Inner tells them apart.
+//
 //     walk quiet Button_Price the price row only shows the price
 //     walk quiet @OnCharacterClick the hero's model plays a motion
+//     walk quiet HeroTeamUI/_slots1 an empty team slot takes a dragged hero
 //     walk last Button_SendAll it uses up each friend's own gift
 //     walk Button_Shop
 #include <fmt/ranges.h>
@@ -90,6 +94,35 @@ bool IsPadlocked(Object& object) {
         },
         Hidden::kSkipped);
     return padlocked;
+}
+
+// Whether a name of "walk quiet" or "walk last" names the target: "@" and one of its callbacks, its own name, or
+// Outer/Inner, where each step before the last names an object further up its path, in order.
+bool Names(std::string_view name, const Target& target) {
+    if (name.starts_with('@')) {
+        return std::ranges::count(target.callbacks, name) > 0;
+    }
+    const std::vector<std::string_view> steps = Split(name, '/');
+    if (steps.back() != target.name) {
+        return false;
+    }
+    const std::vector<std::string_view> above = Split(target.path, '/');
+    auto next = above.begin();
+    for (auto step = steps.begin(); step + 1 != steps.end(); ++step) {
+        next = std::find_if(next, above.end() - 1, [&](std::string_view part) { return BareName(part) == *step; });
+        if (next == above.end() - 1) {
+            return false;
+        }
+        ++next;
+    }
+    return true;
+}
+
+// The first of those names that names the target, with its reason; null when none does.
+const std::pair<const std::string, std::string>* Naming(const std::map<std::string, std::string>& names,
+                                                        const Target& target) {
+    const auto found = std::ranges::find_if(names, [&](const auto& entry) { return Names(entry.first, target); });
+    return found == names.end() ? nullptr : &*found;
 }
 
 int DepthOf(const Object& object) {
@@ -211,7 +244,7 @@ void WalkPlace(Player& player, const Place& place, std::vector<std::string>& fau
         return;
     }
     std::vector<Target> targets = ReachableTargets(place.above);
-    std::ranges::stable_partition(targets, [](const Target& target) { return !LastButtons().contains(target.name); });
+    std::ranges::stable_partition(targets, [](const Target& target) { return !Naming(LastButtons(), target); });
     int depth = place.above.value_or(0);
     for (const Target& target : targets) {
         depth = std::max(depth, target.depth);
@@ -223,11 +256,8 @@ void WalkPlace(Player& player, const Place& place, std::vector<std::string>& fau
                             : !target.enabled ? Trial{"disabled"}
                             : target.chosen   ? Trial{"already chosen"}
                                               : TryTarget(player, place, target, depth, std::exchange(inPlace, false));
-        auto quiet = QuietButtons().find(target.name);
-        for (const std::string& callback : target.callbacks) {
-            quiet = quiet == QuietButtons().end() ? QuietButtons().find(callback) : quiet;
-        }
-        const bool allowed = quiet != QuietButtons().end();
+        const auto* quiet = Naming(QuietButtons(), target);
+        const bool allowed = quiet != nullptr;
         fmt::print("{}: {}: {}{}\n", place.title, target.path, trial.outcome,
                    allowed && (still || trial.outcome == "nothing") ? " (allowed: " + quiet->second + ")" : "");
         // A disabled button without a padlock is waiting for something the account lacks, which is the game's to say.

@@ -76,6 +76,10 @@ void BattleManager::Win() {
 void BattleManager::Lose() {
     using enum BattleKind::Outcome;
     ChangeBattleState(kNone);
+    // The fallen heroes' bars are gone already; the enemies' would stand over the result.
+    for (Character& enemy : Characters(Side(false))) {
+        enemy.HideHpBar();
+    }
     switch (KindOf(_battleType).outcome) {
         case kArena:
             Send_ArenaBattleFail();

@@ -54,6 +54,8 @@ public:
     CALLBACK(RestartDownloadBundleData);
     bool IsDownloading() const { return _www != nullptr; }
 
+    // Just before the player is asked whether new content may be downloaded.
+    Signal<> askingConsent;
     // Every frame from the player's consent until the last bundle is in.
     Signal<> downloading;
     Signal<> bundlesLoaded;

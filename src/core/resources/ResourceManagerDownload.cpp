@@ -81,6 +81,7 @@ Routine ResourceManager::DownloadBundleTable() {
     _bNeedPatch = Service<Settings>().GetInt(kVersionSetting, -1) != HeaderRow()._version;
     _bAgree = !_bNeedPatch;
     if (_bNeedPatch) {
+        askingConsent.Emit();
         Ask("DownloadCDNInfo", "DownloadStart");
     }
     _downloadEndCount = Table<BundleProperty>::Count() - 1;

@@ -1,6 +1,7 @@
 // Hands memory that the game has freed back to the system. The allocator keeps freed memory for reuse, so a page or
 // pop-up that made and dropped a great deal would otherwise leave the process that much larger for as long as it runs.
-// Reach it as Service<FreedMemory>(); it looks once in a while, at the end of a frame.
+// Reach it as Service<FreedMemory>(); it looks once in a while, at the end of a frame. Blocks of a few megabytes, such
+// as textures and whole pictures, are mapped apart from the heap for as long as the process runs.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,8 @@ public:
     // handing it out again.
     static constexpr size_t kKeptBytes = size_t{4} << 20;
     static constexpr int kFramesBetweenLooks = 30;
+    // Blocks of this size and more have memory of their own, which goes back to the system as soon as they are freed.
+    static constexpr size_t kMappedBytes = size_t{2} << 20;
 
     FreedMemory();
 

@@ -2,6 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+
 #include "engine/render/Colors.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Gpu.h"
@@ -11,6 +16,21 @@ namespace ff {
 namespace {
 
 constexpr size_t kMostQuads = 2048;
+// A quad looks no further back than this many calls for one to join, which bounds the work that each quad costs.
+constexpr size_t kCallsLookedBack = 64;
+constexpr int kColumns = 64;
+// Far more than the rounding between these sums and the rasteriser's, as a share of the viewport's half-width.
+constexpr float kMargin = 1.0f / 512.0f;
+
+// The cell, of that many across the viewport, that holds a point given from -1 to 1.
+int CellOf(float place, int cells) {
+    const float share = (std::clamp(place, -1.0f, 1.0f) + 1.0f) * 0.5f;
+    return std::min(static_cast<int>(std::floor(share * static_cast<float>(cells))), cells - 1);
+}
+
+uint64_t ColumnsBetween(int first, int last) {
+    return (~uint64_t{0} << first) & (~uint64_t{0} >> (kColumns - 1 - last));
+}
 
 }  // namespace
 
@@ -18,22 +38,75 @@ QuadBatch::QuadBatch(Gpu& gpu, DrawList& list) : _gpu(gpu), _list(list) {
     _vertices.reserve(4 * kMostQuads);
 }
 
+bool QuadBatch::Call::Overlaps(const Cells& cells) const {
+    for (int band = cells.firstBand; band <= cells.lastBand; ++band) {
+        if ((cover[band] & cells.columns) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void QuadBatch::Add(const Quad& quad, const QuadStyle& style) {
     if (_covering && !_depthTested && Hides(quad, style)) {
         Flush();
         _list.Cover();
     }
-    if (style.texture != _style.texture || style.greyscale != _style.greyscale ||
-        _vertices.size() - _batchStart == 4 * kMostQuads) {
-        Flush();
-        _style = style;
+    const Cells cells = CellsOf(quad);
+    Call& call = CallFor(style, cells);
+    for (int band = cells.firstBand; band <= cells.lastBand; ++band) {
+        call.cover[band] |= cells.columns;
     }
     for (const QuadCorner& corner : quad) {
         const Color& color = corner.color;
         const float alpha = std::clamp(color.a, 0.0f, 1.0f);
         const Vec4 premultiplied(color.r * alpha, color.g * alpha, color.b * alpha, style.additive ? 0.0f : alpha);
-        _vertices.push_back({corner.position, corner.uv, ToBytes(premultiplied)});
+        call.vertices.push_back({corner.position, corner.uv, ToBytes(premultiplied)});
     }
+}
+
+QuadBatch::Cells QuadBatch::CellsOf(const Quad& quad) const {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const QuadCorner& corner : quad) {
+        const Vec4 clip = _worldToClip * Vec4(corner.position, 1.0f);
+        const Vec2 point = Vec2(clip) / clip.w;
+        // A corner behind the eye may reach anywhere.
+        if (!(clip.w > 0.0f) || !std::isfinite(point.x) || !std::isfinite(point.y)) {
+            return {};
+        }
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {CellOf(low.y - kMargin, kBands), CellOf(high.y + kMargin, kBands),
+            ColumnsBetween(CellOf(low.x - kMargin, kColumns), CellOf(high.x + kMargin, kColumns))};
+}
+
+QuadBatch::Call& QuadBatch::CallFor(const QuadStyle& style, const Cells& cells) {
+    Call* joined = nullptr;
+    const size_t oldest = _callCount - std::min(_callCount, kCallsLookedBack);
+    for (size_t index = _callCount; index-- > oldest;) {
+        Call& call = _calls[index];
+        if (call.texture == style.texture && call.greyscale == style.greyscale &&
+            call.vertices.size() < 4 * kMostQuads) {
+            joined = &call;
+        }
+        // The quad is drawn after whatever may lie under it, so it goes no further back than that.
+        if (call.Overlaps(cells)) {
+            break;
+        }
+    }
+    if (joined) {
+        return *joined;
+    }
+    if (_callCount == _calls.size()) {
+        _calls.emplace_back();
+    }
+    Call& call = _calls[_callCount++];
+    call.texture = style.texture;
+    call.greyscale = style.greyscale;
+    call.cover.fill(0);
+    return call;
 }
 
 void QuadBatch::Begin(const Mat4& worldToClip, bool depthTested) {
@@ -43,24 +116,31 @@ void QuadBatch::Begin(const Mat4& worldToClip, bool depthTested) {
 }
 
 void QuadBatch::Flush() {
-    const size_t count = _vertices.size() - _batchStart;
-    if (count == 0) {
-        return;
+    for (Call& call : std::span(_calls).first(_callCount)) {
+        Record(call);
+        call.vertices.clear();
     }
-    const unsigned features = (_style.texture ? kShadeTextured : 0u) | (_style.greyscale ? kShadeGreyscale : 0u);
-    const uint64_t stamp = _style.texture ? _style.texture->Stamp() : 0;
-    _batches.push_back({_batchStart, count, _style.texture, features, _worldToClip, _depthTested});
+    _callCount = 0;
+}
+
+void QuadBatch::Record(const Call& call) {
+    const size_t first = _vertices.size();
+    _vertices.insert(_vertices.end(), call.vertices.begin(), call.vertices.end());
+    const unsigned features = (call.texture ? kShadeTextured : 0u) | (call.greyscale ? kShadeGreyscale : 0u);
+    const uint64_t stamp = call.texture ? call.texture->Stamp() : 0;
+    _batches.push_back({first, call.vertices.size(), call.texture, features, _worldToClip, _depthTested});
     _list.Draw([this, index = _batches.size() - 1] { Send(_batches[index]); }, features, stamp, _worldToClip,
                _depthTested);
-    _list.MixDrawn(std::span(_vertices).subspan(_batchStart));
-    _batchStart = _vertices.size();
+    _list.MixDrawn(std::span(_vertices).subspan(first));
 }
 
 void QuadBatch::BeginPicture() {
+    for (Call& call : std::span(_calls).first(_callCount)) {
+        call.vertices.clear();
+    }
+    _callCount = 0;
     _vertices.clear();
     _batches.clear();
-    _batchStart = 0;
-    _style = {};
     _covering = false;
 }
 

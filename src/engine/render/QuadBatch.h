@@ -1,4 +1,6 @@
-// Draws textured quads in the order given, in as few GL calls as that order allows.
+// Draws textured quads as if in the order given, in few GL calls. A quad joins an earlier call of its own texture
+// when nothing given between them may cover the same pixels, so that sprites from two shared pages, laid in turns,
+// still take a call for each page rather than one for each change.
 #pragma once
 
 #include <array>
@@ -26,7 +28,7 @@ using Quad = std::array<QuadCorner, 4>;
 struct QuadStyle {
     // Null draws the plain colour. It must outlive the picture's drawing.
     const Texture* texture = nullptr;
-    // Mixing additive and normal quads costs nothing; a change of texture or greyscale starts a new GL call.
+    // Mixing additive and normal quads costs nothing; a change of texture or greyscale needs a GL call of its own.
     bool additive = false;
     bool greyscale = false;
     // Every pixel of the texture that the quad shows has full alpha, though others may not.
@@ -40,7 +42,8 @@ public:
 
     void Add(const Quad& quad, const QuadStyle& style);
 
-    // For the renderer: how the quads that follow are projected, and whether solid things hide them.
+    // For the renderer: how the quads that follow are projected, and whether solid things hide them. Anything else
+    // that draws, or a change of GL state such as the scissor, must flush first.
     void Begin(const Mat4& worldToClip, bool depthTested);
     void Flush();
     // Starts a new picture. The vertices are kept until its list has run or been dropped.
@@ -55,6 +58,24 @@ private:
         Vec2 uv;
         std::array<uint8_t, 4> color;
     };
+    // The viewport as a grid of cells, a row of bits for each band: where a quad may draw, or a call does.
+    static constexpr int kBands = 32;
+    struct Cells {
+        int firstBand = 0;
+        int lastBand = kBands - 1;
+        uint64_t columns = ~uint64_t{0};
+    };
+    using Cover = std::array<uint64_t, kBands>;
+
+    // One GL call's worth, waiting for the flush.
+    struct Call {
+        const Texture* texture = nullptr;
+        bool greyscale = false;
+        std::vector<Vertex> vertices;
+        Cover cover{};
+
+        bool Overlaps(const Cells& cells) const;
+    };
     struct Batch {
         size_t first;
         size_t count;
@@ -65,16 +86,20 @@ private:
     };
 
     bool Hides(const Quad& quad, const QuadStyle& style) const;
+    Cells CellsOf(const Quad& quad) const;
+    Call& CallFor(const QuadStyle& style, const Cells& cells);
+    void Record(const Call& call);
     void Send(const Batch& batch);
     void CreateBuffers();
 
     Gpu& _gpu;
     DrawList& _list;
-    // Of the whole picture; the current batch starts at `_batchStart`.
+    // In drawing order; the first `_callCount` are in use, and the rest keep their storage for the next flush.
+    std::vector<Call> _calls;
+    size_t _callCount = 0;
+    // Of the whole picture, as flushed.
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
-    size_t _batchStart = 0;
-    QuadStyle _style;
     Mat4 _worldToClip{1.0f};
     bool _depthTested = false;
     bool _covering = false;

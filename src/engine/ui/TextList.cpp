@@ -38,7 +38,11 @@ void TextList::Paint(Painter& painter) {
     const Box2 rect = LocalRect();
     painter.ClipTo(Grown(rect, {_style.outline + 2.0f, 0.0f}));
     float bottom = rect.min.y - _scrolledBack;
+    // From the newest line up, as far as the top of the view: a long log costs no more than a screenful.
     for (const Line& line : _lines | std::views::reverse) {
+        if (bottom >= rect.max.y) {
+            break;
+        }
         const Box2 place{{rect.min.x, bottom}, {rect.max.x, bottom + HeightOf(line)}};
         if (painter.IsVisible(place)) {
             PaintText(painter, line.layout, _style, place, {0.0f, 0.5f}, GetColor());

@@ -55,8 +55,13 @@ void HeroSheet::Show(RowPtr<Hero> hero, const PowerParts& power, int beyond) {
     _label_Hp->SetText(StatText(power, &HeroPower::hp));
     _label_AttackSpeed->SetText(StatText(power, &HeroPower::attackSpeed));
 
+    const bool hasSkills = std::ranges::any_of(_hero->_skill, [](const auto& skill) { return skill != nullptr; });
+    Obj_SkillHeading->SetActive(hasSkills);
     for (size_t i = 0; i < _hero->_skill.size(); ++i) {
-        _activeSkill.at(i)->SetSpriteName(_hero->_skill[i] ? _hero->_skillIcon[i] : "");
+        const bool hasSkill = _hero->_skill[i] != nullptr;
+        _activeSkill.at(i)->SetSpriteName(hasSkill ? _hero->_skillIcon[i] : "");
+        // A hero without that skill, such as one that is only there to be spent, has no box for it either.
+        Button_Skill.at(i)->SetActive(hasSkill);
     }
 }
 

@@ -35,6 +35,8 @@ private:
     FIELD(Label, _label_DefencePoint);
     FIELD(Label, _label_Hp);
     FIELD(Label, _label_AttackSpeed);
+    FIELD(Object, Obj_SkillHeading);
+    FIELDS(Object, Button_Skill);
     FIELDS(Sprite, _activeSkill);
     FIELD(Object, Obj_SkillToolTip);
     FIELD(Label, Label_SkillName);

@@ -66,6 +66,8 @@ public:
         return shown;
     }
     int StartSlot() const { return _curStartSlot; }
+    // The entries that the window moves over, as the source counts them now; 0 before the first rebuild.
+    int EntryCount() const { return _source.count ? _source.count() : 0; }
     DragCamera* GetCamera() const { return _draggableCamera; }
 
 private:

@@ -27,6 +27,8 @@ namespace {
 // Where the grid's camera sees the first column; the layout's camera starts there too.
 constexpr Vec3 kListStart{5590.0f, 0.0f, 0.0f};
 constexpr float kBuyEventMargin = 10.0f;
+// From the band's end to the middle of its close button.
+constexpr float kBuyEventCloseGap = 32.0f;
 constexpr int32_t kSunday = 0;
 constexpr int32_t kSaturday = 6;
 
@@ -92,6 +94,9 @@ void ShopUI::ShowBuyEvent() {
     const CDNConfig* config = LoadCDNConfigJSON::Instance ? LoadCDNConfigJSON::Instance->GetData() : nullptr;
     _buyEventLabel->SetText(config ? config->buyEventText : "");
     _buyEventBG->SetWidth(_buyEventLabel->PrintedSize().x + kBuyEventMargin);
+    Vec3 close = _buyEventClose->LocalPosition();
+    close.x = _buyEventBG->Width() / 2.0f + kBuyEventCloseGap;
+    _buyEventClose->SetLocalPosition(close);
 }
 
 void ShopUI::Hide() {

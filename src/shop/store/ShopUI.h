@@ -64,6 +64,8 @@ private:
     FIELD(Object, _buyEventPanel);
     FIELD(Label, _buyEventLabel);
     FIELD(Sprite, _buyEventBG);
+    // At the end of the band, which is as wide as its text.
+    FIELD(Object, _buyEventClose);
     FIELD(Sprite, Sprite_RandomHeroRateUp);
     FIELD(Label, Label_MileagePoint);
     FIELD(Object, Obj_RubyEvent);

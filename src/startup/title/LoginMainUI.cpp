@@ -39,6 +39,7 @@ std::string ProgressText(const ResourceManager& resources) {
 REGISTER_COMPONENT(LoginMainUI);
 
 void LoginMainUI::OnCreated() {
+    ResourceManager::Instance->askingConsent.Connect(*this, &LoginMainUI::OnAskingConsent);
     ResourceManager::Instance->downloading.Connect(*this, &LoginMainUI::ShowDownloadLoginUI);
     ResourceManager::Instance->bundlesLoaded.Connect(*this, &LoginMainUI::OnBundlesLoaded);
 }
@@ -74,12 +75,19 @@ void LoginMainUI::ShowDownloadLoginUI() {
     }
 }
 
+void LoginMainUI::OnAskingConsent() {
+    // The sign-in comes after the download: its buttons behind the question would look like another choice.
+    _loginObj->SetActive(false);
+}
+
 void LoginMainUI::ShowLoginUI() {
     MainTitleUI::Instance->Show();
 }
 
 void LoginMainUI::OnBundlesLoaded() {
     if (ResourceManager::Instance->_bNeedPatch) {
+        // The prologue's own line now says that all is ready; a progress line beside it would say the opposite.
+        Obj_Progress->SetActive(false);
         PrologueUI::Instance->ShowTouchLabel();
     } else {
         OnBundleTableDownload();

@@ -32,6 +32,7 @@ private:
     void OnStarted() override;
     void Update() override;
 
+    void OnAskingConsent();
     void OnBundlesLoaded();
 
     CALLBACK(OnGoogleLoginButtonClick);
@@ -49,6 +50,7 @@ private:
     FIELD(Button, _facebookLoginButton);
 
     FIELD(Object, _cdnDownloadObj);
+    FIELD(Object, Obj_Progress);
     FIELD(Label, _progressLabel);
     FIELD(Slider, _progressBar);
 };

@@ -230,6 +230,49 @@ TEST_F(RendererTest, QuadsBlendAsTheirStyleSaysAndShareCalls) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cut.png")));
 }
 
+TEST_F(RendererTest, QuadsOfTwoTexturesLaidInTurnsShareCallsUnlessOneMustCoverTheOther) {
+    Image white(1, 1);
+    white.Set(0, 0, Color::FromHex(0xFFFFFF));
+    const Texture first(white);
+    const Texture second(white);
+    struct Band {
+        float fromX, toX;
+        const Texture* texture;
+        Color color;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Band> bands;
+        int calls;
+        // The colour halfway up, by the picture's x, which runs the other way from the world's.
+        std::vector<std::pair<int, Color>> seen;
+    };
+    const Case cases[] = {
+        {"apart",
+         {{-8, -7, &first, kGreen}, {-6, -5, &second, kRed}, {-4, -3, &first, kGreen}, {-2, -1, &second, kRed}},
+         2,
+         {{310, kGreen}, {270, kRed}, {230, kGreen}, {190, kRed}, {150, kBlue}}},
+        {"each over the one before",
+         {{-8, 0, &first, kGreen}, {-4, 4, &second, kRed}, {-2, 8, &first, kGreen}},
+         3,
+         {{280, kGreen}, {220, kRed}, {180, kGreen}, {40, kGreen}}},
+    };
+    const Case* shown = nullptr;
+    AddCamera({{"clear", "color"}, {"background", "#0000ff"}}).SetPainter([&](RenderPass& pass) {
+        for (const Band& band : shown->bands) {
+            pass.Quads().Add(Strip(band.fromX, band.toX, band.color), {band.texture});
+        }
+    });
+    for (const Case& test : cases) {
+        shown = &test;
+        const Image picture = Shoot();
+        EXPECT_EQ(renderer.Counters().calls, test.calls) << test.what;
+        for (const auto& [x, color] : test.seen) {
+            EXPECT_THAT(picture.At(x, 90), Looks(color)) << test.what << " at " << x;
+        }
+    }
+}
+
 TEST_F(RendererTest, TheWindowIsLetterboxedWithAndWithoutSmoothing) {
     AddCamera({{"background", "#00ff00"}});
     for (const bool smooth : {false, true}) {
