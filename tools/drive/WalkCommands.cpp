@@ -10,6 +10,11 @@
 // Buttons that "walk last" names are tried after the others, because what they change on the server, such as the team
 // that is chosen, would keep the page from offering the rest.
 //
+// "walk from" gives the walks after it another starting point than the main lobby, for the pages that no tap from there
+// leads to: the title, a battle's result, a hero found further down the list. Its commands, apart by ";", take the
+// game there at every visit, after the fresh launch when there is one. "walk from" with none starts from the lobby
+// again.
+//
 // Either names a button as a script does, by its name or Outer/Inner, or by "@" and a callback that it runs. Several
 // pages have buttons of the same name that do different things, and Outer/Inner tells them apart.
 //
@@ -18,6 +23,8 @@
 //     walk quiet HeroTeamUI/_slots1 an empty team slot takes a dragged hero
 //     walk last Button_SendAll it uses up each friend's own gift
 //     walk Button_Shop
+//     walk from home; battle mining 4; until shown BattleResultPanel/_closeButton within 300
+//     walk
 #include <fmt/ranges.h>
 
 #include <algorithm>
@@ -76,9 +83,17 @@ struct Target {
     int depth = 0;
 };
 
-// A page or pop-up to walk: the taps that lead to it from the main lobby and, for a pop-up, the depth of the page
-// below it, whose own buttons the pop-up's walk leaves to the page's.
+// Commands that lead to where the walks start, instead of "home"; empty for the main lobby.
+std::string& WayIn() {
+    static std::string way;
+    return way;
+}
+
+// A page or pop-up to walk: where its taps start (the commands of "walk from", or the main lobby), the taps that lead
+// to it from there and, for a pop-up, the depth of the page below it, whose own buttons the pop-up's walk leaves to
+// the page's.
 struct Place {
+    std::string from;
     std::vector<std::string> taps;
     std::string title;
     std::optional<int> above;
@@ -125,6 +140,14 @@ const std::pair<const std::string, std::string>* Naming(const std::map<std::stri
     return found == names.end() ? nullptr : &*found;
 }
 
+// A hero's card carries both a button and a toggle, and the page that takes heroes as materials turns the button off
+// and the toggle on: the card then answers a tap as a toggle.
+bool TakesTaps(const Object& object) {
+    const auto* button = object.Get<Button>();
+    const auto* toggle = object.Get<Toggle>();
+    return !button || button->IsEnabled() || (toggle && toggle->IsEnabled());
+}
+
 int DepthOf(const Object& object) {
     return ContextOf(object).value_or(UiContext()).depth;
 }
@@ -142,7 +165,7 @@ std::vector<Target> ReachableTargets(std::optional<int> above = std::nullopt) {
             continue;
         }
         Target& target = targets.emplace_back(
-            Target{object.Path(), BareName(object.Name()), !button || button->IsEnabled(), IsPadlocked(object)});
+            Target{object.Path(), BareName(object.Name()), TakesTaps(object), IsPadlocked(object)});
         target.depth = DepthOf(object);
         const auto* toggle = object.Get<Toggle>();
         target.chosen = toggle && toggle->Value() && toggle->Group() != 0;
@@ -162,22 +185,29 @@ HitArea* FindTarget(const std::string& path) {
     return nullptr;
 }
 
-void Reach(Player& player, const std::vector<std::string>& taps, bool afresh) {
+void Reach(Player& player, const Place& place, bool afresh) {
     if (afresh) {
         // The game forgets what its pages kept; the account stays as it was.
         player.Relaunch();
     }
-    RunScript(player, "home");
-    for (const std::string& tap : taps) {
+    if (place.from.empty()) {
+        RunScript(player, "home");
+    }
+    for (const std::string_view command : Split(place.from, ';')) {
+        if (!Trim(command).empty()) {
+            RunScript(player, Trim(command));
+        }
+    }
+    for (const std::string& tap : place.taps) {
         player.Tap(tap);
         player.Wait(kSettleSeconds);
     }
 }
 
 // False when an earlier button has taken away the way there, such as a reward that was the pop-up's only row.
-bool TryToReach(Player& player, const std::vector<std::string>& taps, bool afresh) {
+bool TryToReach(Player& player, const Place& place, bool afresh) {
     try {
-        Reach(player, taps, afresh);
+        Reach(player, place, afresh);
         return true;
     } catch (const Failure&) {
         return false;
@@ -198,7 +228,7 @@ HitArea* Offered(const Target& target, std::string& why) {
         return nullptr;
     }
     // An earlier button, such as one that gives to every friend at once, may have used this one up.
-    if (const auto* button = area->Owner().Get<Button>(); button && !button->IsEnabled()) {
+    if (!TakesTaps(area->Owner())) {
         why = kUsedUp;
         return nullptr;
     }
@@ -213,7 +243,7 @@ Trial TryTarget(Player& player, const Place& place, const Target& target, int pa
     std::set<std::string> restless;
     HitArea* area = nullptr;
     for (const bool afresh : {false, true}) {
-        if (!(inPlace && !afresh) && !TryToReach(player, place.taps, afresh)) {
+        if (!(inPlace && !afresh) && !TryToReach(player, place, afresh)) {
             why = kGone;
             continue;
         }
@@ -239,9 +269,9 @@ Trial TryTarget(Player& player, const Place& place, const Target& target, int pa
 // Walks the place's buttons, and each pop-up that one opens as soon as it has opened it: a pop-up that shows only
 // once, such as a reward's, is walked while it is there. `reached` says that the screen shows the place already.
 void WalkPlace(Player& player, const Place& place, std::vector<std::string>& faults, bool reached) {
-    if (!reached && !TryToReach(player, place.taps, true)) {
-        fmt::print("{}: {}\n", place.title, kGone);
-        return;
+    if (!reached) {
+        // A way there that fails at the first visit fails the walk, which would otherwise pass with nothing tried.
+        Reach(player, place, true);
     }
     std::vector<Target> targets = ReachableTargets(place.above);
     std::ranges::stable_partition(targets, [](const Target& target) { return !Naming(LastButtons(), target); });
@@ -277,10 +307,13 @@ void WalkPlace(Player& player, const Place& place, std::vector<std::string>& fau
 
 void Walk(Player& player, Words& words) {
     Place page;
+    page.from = WayIn();
     while (!words.IsEmpty()) {
         page.taps.push_back(words.Take());
     }
-    page.title = page.taps.empty() ? "lobby" : fmt::format("{}", fmt::join(page.taps, " > "));
+    std::vector<std::string> steps = page.taps;
+    steps.insert(steps.begin(), page.from.empty() ? "lobby" : page.from);
+    page.title = fmt::format("{}", fmt::join(page.from.empty() && !page.taps.empty() ? page.taps : steps, " > "));
     std::vector<std::string> faults;
     WalkPlace(player, page, faults, false);
     RunScript(player, "home");
@@ -294,6 +327,10 @@ void Quiet(Player&, Words& words) {
     QuietButtons()[name] = words.TakeRest();
 }
 
+void From(Player&, Words& words) {
+    WayIn() = words.TakeRest();
+}
+
 void Last(Player&, Words& words) {
     const std::string name = words.Take();
     LastButtons()[name] = words.TakeRest();
@@ -303,6 +340,7 @@ void Last(Player&, Words& words) {
     {"walk", "[TAP...]", &Walk},
     {"walk quiet", "NAME REASON", &Quiet},
     {"walk last", "NAME REASON", &Last},
+    {"walk from", "COMMAND[; COMMAND...]", &From},
 });
 
 }  // namespace
