@@ -39,6 +39,10 @@ GuildCreateResult CreateRefusal(Request& request, const C2S_GuildCreate& message
     if (IsTooLong(message.guildName, GuildEnum::kMaxGuildName)) {
         return kGuildCreate_NameLengthOver;
     }
+    // Invisible and direction-changing characters would let one guild pass for another.
+    if (HasControlOrFormat(message.guildName)) {
+        return kGuildCreate_NameInvisibleCharacter;
+    }
     if (message.guildProfile.empty()) {
         return kGuildCreate_ProfileEmpty;
     }

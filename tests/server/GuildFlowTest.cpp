@@ -50,6 +50,9 @@ TEST_F(GuildFlowTest, FoundingChecksWhatTheFormCannot) {
     Edit([](Request& request) { request.account.wallet.gold = 60'000; });
     EXPECT_EQ(Found("EMBERGUARD"), kGuildCreate_SameName);
     EXPECT_EQ(Found("Eleven char"), kGuildCreate_NameLengthOver);
+    // What the form refuses, the server refuses too.
+    EXPECT_EQ(Found("Rob\u200Bin"), kGuildCreate_NameInvisibleCharacter);
+    EXPECT_EQ(Found("\u202Edraug"), kGuildCreate_NameInvisibleCharacter);
     EXPECT_EQ(Found("별빛수호대모험가"), kGuildCreate_Success);
     EXPECT_EQ(Current().wallet.gold, 10'000);
     EXPECT_EQ(Found("Another"), kGuildCreate_AlreadyGuildMember);

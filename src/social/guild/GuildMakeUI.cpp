@@ -18,6 +18,7 @@ constexpr ResultText kCreateRefusals[] = {
     {kGuildCreate_ProfileEmpty, "GuildMakeUI_EnterGuildInfo_Message"},
     {kGuildCreate_ProfileLengthOver, "GuildMakeUI_GuildInfoEntere30Characters_Message"},
     {kGuildCreate_LowLevel, "GuildMakeUI_CreateFromLevel5_Message"},
+    {kGuildCreate_NameInvisibleCharacter, "GuildMakeUI_InvisibleCharacter_Message"},
 };
 
 }  // namespace

@@ -74,6 +74,9 @@ std::optional<std::string_view> GuildMakeProblem(std::string_view name, std::str
     if (Utf16Length(name) > kMaxNameUnits) {
         return "GuildMakeUI_GuildNamesEntere8Characters_Message";
     }
+    if (HasControlOrFormat(name)) {
+        return "GuildMakeUI_InvisibleCharacter_Message";
+    }
     if (profile.empty()) {
         return "GuildMakeUI_EnterGuildInfo_Message";
     }

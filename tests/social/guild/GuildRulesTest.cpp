@@ -78,6 +78,9 @@ TEST_F(GuildRulesTest, TheFormCountsUtf16UnitsAndNamesItsFirstProblem) {
         {"🐉🐉🐉🐉🐉", "hi", "GuildMakeUI_GuildNamesEntere8Characters_Message"},
         {"🐉🐉🐉🐉", "hi", std::nullopt},
         {"Ninechars", "hi", "GuildMakeUI_GuildNamesEntere8Characters_Message"},
+        // A zero-width space and a right-to-left override.
+        {"Rob\u200Bin", "hi", "GuildMakeUI_InvisibleCharacter_Message"},
+        {"\u202Enibor", "hi", "GuildMakeUI_InvisibleCharacter_Message"},
         {"Moss", "", "GuildMakeUI_EnterGuildInfo_Message"},
         {"Moss", thirty + "a", "GuildMakeUI_GuildInfoEntere30Characters_Message"},
     };
