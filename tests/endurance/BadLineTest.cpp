@@ -1,8 +1,8 @@
-// A line that drips one byte at a time, and one that is cut at each step of the login, of a battle's outcome and of
-// the flows that spend, earn or change the account (growth, the commander, shop, coupons, mail, missions, stay gifts,
-// friends, the arena team, guilds and their management): before the server has read the request, after it has acted on
-// it, and halfway through its answer. The player gets back in through the game's own dialogs, to the same account, and
-// the server pays each reward and takes each price exactly once, and keeps each change once.
+// A line that drips one byte at a time, and one that is cut at each step of the login, of a battle's outcome and of the
+// flows that spend, earn or change the account (growth, the commander, shop, coupons, mail, missions, stay gifts, the
+// festival box, friends, the arena team, guilds and their management): before the server has read the request, after it
+// has acted on it, and halfway through its answer. The player gets back in through the game's own dialogs, to the same
+// account, and the server pays each reward and takes each price exactly once, and keeps each change once.
 #include <gtest/gtest.h>
 
 #include "engine/scene/Services.h"
@@ -236,6 +236,9 @@ const Flow kFlows[] = {
      FF_ITEM_BOX "tap ItemListSlot_1/_equipButton\ntap MessageBoxUI/_okButton\nuntil received S2C_EquipItem"},
     {"ItemTakeOff", kVeteran,
      FF_ITEM_BOX "tap Button_Release\ntap MessageBoxUI/_okButton\nuntil received S2C_ItemEquipRelease"},
+    {"ItemBoxExtension", kVeteran,
+     FF_ITEM_BOX "tap Button_Extend\ntap MessageBoxUI/_okButton\n"
+                 "until contains MessageBoxUI/_message \"Your bag now holds\"\ntap MessageBoxUI/_cancelButton"},
     {"ItemMagic", kVeteran,
      FF_ITEM_BOX "tap ItemListSlot_0/Obj_ItemMagicButton\ntap MessageBoxUI/_okButton\nuntil shown ItemBeforeAfterUI\n"
                  "tap Button_Ok"},
@@ -290,6 +293,13 @@ const Flow kFlows[] = {
     {"MissionReward", kVeteran,
      "tap Button_Mission\nuntil shown MissionListSlot\nwait 0.5\ntap MissionListSlot[0]/_button_GetReward\n"
      "until contains MessageBoxUI/_message \"mailbox\"\ntap MessageBoxUI/_okButton"},
+    {"ContinuingMissionReward", kVeteran,
+     "tap Button_Mission\nuntil shown MissionListSlot\nwait 0.5\ntap Tab_Toggles1\n"
+     "until text MissionListSlot[0]/_label_MissionTitle \"Tower Climber I\"\ntap MissionListSlot[0]/_button_GetReward\n"
+     "until contains MessageBoxUI/_message \"mailbox\"\ntap MessageBoxUI/_okButton"},
+    {"FestivalBox", kVeteran,
+     "until reachable Button_EventBox\ntap Button_EventBox\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton\n"
+     "until shown GetBoxItemUI\ntap GetBoxItemUI/Button_Ok"},
     {"FriendGift", kVeteran,
      "tap Button_Friend\nuntil reachable FriendSlot[0]/_sendTopazButton\ntap FriendSlot[0]/_sendTopazButton\n"
      "until contains MessageBoxUI/_message \"on its way\"\ntap MessageBoxUI/_okButton"},
