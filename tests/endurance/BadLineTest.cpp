@@ -242,6 +242,11 @@ const Flow kFlows[] = {
     {"ItemMagic", kVeteran,
      FF_ITEM_BOX "tap ItemListSlot_0/Obj_ItemMagicButton\ntap MessageBoxUI/_okButton\nuntil shown ItemBeforeAfterUI\n"
                  "tap Button_Ok"},
+    {"ItemCraft", kVeteran,
+     FF_ITEM_BOX "tap ItemListSlot_0/Obj_ItemCraftButton\ntap MessageBoxUI/_okButton\nuntil shown ItemBeforeAfterUI\n"
+                 "tap Button_Ok"},
+    {"HeroLock", kVeteran,
+     "tap Button_Hero\ntap HeroListSlot_1006\nuntil shown HeroInfoUI\ntap Button_Lock\nuntil shown Obj_LockOn"},
     {"SoulStoneSummon", kVeteran,
      "tap Button_Hero\ntap Tab2\nuntil reachable HeroSoulStoneSlot[0]\ntap HeroSoulStoneSlot[0]\ntap Button_Summon\n"
      "tap MessageBoxUI/_okButton\nuntil shown GetCardUI\ntap GetCardUI/Button_Ok"},
