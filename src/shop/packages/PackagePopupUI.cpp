@@ -112,6 +112,7 @@ void PackagePopupUI::ShowWords(const ShopItemData& row) {
     const bool group =
         _showPopupType == PackagePopupType::kTriple || _showPopupType == PackagePopupType::kTriple_NoneAuto;
     Label_PackageName->Owner().SetActive(!group);
+    Label_PackageInfo->Owner().SetActive(!group);
     Label_PackageName->SetText(row.Name);
     Label_PackageInfo->SetText(row.InfoString);
 }
@@ -125,6 +126,10 @@ void PackagePopupUI::ShowTriple(const ShopItemData& row) {
     }
     for (size_t i = 0; i < _itemList.size(); ++i) {
         Label_TriplePrice[i]->SetText(PriceText(*_itemList[i]));
+        if (i < Label_TripleName.size() && i < Label_TripleInfo.size()) {
+            Label_TripleName[i]->SetText(_itemList[i]->Name);
+            Label_TripleInfo[i]->SetText(_itemList[i]->InfoString);
+        }
         if (i < Obj_TripleBuyComplete.size()) {
             Obj_TripleBuyComplete[i]->SetActive(false);
         }
