@@ -95,7 +95,8 @@ void ItemEnchantUI::ListCandidates() {
     std::ranges::stable_sort(_infoList, [](const ItemInfoPtr& left, const ItemInfoPtr& right) {
         return CandidateKey(left) < CandidateKey(right);
     });
-    ShowItemRows(*_list, _infoList, {.chosen = [this](const ItemInfoPtr& item) { return GetItemSrcSlot(item) != nullptr; }});
+    ShowItemRows(*_list, _infoList,
+                 {.chosen = [this](const ItemInfoPtr& item) { return GetItemSrcSlot(item) != nullptr; }});
     Label_NoMaterial->SetActive(_infoList.empty());
 }
 

@@ -50,7 +50,8 @@ void ItemSellUI::Show() {
     }
     std::ranges::stable_sort(_infoList, &ItemSellUI::ItemGradeUpSort);
 
-    ShowItemRows(*_list, _infoList, {.chosen = [this](const ItemInfoPtr& item) { return GetItemSrcSlot(item) != nullptr; }});
+    ShowItemRows(*_list, _infoList,
+                 {.chosen = [this](const ItemInfoPtr& item) { return GetItemSrcSlot(item) != nullptr; }});
     for (const Handle<Toggle>& toggle : _toggle_gradeSelect) {
         toggle->SetValue(false);
     }
