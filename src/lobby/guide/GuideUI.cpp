@@ -4,7 +4,6 @@
 #include "core/data/TableQueries.h"
 #include "core/platform/LoadCDNConfigJSON.h"
 #include "core/platform/PlatformHelper.h"
-#include "core/text/Texts.h"
 #include "engine/text/Format.h"
 #include "engine/ui/ToggleList.h"
 #include "lobby/LobbyUI.h"
@@ -114,7 +113,7 @@ void GuideUI::SetPage() {
         Label_Page->SetText("");
         return;
     }
-    Label_Page->SetText(GameText("GuideUI_Page", _curPage + 1, lastPage + 1));
+    Label_Page->SetText(Format("Page ({0}/{1})", _curPage + 1, lastPage + 1));
     // Before the configuration has come there is nowhere to fetch from.
     const CDNConfig* config = LoadCDNConfigJSON::Instance ? LoadCDNConfigJSON::Instance->GetData() : nullptr;
     if (config && !config->pngUrl.empty()) {
