@@ -3,9 +3,7 @@
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/platform/LoadCDNConfigJSON.h"
-#include "core/tables/Language.h"
 #include "engine/base/Files.h"
-#include "engine/platform/Settings.h"
 #include "engine/ui/Sprite.h"
 #include "net/protocol/messages/Shop.h"
 #include "shop/store/ShopRules.h"
@@ -170,33 +168,13 @@ TEST_F(ShopTest, TheBannersCloseButtonSitsAtTheEndOfItsText) {
     UserInfo::Instance->_buyEvent = false;
     for (const char* text : {"Sale!", "Every purchase earns mileage, today and all week long!"}) {
         SCOPED_TRACE(text);
-        document["notice"][0]["buyEventEng"] = text;
+        document["notice"][0]["buyEventText"] = text;
         loader.ProcessCDNConfig(document.dump());
         OpenShop();
         const Box2 band = shop.Owner().Find("_buyEventBG")->Get<Sprite>()->ScreenRect();
         const Box2 close = shop.Owner().Find("_buyEventClose")->Get<Sprite>()->ScreenRect();
         EXPECT_GE(close.min.x, band.max.x);
         EXPECT_LE(close.min.x, band.max.x + 10.0f);
-        bar.ChangeState(LobbyPage::kLobby);
-        Step();
-    }
-}
-
-// The configuration's Korean banner is for a Korean game; English and Indonesian read its English one.
-TEST_F(ShopTest, TheBannerSpeaksTheGamesLanguage) {
-    auto document = nlohmann::json::parse(*ReadFile(ContentFolder() / "cdn/CDN/Real/AndroidConfig.json"));
-    document["notice"][0]["buyEventText"] = "구매 이벤트";
-    document["notice"][0]["buyEventEng"] = "Purchase event";
-    Object::Create("Configuration").Add<LoadCDNConfigJSON>().ProcessCDNConfig(document.dump());
-    UserInfo::Instance->_buyEvent = false;
-    const struct {
-        int language;
-        const char* banner;
-    } cases[] = {{23, "구매 이벤트"}, {10, "Purchase event"}, {20, "Purchase event"}};
-    for (const auto& test : cases) {
-        Service<Settings>().SetInt(kLanguageSetting, test.language);
-        OpenShop();
-        EXPECT_EQ(TextOf("_buyEventLabel"), test.banner) << test.language;
         bar.ChangeState(LobbyPage::kLobby);
         Step();
     }

@@ -43,11 +43,6 @@ constexpr ResultText kBuyRefusals[] = {
     {eFullItemInven_SendPresent_Item, "eFullItemInven_SendPresent_Item"},
 };
 
-// The configuration gives the banner in Korean and in English, as it does the notice; other languages read English.
-const std::string& BuyEventText(const CDNConfig& config) {
-    return PlatformHelper::GetGameLanguage() == Language::kKorean ? config.buyEventText : config.buyEventEng;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ShopUI);
@@ -97,7 +92,7 @@ void ShopUI::ShowBuyEvent() {
         return;
     }
     const CDNConfig* config = LoadCDNConfigJSON::Instance ? LoadCDNConfigJSON::Instance->GetData() : nullptr;
-    _buyEventLabel->SetText(config ? BuyEventText(*config) : "");
+    _buyEventLabel->SetText(config ? config->buyEventText : "");
     _buyEventBG->SetWidth(_buyEventLabel->PrintedSize().x + kBuyEventMargin);
     Vec3 close = _buyEventClose->LocalPosition();
     close.x = _buyEventBG->Width() / 2.0f + kBuyEventCloseGap;
