@@ -172,7 +172,7 @@ TEST_F(ItemEnchantTest, RefusesToStartWithoutMaterialGoldOrRoom) {
     user._gold = 1'000'000;
     CardInven::Instance->_itemList[0]->enchant = 5;
     page.OnEnchantButtonClick();
-    EXPECT_EQ(BoxText(), "This item is already enchanted as far as it can go.");
+    EXPECT_EQ(BoxText(), "This item is already enhanced as far as it can go.");
     TapOk();
     EXPECT_TRUE(Sent<C2S_ItemEnchant>().empty());
 }
