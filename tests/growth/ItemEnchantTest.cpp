@@ -120,7 +120,7 @@ TEST_F(ItemEnchantTest, AMaterialOutOfSightStaysChosenAndItsRowComesBackOnWithou
     page.Show();
     ASSERT_EQ(RowOf(1), 0);
     Choose(1);
-    EXPECT_EQ(BoxText(), "This material has been enchanted itself. Use it up all the same?");
+    EXPECT_EQ(BoxText(), "This material has been enhanced itself. Use it up all the same?");
     TapOk();
 
     Scroll(page, 10);
