@@ -12,8 +12,8 @@ protected:
     void Enter(int materials) {
         auto& items = CardInven::Instance->_itemList;
         items.clear();
-        for (int16_t slot = 0; slot <= materials; ++slot) {
-            items.push_back(Item(slot, kSword + 2, 5));
+        for (int slot = 0; slot <= materials; ++slot) {
+            items.push_back(Item(static_cast<int16_t>(slot), kSword + 2, 5));
         }
         Service<ItemPages>().synthesisChosen.Emit(items.front());
         bar.ChangeState(LobbyPage::kItemSynthesize);
