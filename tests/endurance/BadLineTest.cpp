@@ -228,6 +228,14 @@ const Flow kFlows[] = {
      "tap HeroEvolutionUI/_list/HeroListSlot_2005[4]\ntap Button_Start\n"
      "until shown HeroEvolutionResultUI/_resultObj\ntap HeroEvolutionResultUI/@OnCloseButtonClick\n"
      "until shown HeroInfoUI"},
+    // Past 44 transcendences a hero takes copies of its own kind at once.
+    {"HeroBeyondRows", kVeteran,
+     "tap Button_Hero\ntap Toggle_Level\nuntil reachable HeroListUI/_list\ntap HeroListUI/HeroListSlot_1026\n"
+     "tap _button_HeroBeyond\nuntil shown HeroBeyond2UI\ntap Button_Start\ntap MessageBoxUI/_okButton\n"
+     "tap HeroBeyond2UI/_list/HeroListSlot_1026\ntap HeroBeyond2UI/_list/HeroListSlot_1026[1]\n"
+     "tap HeroBeyond2UI/_list/HeroListSlot_1026[2]\ntap HeroBeyond2UI/_list/HeroListSlot_1026[3]\n"
+     "tap Button_Start\ntap MessageBoxUI/_okButton\nuntil shown HeroBeyondResultUI/_resultObj\n"
+     "tap HeroBeyondResultUI/@OnCloseButtonClick\nuntil shown HeroInfoUI"},
     {"HeroCombination", kVeteran,
      "tap Button_Hero\nuntil reachable HeroListUI/_list\ndrag HeroListUI/_list 0 700\nwait 1\n"
      "drag HeroListUI/_list 0 700\nwait 1\ntap HeroListUI/HeroListSlot_1005\ntap _button_Combination\n"
@@ -267,6 +275,13 @@ const Flow kFlows[] = {
     {"ItemCraft", kVeteran,
      FF_ITEM_BOX "tap ItemListSlot_0/Obj_ItemCraftButton\ntap MessageBoxUI/_okButton\nuntil shown ItemBeforeAfterUI\n"
                  "tap Button_Ok"},
+    // A hero above the grades that sell is sent away for a reward by mail, once it has left the third team.
+    {"HeroResolve",
+     "login veteran\ntap Button_Hero\ntap _tabButton3\nuntil received S2C_SelectDeck\nuntil reachable _slots1\n"
+     "tap _slots1\ntap _button_RealeseTeam\ntap MessageBoxUI/_okButton\nuntil shown HeroListUI",
+     "tap Button_Hero\nuntil reachable HeroListUI/_list\ndrag HeroListUI/_list 0 400\nwait 1\n"
+     "tap HeroListSlot_1007\ntap _button_ResolveHero\ntap MessageBoxUI/_okButton\n"
+     "until contains MessageBoxUI/_message \"in your mailbox\"\ntap MessageBoxUI/_okButton"},
     {"HeroLock", kVeteran,
      "tap Button_Hero\ntap HeroListSlot_1006\nuntil shown HeroInfoUI\ntap Button_Lock\nuntil shown Obj_LockOn"},
     {"SoulStoneSummon", kVeteran,
