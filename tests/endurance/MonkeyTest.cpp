@@ -188,6 +188,19 @@ const Start kStarts[] = {
     {"NewPlayersFirstBattle", kNewPlayer, FightFromReadyPage("tap Button_Battle\ntap Button_Stage1")},
     {"Result", kNewPlayer,
      "tap Button_Battle\ntap Button_Stage1\ntap Button_BattleStart\nuntil shown BattleResultPanel within 120"},
+
+    // The question before quitting, and the pop-ups that show what a summon, a combination, the festival box and an
+    // item's magic have given. They come last, so that the starting points above keep their dice.
+    {"QuitQuestion", kVeteran, "back\nuntil shown ExitMessageBoxUI"},
+    {"NewHero", kVeteran,
+     "tap Button_Hero\ntap Tab2\ntap HeroSoulStoneSlot[0]\ntap Button_Summon\ntap MessageBoxUI/_okButton\n"
+     "until shown GetCardUI"},
+    {"CombinedItem", kVeteran,
+     kItemBox + "tap ItemListSlot_1/Obj_SynthesizeButton\nuntil shown ItemSynthesizeUI\n"
+                "tap ItemListSelectSlot_0/_toggle\ntap Button_SynthesizeStart\nuntil shown GetItemUI"},
+    {"FestivalBoxItems", kVeteran, "tap Button_EventBox\ntap MessageBoxUI/_okButton\nuntil shown GetBoxItemUI"},
+    {"ItemMagicResult", kVeteran,
+     kItemBox + "tap ItemListSlot_0/Obj_ItemMagicButton\ntap MessageBoxUI/_okButton\nuntil shown ItemBeforeAfterUI"},
 };
 
 constexpr int kActions = 120;
