@@ -1,9 +1,9 @@
 // A line that drips one byte at a time, and one that is cut at each step of the login, of a battle's outcome and of the
-// flows that spend, earn or change the account (growth, the team, the commander, shop, adverts and boosts, packages,
-// coupons, mail, missions, stay gifts, the festival box, friends, the arena team, guilds and their management): before
-// the server has read the request, after it has acted on it, and halfway through its answer. The player gets back in
-// through the game's own dialogs, to the same account, and the server pays each reward and takes each price exactly
-// once, and keeps each change once.
+// flows that spend, earn or change the account (growth, the team, the commander, a change of name, shop, adverts and
+// boosts, packages, coupons, mail, missions, stay gifts, the festival box, friends, the arena team, guilds and their
+// management): before the server has read the request, after it has acted on it, and halfway through its answer. The
+// player gets back in through the game's own dialogs, to the same account, and the server pays each reward and takes
+// each price exactly once, and keeps each change once.
 #include <gtest/gtest.h>
 
 #include "engine/scene/Services.h"
@@ -300,6 +300,10 @@ const Flow kFlows[] = {
      "until contains MessageBoxUI/_message \"at its limit\" within 120\ntap MessageBoxUI/_okButton",
      FF_COMMANDER "tap Button_Rebirth\ntap MessageBoxUI/_okButton\n"
                   "until contains MessageBoxUI/_message \"reborn\"\ntap MessageBoxUI/_okButton"},
+    {"NicknameChange", kVeteran,
+     "tap _userProfileObj\nuntil shown ChangeNickNameUI\ntype Input_Nickname Tamsin\ntap Button_Change\n"
+     "tap MessageBoxUI/_okButton\nuntil contains MessageBoxUI/_message \"has been changed\"\ntap "
+     "MessageBoxUI/_okButton"},
     {"HeroIntoTeam", kNewcomer,
      "tap Button_Hero\ntap HeroListSlot_1041\ntap _button_SetTeam\ntap Button_Place2\nuntil received S2C_SetDeck"},
     {"HeroOutOfTeam", kVeteran,

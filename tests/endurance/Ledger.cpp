@@ -55,6 +55,7 @@ Ledger ReadLedger(Player& player) {
         const server::Account& account = request.account;
         ledger = {
             .uid = account.uid,
+            .nickname = account.nickname,
             .level = account.level,
             .exp = account.exp,
             .gold = account.wallet.gold,
@@ -112,20 +113,23 @@ Ledger ReadLedger(Player& player) {
 
 void PrintTo(const Ledger& ledger, std::ostream* out) {
     *out << fmt::format(
-        "account {}: level {}, exp {}, gold {}, mileage {}, stage {}, attended {} days, {} heroes of {}, {} items of "
-        "{}, {} mails, open battle {}, rubies {}, topazes {}, soul stones {}, awakening stones {}, commander level {} "
+        "account {} named \"{}\": level {}, exp {}, gold {}, mileage {}, stage {}, attended {} days, {} heroes of {}, "
+        "{} items of "
+        "{}, {} mails, open battle {}, rubies {}, topazes {}, soul stones {}, awakening stones {}, name tickets {}, "
+        "commander level {} "
         "with {}/{}/{}, stay gifts {}, level gifts {}, guild {} as {} at level {} with {} points, notice \"{}\", "
         "profile \"{}\", join check {}, mark {}, checked in on day {} and rewarded on day {}, chosen party {}, coupons "
         "{}, boost tickets {} and half hours left {}, adverts ready in half hours {}, growth package reward {}; "
         "heroes:",
-        ledger.uid, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage, ledger.attendanceDays,
-        ledger.heroes, ledger.heroCapacity, ledger.items, ledger.itemCapacity, ledger.mail, ledger.openBattle,
-        ledger.wallet.ruby, ledger.wallet.topaz, ledger.wallet.soulStones, ledger.wallet.awakeStones,
-        ledger.commander.level, ledger.commander.attackPoint, ledger.commander.defencePoint, ledger.commander.hp,
-        ledger.connectionRewardsTaken, ledger.growthSupportTaken, ledger.guild, ledger.guildRole, ledger.guildLevel,
-        ledger.guildPoints, ledger.guildNotice, ledger.guildProfile, ledger.guildJoinCheck, ledger.guildMark,
-        ledger.guildCheckInDay, ledger.guildRewardDay, ledger.selectedDeck, fmt::join(ledger.usedCoupons, ","),
-        ledger.boostTickets, ledger.boostHalfHoursLeft, ledger.advertHalfHoursLeft, ledger.growthPackageTaken);
+        ledger.uid, ledger.nickname, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage,
+        ledger.attendanceDays, ledger.heroes, ledger.heroCapacity, ledger.items, ledger.itemCapacity, ledger.mail,
+        ledger.openBattle, ledger.wallet.ruby, ledger.wallet.topaz, ledger.wallet.soulStones, ledger.wallet.awakeStones,
+        ledger.wallet.nicknameTickets, ledger.commander.level, ledger.commander.attackPoint,
+        ledger.commander.defencePoint, ledger.commander.hp, ledger.connectionRewardsTaken, ledger.growthSupportTaken,
+        ledger.guild, ledger.guildRole, ledger.guildLevel, ledger.guildPoints, ledger.guildNotice, ledger.guildProfile,
+        ledger.guildJoinCheck, ledger.guildMark, ledger.guildCheckInDay, ledger.guildRewardDay, ledger.selectedDeck,
+        fmt::join(ledger.usedCoupons, ","), ledger.boostTickets, ledger.boostHalfHoursLeft, ledger.advertHalfHoursLeft,
+        ledger.growthPackageTaken);
     for (const CardInfo& hero : ledger.heroList) {
         *out << fmt::format(" {}:{}+{}/{}", hero._slot, hero._baseUID, hero._enchant, hero._level);
     }

@@ -18,6 +18,7 @@ class Player;
 
 struct Ledger {
     int64_t uid = 0;
+    std::string nickname;
     int32_t level = 0;
     int32_t exp = 0;
     int64_t gold = 0;
