@@ -371,6 +371,20 @@ const Flow kFlows[] = {
     {"FriendGift", kVeteran,
      "tap Button_Friend\nuntil reachable FriendSlot[0]/_sendTopazButton\ntap FriendSlot[0]/_sendTopazButton\n"
      "until contains MessageBoxUI/_message \"on its way\"\ntap MessageBoxUI/_okButton"},
+    {"FriendRemoval", kNewcomer,
+     "tap Button_Friend\nuntil shown FriendSlot[2]\ntap FriendSlot[2]/Button_Delete\ntap MessageBoxUI/_okButton\n"
+     "until hidden FriendSlot[2]"},
+    {"FriendAcceptance", kNewcomer,
+     "tap Button_Friend\ntap Tab_Toggles2\nuntil shown RequesterFriendSlot[1]\n"
+     "tap RequesterFriendSlot[0]/Button_Accept\nuntil contains MessageBoxUI/_message \"now friends\"\n"
+     "tap MessageBoxUI/_okButton"},
+    {"FriendRefusal", kNewcomer,
+     "tap Button_Friend\ntap Tab_Toggles2\nuntil shown RequesterFriendSlot[1]\n"
+     "tap RequesterFriendSlot[0]/Button_Refuse\nuntil contains MessageBoxUI/_message \"declined\"\n"
+     "tap MessageBoxUI/_okButton"},
+    {"FriendRequest", kNewcomer,
+     "tap Button_Friend\ntap Tab_Toggles2\nuntil shown RecommendFriendSlot\ntap RecommendFriendSlot[0]/Button_Request\n"
+     "until contains MessageBoxUI/_message \"has been sent\"\ntap MessageBoxUI/_okButton"},
     {"GuildFounding", kVeteran,
      FF_GUILD_PAGE "type Input_GuildName Lanterns\ntype Input_GuildProfile All welcome\ntap Button_Create\n"
                    "until contains MessageBoxUI \"has been founded\"\ntap MessageBoxUI/_okButton\n"

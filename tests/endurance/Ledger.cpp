@@ -47,6 +47,19 @@ void ReadRealmGuilds(server::Request& request, Ledger& ledger) {
     }
 }
 
+void ReadFriends(server::Request& request, Ledger& ledger) {
+    const int64_t uid = request.account.uid;
+    for (const server::Entry<server::Relation>& relation : request.shared.List(server::kFriends, uid)) {
+        ledger.friends.push_back(relation.id);
+    }
+    for (const server::Entry<server::Relation>& asking : request.shared.List(server::kFriendRequests, uid)) {
+        ledger.friendsAsking.push_back(asking.id);
+    }
+    for (const server::Entry<server::Relation>& asked : request.shared.WithId(server::kFriendRequests, uid)) {
+        ledger.friendsAsked.push_back(asked.scope);
+    }
+}
+
 }  // namespace
 
 Ledger ReadLedger(Player& player) {
@@ -104,6 +117,7 @@ Ledger ReadLedger(Player& player) {
             }
         }
         ReadRealmGuilds(request, ledger);
+        ReadFriends(request, ledger);
     });
     if (!found) {
         throw Failure("nobody has logged in");
@@ -150,6 +164,8 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
     for (const auto& [player, guild] : ledger.guildJoinRequests) {
         *out << fmt::format(" {} to {}", player, guild);
     }
+    *out << fmt::format("; friends: {}, asking: {}, asked: {}", fmt::join(ledger.friends, " "),
+                        fmt::join(ledger.friendsAsking, " "), fmt::join(ledger.friendsAsked, " "));
     *out << "; items:";
     for (const ItemInfo& item : ledger.itemList) {
         *out << fmt::format(" {}:{}+{}", item.slot, item.tableID, item.enchant);

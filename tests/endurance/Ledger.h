@@ -77,6 +77,10 @@ struct Ledger {
     std::vector<std::tuple<int64_t, std::string, int64_t>> guilds;
     std::vector<std::array<int64_t, 3>> guildMemberships;
     std::vector<std::array<int64_t, 2>> guildJoinRequests;
+    // By uid: the player's friends, those who ask to become one, and those whom the player has asked.
+    std::vector<int64_t> friends;
+    std::vector<int64_t> friendsAsking;
+    std::vector<int64_t> friendsAsked;
 
     bool operator==(const Ledger&) const = default;
 };
