@@ -201,6 +201,11 @@ const Start kStarts[] = {
     {"FestivalBoxItems", kVeteran, "tap Button_EventBox\ntap MessageBoxUI/_okButton\nuntil shown GetBoxItemUI"},
     {"ItemMagicResult", kVeteran,
      kItemBox + "tap ItemListSlot_0/Obj_ItemMagicButton\ntap MessageBoxUI/_okButton\nuntil shown ItemBeforeAfterUI"},
+    // The page of a transcendence past the 44th, which only a hero that far along opens. The level's order turns
+    // round at each tap, and the grade's first sets it as the way needs it.
+    {"HeroBeyondRows", kVeteran,
+     "tap Button_Hero\ntap Toggle_Grade\ntap Toggle_Level\ntap HeroListUI/HeroListSlot_1026\ntap _button_HeroBeyond\n"
+     "until shown HeroBeyond2UI"},
 };
 
 constexpr int kActions = 120;
