@@ -32,6 +32,18 @@ uint64_t ColumnsBetween(int first, int last) {
     return (~uint64_t{0} << first) & (~uint64_t{0} >> (kColumns - 1 - last));
 }
 
+std::array<uint8_t, 4> PremultipliedBytes(const Color& color, bool additive) {
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    return ToBytes(Vec4(color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0.0f : alpha));
+}
+
+// The shader knows an outlined glyph by the outline's alpha, which therefore never rounds to nothing.
+std::array<uint8_t, 4> OutlineBytes(const Color& color) {
+    std::array<uint8_t, 4> bytes = PremultipliedBytes(color, false);
+    bytes[3] = std::max<uint8_t>(bytes[3], 1);
+    return bytes;
+}
+
 }  // namespace
 
 QuadBatch::QuadBatch(Gpu& gpu, DrawList& list) : _gpu(gpu), _list(list) {
@@ -57,11 +69,9 @@ void QuadBatch::Add(const Quad& quad, const QuadStyle& style) {
     for (int band = cells.firstBand; band <= cells.lastBand; ++band) {
         call.cover[band] |= cells.columns;
     }
+    const std::array<uint8_t, 4> outline = style.outline ? OutlineBytes(*style.outline) : std::array<uint8_t, 4>{};
     for (const QuadCorner& corner : quad) {
-        const Color& color = corner.color;
-        const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-        const Vec4 premultiplied(color.r * alpha, color.g * alpha, color.b * alpha, style.additive ? 0.0f : alpha);
-        call.vertices.push_back({corner.position, corner.uv, ToBytes(premultiplied)});
+        call.vertices.push_back({corner.position, corner.uv, PremultipliedBytes(corner.color, style.additive), outline});
     }
 }
 
@@ -210,7 +220,8 @@ void QuadBatch::CreateBuffers() {
     _corners = _gpu.MakeBuffer(GL_ARRAY_BUFFER, {});
     DescribeVertices(sizeof(Vertex), {{kSlotPosition, 3, GL_FLOAT, false, offsetof(Vertex, position)},
                                       {kSlotUv, 2, GL_FLOAT, false, offsetof(Vertex, uv)},
-                                      {kSlotColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)}});
+                                      {kSlotColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
+                                      {kSlotOutline, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, outline)}});
 }
 
 }  // namespace ff

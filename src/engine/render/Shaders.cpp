@@ -13,26 +13,33 @@ constexpr const char* kQuadVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+layout(location = 6) in vec4 outline;
 uniform mat4 worldToClip;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vOutline;
 
 void main() {
     gl_Position = worldToClip * vec4(position, 1.0);
     vUv = uv;
     vColor = color;
+    vOutline = outline;
 })";
 
 constexpr const char* kQuadFragment = R"(
 uniform sampler2D picture;
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vOutline;
 out vec4 result;
 
 void main() {
     result = vColor;
 #if TEXTURED
-    result *= texture(picture, vUv);
+    vec4 texel = texture(picture, vUv);
+    // A quad with an outline colour shows a glyph over its outline: red is where the glyph covers, alpha where the
+    // glyph or the outline does. Every other quad gives that colour no alpha.
+    result = vOutline.a > 0.0 ? result * texel.r + vOutline * (texel.a - texel.r) : result * texel;
 #endif
 #if GREYSCALE
     result.rgb = vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11)));

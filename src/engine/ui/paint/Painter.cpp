@@ -104,7 +104,10 @@ void Painter::Draw(const Box2& rect, const Region& region, const Brush& brush) {
     }
 
     const Color color = brush.color * _context.tint;
-    const QuadStyle style{region.texture, brush.additive, brush.grey || _context.greyed, region.opaque};
+    QuadStyle style{region.texture, brush.additive, brush.grey || _context.greyed, region.opaque};
+    if (brush.outline) {
+        style.outline = *brush.outline * _context.tint;
+    }
     const auto corner = [&](size_t index) {
         const Point& point = polygon.points[std::min(index, polygon.count - 1)];
         return QuadCorner{Vec3(_screenToWorld * Vec4(point.position, 0.0f, 1.0f)), point.uv, color};

@@ -13,6 +13,8 @@ struct Brush {
     Color color;
     bool additive = false;
     bool grey = false;
+    // For a glyph drawn over its outline in one quad (QuadStyle::outline).
+    std::optional<Color> outline;
 };
 
 class Painter {
