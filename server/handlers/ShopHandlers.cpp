@@ -187,7 +187,7 @@ HANDLER(C2S_GetMileageBox) {
         return;
     }
     const MileageBoxData& box = *boxes[request.random.Range(0, static_cast<int>(boxes.size()))];
-    SendMail(request, ePresent_Event, {box.PresentItemID, box.PresentItemCount});
+    SendMail(request, ePresent_MileageBox, {box.PresentItemID, box.PresentItemCount});
     request.Reply(S2C_GetMileageBox{kGetMileageBoxResult_Success, box.ID});
 }
 

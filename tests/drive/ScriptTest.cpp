@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Templates.h"
@@ -42,6 +43,7 @@ class Desk : public Single<Desk> {
 public:
     CALLBACK(Count);
     CALLBACK(Break);
+    CALLBACK(Complain);
 
     std::vector<int64_t> countedFrames;
 };
@@ -52,6 +54,10 @@ void Desk::Count() {
 
 void Desk::Break() {
     Owner().GetInChildren<Sprite>()->SetSpriteName("no_such_sprite");
+}
+
+void Desk::Complain() {
+    Log::Error("The desk wobbles");
 }
 
 REGISTER_COMPONENT(Desk);
@@ -134,6 +140,19 @@ TEST_F(Scripts, FailWithTheLineAndTheReason) {
         EXPECT_THAT(FailureOf(player, script), HasSubstr(reason)) << script;
     }
     EXPECT_EQ(FailureOf(player, "expect fault no_such_sprite\ntap Broken"), "");
+}
+
+// An error fails no script by itself, since a game prepared for it carries on, but a script can check that none came.
+TEST_F(Scripts, SeeTheErrorsLoggedSinceTheLastForget) {
+    EXPECT_EQ(FailureOf(player, R"(
+        expect not logged wobbles
+        call Desk(Clone) Complain
+        expect logged "desk wobbles"
+        expect not logged "desk creaks"
+        forget
+        expect not logged wobbles)"),
+              "");
+    EXPECT_THAT(FailureOf(player, "call Desk(Clone) Complain\nexpect not logged wobbles"), HasSubstr("it is not so"));
 }
 
 TEST_F(Scripts, SettingsAndTheCalendarOutlastARelaunch) {

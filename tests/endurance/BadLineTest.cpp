@@ -1,8 +1,8 @@
-// A line that drips one byte at a time, and one that is cut at each step of the login, of a battle's outcome and of
-// the flows that spend, earn or change the account (growth, the commander, shop, coupons, mail, missions, stay gifts,
-// friends, the arena team, guilds and their management): before the server has read the request, after it has acted on
-// it, and halfway through its answer. The player gets back in through the game's own dialogs, to the same account, and
-// the server pays each reward and takes each price exactly once, and keeps each change once.
+// A line that drips one byte at a time, and one that is cut at each step of the login, of a battle's outcome and of the
+// flows that spend, earn or change the account (growth, the commander, shop, coupons, mail, missions, stay gifts, the
+// festival box, friends, the arena team, guilds and their management): before the server has read the request, after it
+// has acted on it, and halfway through its answer. The player gets back in through the game's own dialogs, to the same
+// account, and the server pays each reward and takes each price exactly once, and keeps each change once.
 #include <gtest/gtest.h>
 
 #include "engine/scene/Services.h"
@@ -175,6 +175,18 @@ constexpr std::string_view kNewcomer = "login new";
     "type Input_GuildName Lanterns\ntype Input_GuildProfile All welcome\n"                              \
     "tap Button_Create\nuntil contains MessageBoxUI \"has been founded\"\ntap MessageBoxUI/_okButton\n" \
     "until shown GuildMemberSlotUI"
+// The master's page, with the players who ask to join.
+#define FF_MASTER_PAGE FF_GUILD_MEMBERS "tap Tab_Toggles5\nuntil shown _guildMasterUI\nuntil hidden WaitUI\n"
+// Lanterns, with the first of those who asked let in.
+#define FF_LANTERNS_AND_NEWCOMER                                                     \
+    FF_FOUND_LANTERNS                                                                \
+    "\nuntil hidden WaitUI\ntap Tab_Toggles5\nuntil shown GuildJoinWaitUserSlotUI\n" \
+    "until hidden WaitUI\ntap GuildJoinWaitUserSlotUI/Button_Accept\n"               \
+    "until contains MessageBoxUI \"has joined the guild\"\ntap MessageBoxUI/_okButton"
+// The master's pop-up for the newcomer, below the master in the members' list.
+#define FF_NEWCOMER_SETUP                                                       \
+    "tap Button_Guild\nuntil shown GuildMemberSlotUI[1]\nuntil hidden WaitUI\n" \
+    "tap GuildMemberSlotUI[1]/Obj_SetupButton\nuntil shown GuildMemberSetupUI\n"
 // Emberguard takes newcomers at once.
 #define FF_JOIN_EMBERGUARD                                                                                      \
     FF_GUILD_PAGE                                                                                               \
@@ -236,9 +248,17 @@ const Flow kFlows[] = {
      FF_ITEM_BOX "tap ItemListSlot_1/_equipButton\ntap MessageBoxUI/_okButton\nuntil received S2C_EquipItem"},
     {"ItemTakeOff", kVeteran,
      FF_ITEM_BOX "tap Button_Release\ntap MessageBoxUI/_okButton\nuntil received S2C_ItemEquipRelease"},
+    {"ItemBoxExtension", kVeteran,
+     FF_ITEM_BOX "tap Button_Extend\ntap MessageBoxUI/_okButton\n"
+                 "until contains MessageBoxUI/_message \"Your bag now holds\"\ntap MessageBoxUI/_cancelButton"},
     {"ItemMagic", kVeteran,
      FF_ITEM_BOX "tap ItemListSlot_0/Obj_ItemMagicButton\ntap MessageBoxUI/_okButton\nuntil shown ItemBeforeAfterUI\n"
                  "tap Button_Ok"},
+    {"ItemCraft", kVeteran,
+     FF_ITEM_BOX "tap ItemListSlot_0/Obj_ItemCraftButton\ntap MessageBoxUI/_okButton\nuntil shown ItemBeforeAfterUI\n"
+                 "tap Button_Ok"},
+    {"HeroLock", kVeteran,
+     "tap Button_Hero\ntap HeroListSlot_1006\nuntil shown HeroInfoUI\ntap Button_Lock\nuntil shown Obj_LockOn"},
     {"SoulStoneSummon", kVeteran,
      "tap Button_Hero\ntap Tab2\nuntil reachable HeroSoulStoneSlot[0]\ntap HeroSoulStoneSlot[0]\ntap Button_Summon\n"
      "tap MessageBoxUI/_okButton\nuntil shown GetCardUI\ntap GetCardUI/Button_Ok"},
@@ -290,6 +310,13 @@ const Flow kFlows[] = {
     {"MissionReward", kVeteran,
      "tap Button_Mission\nuntil shown MissionListSlot\nwait 0.5\ntap MissionListSlot[0]/_button_GetReward\n"
      "until contains MessageBoxUI/_message \"mailbox\"\ntap MessageBoxUI/_okButton"},
+    {"ContinuingMissionReward", kVeteran,
+     "tap Button_Mission\nuntil shown MissionListSlot\nwait 0.5\ntap Tab_Toggles1\n"
+     "until text MissionListSlot[0]/_label_MissionTitle \"Tower Climber I\"\ntap MissionListSlot[0]/_button_GetReward\n"
+     "until contains MessageBoxUI/_message \"mailbox\"\ntap MessageBoxUI/_okButton"},
+    {"FestivalBox", kVeteran,
+     "until reachable Button_EventBox\ntap Button_EventBox\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton\n"
+     "until shown GetBoxItemUI\ntap GetBoxItemUI/Button_Ok"},
     {"FriendGift", kVeteran,
      "tap Button_Friend\nuntil reachable FriendSlot[0]/_sendTopazButton\ntap FriendSlot[0]/_sendTopazButton\n"
      "until contains MessageBoxUI/_message \"on its way\"\ntap MessageBoxUI/_okButton"},
@@ -308,9 +335,8 @@ const Flow kFlows[] = {
                         "until contains MessageBoxUI \"points count double\"\ntap MessageBoxUI/_okButton"},
     // The master writes a notice, and newcomers must now be accepted.
     {"GuildSettings", FF_FOUND_LANTERNS,
-     FF_GUILD_MEMBERS "tap Tab_Toggles5\nuntil shown _guildMasterUI\nuntil hidden WaitUI\n"
-                      "type Input_Notice Lanterns at dusk\ntap Toggle_JoinCheck2\ntap Button_ChangeInfo\n"
-                      "until contains MessageBoxUI \"have been saved\"\ntap MessageBoxUI/_okButton"},
+     FF_MASTER_PAGE "type Input_Notice Lanterns at dusk\ntap Toggle_JoinCheck2\ntap Button_ChangeInfo\n"
+                    "until contains MessageBoxUI \"have been saved\"\ntap MessageBoxUI/_okButton"},
     // The booster and a climb of the tower have earned the 200 points of the next level.
     {"GuildLevelUp",
      FF_FOUND_LANTERNS "\ntap Button_Booster\ntap MessageBoxUI/_okButton\n"
@@ -319,7 +345,9 @@ const Flow kFlows[] = {
                        "call BattleUI SendBattleStop\nuntil hidden LoadingUI\nuntil hidden WaitUI",
      FF_GUILD_MEMBERS "until hidden WaitUI\ntap Button_LevelUp\ntap MessageBoxUI/_okButton\n"
                       "until contains MessageBoxUI \"gone up a level\"\ntap MessageBoxUI/_okButton"},
-    // The master lets an applicant in and makes the newcomer a sub-master.
+    // The master lets an applicant in and makes the newcomer a sub-master. The members' list is asked for again
+    // behind the last box, and a line cut under it offers to connect again in that box's place, so the box is left
+    // for `home`. So in the expulsion and the hand-over.
     {"GuildRoles", FF_FOUND_LANTERNS,
      FF_GUILD_MEMBERS
      "tap Tab_Toggles5\nuntil shown GuildJoinWaitUserSlotUI\nuntil hidden WaitUI\n"
@@ -327,7 +355,23 @@ const Flow kFlows[] = {
      "tap MessageBoxUI/_okButton\ntap Tab_Toggles2\nuntil shown GuildMemberSlotUI[1]\n"
      "until hidden WaitUI\ntap GuildMemberSlotUI[1]/Obj_SetupButton\nuntil shown GuildMemberSetupUI\n"
      "tap Button_Appointment\ntap MessageBoxUI/_okButton\n"
-     "until contains MessageBoxUI \"sub-master has been appointed\"\ntap MessageBoxUI/_okButton"},
+     "until contains MessageBoxUI \"sub-master has been appointed\""},
+    {"GuildMark", FF_FOUND_LANTERNS,
+     FF_MASTER_PAGE "tap Button_SelectMark\ntap _guildMasterUI/Mark_5\ntap Button_ChangeInfo\n"
+                    "until contains MessageBoxUI \"have been saved\"\ntap MessageBoxUI/_okButton"},
+    {"GuildRefusal", FF_FOUND_LANTERNS,
+     FF_MASTER_PAGE "tap GuildJoinWaitUserSlotUI/Button_Refuse\nuntil contains MessageBoxUI \"turned down\"\n"
+                    "tap MessageBoxUI/_okButton"},
+    {"GuildExpulsion", FF_LANTERNS_AND_NEWCOMER,
+     FF_NEWCOMER_SETUP "tap Button_Exile\ntap MessageBoxUI/_okButton\n"
+                       "until contains MessageBoxUI \"has been expelled\""},
+    {"GuildHandOver", FF_LANTERNS_AND_NEWCOMER,
+     FF_NEWCOMER_SETUP "tap Button_Change\ntap MessageBoxUI/_okButton\n"
+                       "until contains MessageBoxUI \"has a new master\""},
+    {"GuildDisbanding", FF_FOUND_LANTERNS,
+     FF_MASTER_PAGE "tap Button_BreakUp\ntap MessageBoxUI/_okButton\n"
+                    "until contains MessageBoxUI \"has been disbanded\"\ntap MessageBoxUI/_okButton\n"
+                    "until shown _guildMakeUI"},
     {"GuildBoss", kVeteran,
      FF_JOIN_EMBERGUARD "tap Tab_Toggles4\nuntil shown _guildBossUI\ntap Button_BattleStart\n"
                         "until received S2C_GuildBossBattleAddDamage"},
@@ -338,6 +382,9 @@ const Flow kFlows[] = {
 #undef FF_GUILD_PAGE
 #undef FF_GUILD_MEMBERS
 #undef FF_FOUND_LANTERNS
+#undef FF_MASTER_PAGE
+#undef FF_LANTERNS_AND_NEWCOMER
+#undef FF_NEWCOMER_SETUP
 #undef FF_JOIN_EMBERGUARD
 
 struct FlowReference {

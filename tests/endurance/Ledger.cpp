@@ -11,6 +11,27 @@
 #include "tools/drive/Player.h"
 
 namespace ff::drive {
+namespace {
+
+void ReadRealmGuilds(server::Request& request, Ledger& ledger) {
+    for (const auto& [scope, uid, guild] : request.shared.List(server::kGuilds, server::kNoScope)) {
+        ledger.guilds.emplace_back(uid, guild.name, guild.masterUid);
+    }
+    std::vector<int64_t> players{request.account.uid};
+    for (const server::Profile& profile : request.shared.SimulatedProfiles()) {
+        players.push_back(profile.uid);
+    }
+    for (const int64_t player : players) {
+        for (const auto& [guild, id, member] : request.shared.WithId(server::kGuildMembers, player)) {
+            ledger.guildMemberships.push_back({player, guild, static_cast<int64_t>(member.type)});
+        }
+        for (const auto& [guild, id, asked] : request.shared.WithId(server::kGuildJoinRequests, player)) {
+            ledger.guildJoinRequests.push_back({player, guild});
+        }
+    }
+}
+
+}  // namespace
 
 Ledger ReadLedger(Player& player) {
     Ledger ledger;
@@ -55,11 +76,13 @@ Ledger ReadLedger(Player& player) {
                 ledger.guildNotice = guild->notice;
                 ledger.guildProfile = guild->profile;
                 ledger.guildJoinCheck = guild->joinCheck;
+                ledger.guildMark = guild->mark;
             }
             for (const server::Entry<server::GuildMember>& member : server::MembersOf(request, place->guildUid)) {
                 ledger.guildMembers.emplace_back(member.id, static_cast<int32_t>(member.value.type));
             }
         }
+        ReadRealmGuilds(request, ledger);
     });
     if (!found) {
         throw Failure("nobody has logged in");
@@ -72,14 +95,14 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         "account {}: level {}, exp {}, gold {}, mileage {}, stage {}, attended {} days, {} heroes of {}, {} items of "
         "{}, {} mails, open battle {}, rubies {}, topazes {}, soul stones {}, awakening stones {}, commander level {} "
         "with {}/{}/{}, stay gifts {}, level gifts {}, guild {} as {} at level {} with {} points, notice \"{}\", "
-        "profile \"{}\", join check {}, chosen party {}, coupons {}; heroes:",
+        "profile \"{}\", join check {}, mark {}, chosen party {}, coupons {}; heroes:",
         ledger.uid, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage, ledger.attendanceDays,
         ledger.heroes, ledger.heroCapacity, ledger.items, ledger.itemCapacity, ledger.mail, ledger.openBattle,
         ledger.wallet.ruby, ledger.wallet.topaz, ledger.wallet.soulStones, ledger.wallet.awakeStones,
         ledger.commander.level, ledger.commander.attackPoint, ledger.commander.defencePoint, ledger.commander.hp,
         ledger.connectionRewardsTaken, ledger.growthSupportTaken, ledger.guild, ledger.guildRole, ledger.guildLevel,
-        ledger.guildPoints, ledger.guildNotice, ledger.guildProfile, ledger.guildJoinCheck, ledger.selectedDeck,
-        fmt::join(ledger.usedCoupons, ","));
+        ledger.guildPoints, ledger.guildNotice, ledger.guildProfile, ledger.guildJoinCheck, ledger.guildMark,
+        ledger.selectedDeck, fmt::join(ledger.usedCoupons, ","));
     for (const CardInfo& hero : ledger.heroList) {
         *out << fmt::format(" {}:{}+{}/{}", hero._slot, hero._baseUID, hero._enchant, hero._level);
     }
@@ -87,6 +110,18 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
     *out << "; guild members:";
     for (const auto& [uid, role] : ledger.guildMembers) {
         *out << fmt::format(" {}:{}", uid, role);
+    }
+    *out << "; guilds:";
+    for (const auto& [uid, name, master] : ledger.guilds) {
+        *out << fmt::format(" {}:{} led by {}", uid, name, master);
+    }
+    *out << "; memberships:";
+    for (const auto& [player, guild, role] : ledger.guildMemberships) {
+        *out << fmt::format(" {} in {} as {}", player, guild, role);
+    }
+    *out << "; requests to join:";
+    for (const auto& [player, guild] : ledger.guildJoinRequests) {
+        *out << fmt::format(" {} to {}", player, guild);
     }
     *out << "; items:";
     for (const ItemInfo& item : ledger.itemList) {

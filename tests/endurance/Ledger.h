@@ -1,9 +1,11 @@
 // What the server has paid into an account, read back after a run to see that nothing was lost or paid twice.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -54,7 +56,15 @@ struct Ledger {
     std::string guildNotice;
     std::string guildProfile;
     bool guildJoinCheck = false;
+    uint8_t guildMark = 0;
     std::vector<std::pair<int64_t, int32_t>> guildMembers;
+    // Of the whole realm, so that a guild that should be gone, a member sent away who stays, a master who is not, or
+    // a request answered twice shows as well: every guild as its uid, name and master; and of the player and every
+    // simulated player, each membership as player, guild and role, and each request to join as player and guild,
+    // also those left pointing at a guild that is gone.
+    std::vector<std::tuple<int64_t, std::string, int64_t>> guilds;
+    std::vector<std::array<int64_t, 3>> guildMemberships;
+    std::vector<std::array<int64_t, 2>> guildJoinRequests;
 
     bool operator==(const Ledger&) const = default;
 };

@@ -74,6 +74,11 @@ const Start kStarts[] = {
     {"AdvertKey", kVeteran, "tap Button_VideoAdKey\nuntil shown MessageBoxUI"},
     {"Achievements", kVeteran, "tap Button_Achievements\nuntil shown PlaceholderUI"},
     {"FreeCharge", kVeteran, "tap Obj_FreeChargeButton\nuntil shown PlaceholderUI"},
+    {"FirstClearRewards", kNewPlayer, "tap Button_Battle\ntap Button_FirstClear1\nuntil shown _firstClearUI"},
+    {"PurchaseBonus", kVeteran, "tap Button_Shop\ntap Button_PurchaseBonus\nuntil shown PurchaseBonusUI"},
+    {"MailReceivedAll", kNewPlayer, "tap _mailBoxButton\ntap Button_ReceiveAll\nuntil shown PresentAllRecvUI"},
+    {"SoulStoneSummon", kVeteran, "tap Button_Hero\ntap Tab2\ntap HeroSoulStoneSlot[0]\nuntil shown SoulStonePopupUI"},
+    {"GuildMarks", kVeteran, "tap Button_Guild\ntap Button_SelectMark\nuntil shown Obj_SelectGuildMark"},
 
     // The lobby's pages and what they open.
     {"Heroes", kVeteran, "tap Button_Hero"},
@@ -111,7 +116,12 @@ const Start kStarts[] = {
     {"Friends", kVeteran, "tap Button_Friend"},
     {"FriendsLobby", kVeteran,
      "tap Button_Friend\nuntil reachable Button_Visit\ntap Button_Visit\nuntil shown OtherUserLobbyUI"},
+    {"FriendsHeroes", kVeteran,
+     "tap Button_Friend\nuntil reachable Button_Visit\ntap Button_Visit\nuntil shown OtherUserLobbyUI\n"
+     "tap Button_HeroInven\nuntil shown Obj_HeroInven"},
     {"Guild", kVeteran, "tap Button_Guild"},
+    {"OtherGuild", kVeteran,
+     "tap Button_Guild\ntap Tab_Toggles6\ntap GuildRankListSlot[0]\nuntil shown OtherGuildInfoUI"},
     {"GuildMember", kGuildMember, "tap Button_Guild\nuntil shown GuildMemberSlotUI"},
     {"Shop", kVeteran, "tap Button_Shop"},
     {"Mailbox", kNewPlayer, "tap _mailBoxButton"},
@@ -127,6 +137,15 @@ const Start kStarts[] = {
     {"TowerPage", kVeteran, "tap Button_Battle\ntap Button_Tower"},
     {"WorldBossPage", kVeteran, "tap Button_Battle\ntap Button_WorldBoss"},
     {"ArenaPage", kVeteran, "tap Button_Battle\ntap Button_Arena"},
+    // The preparation pages that the modes open.
+    {"ArenaPreparation", kVeteran,
+     "tap Button_Battle\ntap Button_Arena\ntap Button_StartArena\nuntil shown BattleReadyUI"},
+    {"WorldBossPreparation", kVeteran,
+     "tap Button_Battle\ntap Button_WorldBoss\ntap Button_StartBoss\nuntil shown BattleReadyUI"},
+    {"TowerPreparation", kVeteran,
+     "tap Button_Battle\ntap Button_Tower\nuntil shown _UIObject\ntap _button_BattleStart\nuntil shown BattleReadyUI"},
+    {"MinePreparation", kVeteran,
+     "tap Button_Battle\ntap Button_MiningDungeon\nuntil shown _uiObj\ntap Button_Dig\nuntil shown BattleReadyUI"},
 
     // Every kind of battle, started as a player starts it; the monkey begins once the fight is under way.
     {"Adventure", kVeteran, FightFromReadyPage("tap Button_Battle\ntap Button_Stage1")},

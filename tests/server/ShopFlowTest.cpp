@@ -69,7 +69,8 @@ TEST_F(ShopFlowTest, ShortagesAndRealMoneyBuyNothing) {
 TEST_F(ShopFlowTest, TheMileageBoxSendsItsGiftByMail) {
     const size_t mailBefore = Current().mail.size();
     EXPECT_EQ(Ask<S2C_GetMileageBox>(C2S_GetMileageBox{}).result, kGetMileageBoxResult_Success);
-    EXPECT_EQ(Current().mail.size(), mailBefore + 1);
+    ASSERT_EQ(Current().mail.size(), mailBefore + 1);
+    EXPECT_EQ(Current().mail.back().sender, ePresent_MileageBox);
     EXPECT_EQ(Current().wallet.mileage, 2000);
     Edit([](Request& request) { request.account.wallet.mileage = 499; });
     EXPECT_EQ(Ask<S2C_GetMileageBox>(C2S_GetMileageBox{}).result, kGetMileageBoxResult_NotEnoughMileage);

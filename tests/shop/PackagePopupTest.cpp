@@ -11,10 +11,13 @@ using testing::HasSubstr;
 constexpr int kMonthlyPack = 5001;
 constexpr int kGrowthPack = 5002;
 constexpr int kFirstLanternPack = 5020;
+constexpr int kLastSpecialPack = 5030;
 
 class PackagePopupTest : public LobbyFixture {
 protected:
     static RowPtr<ShopItemData> Row(int id) { return Table<ShopItemData>::GetProperty(id); }
+
+    std::string Text(std::string_view name) const { return popup.Owner().Find(name)->Get<Label>()->Text(); }
 
     bool Shown(std::string_view name) const {
         const Object* object = popup.Owner().Find(name);
@@ -71,6 +74,34 @@ TEST_F(PackagePopupTest, AGroupFillsOnlyThePlacesThereAre) {
     EXPECT_TRUE(Shown("Obj_TripleBuyComplete2"));
 }
 
+// Each lantern of the festival's group says over its own price what it is and what it holds; the line across the top,
+// which would tell of only the one tapped, is not shown.
+TEST_F(PackagePopupTest, EachPackOfAGroupNamesWhatItHoldsOverItsOwnPrice) {
+    popup.Show(Row(kFirstLanternPack + 1));
+    EXPECT_FALSE(Shown("Label_PackageName"));
+    EXPECT_FALSE(Shown("Label_PackageInfo"));
+    struct Place {
+        std::string name, holds, price;
+    };
+    const Place expected[] = {
+        {"Ember Lantern", "300 rubies and 50,000 gold", "$2.99"},
+        {"Moon Lantern", "600 rubies and 5 arena keys", "$4.99"},
+        {"Star Lantern", "1,200 rubies and a Royal Scroll", "$9.99"},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(Text("Label_TripleName" + n), expected[i].name);
+        EXPECT_EQ(Text("Label_TripleInfo" + n), expected[i].holds);
+        EXPECT_EQ(Text("Label_TriplePrice" + n), expected[i].price);
+    }
+
+    popup.Show(Row(kLastSpecialPack));
+    EXPECT_TRUE(Shown("Label_PackageInfo")) << "a single pack has the top line to itself";
+    EXPECT_EQ(Text("Label_PackageName"), "Grand Festival Chest");
+    EXPECT_THAT(Text("Label_PackageInfo"), HasSubstr("3,000 rubies, 10 Royal Scrolls and 500,000 gold"));
+    EXPECT_EQ(Text("Label_SiglePrice"), "$29.99");
+}
+
 TEST_F(PackagePopupTest, RepliesWithNothingShownCloseTheWindowInsteadOfReadingPastTheList) {
     auto pictureOnly = std::make_shared<ShopItemData>(*Row(kMonthlyPack));
     pictureOnly->Popup = 0;
@@ -123,7 +154,7 @@ TEST_F(PackagePopupTest, TheArrivalWalkShowsOnlyWhatIsNotOwnedAndEachGroupOnce) 
 TEST_F(PackagePopupTest, TheMonthlyPackShowsWhetherItIsOwned) {
     popup.Show(Row(kMonthlyPack));
     EXPECT_EQ(Sent<C2S_MonthlyPackageInfo>().size(), 1u);
-    EXPECT_EQ(popup.Owner().Find("Label_SiglePrice")->Get<Label>()->Text(), "$4.99");
+    EXPECT_EQ(Text("Label_SiglePrice"), "$4.99");
     Push(S2C_MonthlyPackageInfo{1, 600});
     EXPECT_TRUE(Shown("Obj_SigleBuyComplete"));
 }

@@ -14,6 +14,21 @@ namespace {
 
 using drive::Player;
 
+// The hero list scrolled down to the novices of grade 1, whose page offers their growth; the list keeps its place from
+// one visit to the next, so the way scrolls as far as it goes.
+#define FF_NOVICE                                                                                                   \
+    "tap Button_Hero\n wait 0.5\n drag HeroListUI/_list 0 3000\n wait 1\n drag HeroListUI/_list 0 3000\n wait 1\n " \
+    "drag HeroListUI/_list 0 3000\n wait 1\n tap HeroListSlot_1081\n until shown HeroInfoUI\n wait 0.5"
+// A hero of grade 1 that can be combined, from the top of the list.
+#define FF_COMBINABLE                                                                                        \
+    "tap Button_Hero\n wait 0.5\n drag HeroListUI/_list 0 -3000\n wait 1\n drag HeroListUI/_list 0 -3000\n " \
+    "wait 1\n drag HeroListUI/_list 0 -3000\n wait 1\n drag HeroListUI/_list 0 700\n wait 1\n "              \
+    "drag HeroListUI/_list 0 700\n wait 1\n tap HeroListUI/HeroListSlot_1005\n until shown HeroInfoUI\n wait 0.5"
+// The item box of the six-star hero.
+#define FF_ITEM_BOX                                                                                           \
+    "tap Button_Hero\n tap HeroListSlot_1006\n until shown HeroInfoUI\n wait 0.5\n tap _button_ItemManage\n " \
+    "until shown ItemInvenUI\n wait 0.5"
+
 constexpr PageWay kPages[] = {
     {"", "Button_Hero"},
     {"tap Button_Hero", "@OnSlotClick"},
@@ -45,12 +60,35 @@ constexpr PageWay kPages[] = {
     {"tap Button_Hero\n tap HeroListSlot_1095\n until shown HeroInfoUI\n wait 0.5", "_button_HeroEvolution"},
     {"tap Button_Bible", "HeroBibleSlot_1006"},
     {"tap Button_Friend\n until reachable Button_Visit", "Button_Visit"},
+    // The growth pages of heroes that can take them, and the items' own pages.
+    {FF_NOVICE, "_button_Enchant"},
+    {FF_NOVICE, "_button_SellHero"},
+    {FF_COMBINABLE, "_button_Combination"},
+    {FF_ITEM_BOX, "Button_Sell"},
+    {FF_ITEM_BOX, "ItemListSlot_1/Obj_SynthesizeButton"},
+    {FF_ITEM_BOX, "ItemListSlot_0/Obj_ItemAwakeButton"},
+    {FF_ITEM_BOX "\n drag ItemList 0 430\n wait 1", "ItemListSlot_6/Obj_EnchantButton"},
+    {"tap Button_Hero\n tap Tab2\n until reachable HeroSoulStoneSlot[0]", "HeroSoulStoneSlot[0]"},
+    // The preparation pages of the modes, a ranked guild's page, a friend's heroes and the shop's purchase bonus.
+    {"tap Button_Battle\n tap Button_Arena", "Button_StartArena"},
+    {"tap Button_Battle\n tap Button_WorldBoss", "Button_StartBoss"},
+    {"tap Button_Battle\n tap Button_Tower\n until shown _UIObject", "_button_BattleStart"},
+    {"tap Button_Battle\n tap Button_MiningDungeon\n until shown _uiObj", "Button_Dig"},
+    {"tap Button_Guild\n until hidden WaitUI\n tap Tab_Toggles6\n until reachable GuildRankListSlot[0]",
+     "GuildRankListSlot[0]"},
+    {"tap Button_Friend\n until reachable Button_Visit\n tap Button_Visit\n until shown OtherUserLobbyUI",
+     "Button_HeroInven"},
+    {"tap Button_Shop\n until reachable Button_PurchaseBonus", "Button_PurchaseBonus"},
     {"", "Button_DayReward", true},
     {"", "Button_LevelReward", true},
     {"", "Button_ConnectionEvent", true},
     {"", "Obj_SpecialEditionButton", true},
     {"", "Button_EventBoxInfo", true},
 };
+
+#undef FF_NOVICE
+#undef FF_COMBINABLE
+#undef FF_ITEM_BOX
 
 // Long enough for a page's opening tween and the stand-in server's answer.
 constexpr float kSettleSeconds = 1.0f;

@@ -2,6 +2,7 @@
 #include "battle/manager/BattleManager.h"
 #include "core/data/Table.h"
 #include "core/loading/LoadingUI.h"
+#include "core/util/Constants.h"
 #include "lobby/LobbyUI.h"
 #include "modes/tower/TowerUI.h"
 #include "net/Network.h"
@@ -11,6 +12,7 @@
 #include "screens/battle/BattleChoices.h"
 #include "screens/battle/BattleKinds.h"
 #include "screens/navigation/Navigation.h"
+#include "social/guild/GuildBossUI.h"
 #include "tools/drive/Commands.h"
 
 namespace ff::drive {
@@ -39,8 +41,9 @@ void LeaveOtherPages(BattleType starting) {
     }
 }
 
-template <class Reply, class Request>
-Reply AskToStart(Player& player, const Request& request) {
+// `ask` sends the request. Its reply is read here only to fail on a refusal: the page that asked starts the battle.
+template <class Reply>
+void AwaitAcceptance(Player& player, const std::function<void()>& ask) {
     std::optional<Reply> reply;
     const Connections listener;
     Service<NetworkTraffic>().received.Connect(listener, [&reply](const CPacket& packet) {
@@ -50,18 +53,42 @@ Reply AskToStart(Player& player, const Request& request) {
             reply = Decode<Reply>(copy);
         }
     });
-    SendQueued(request);
+    ask();
     player.Until([&reply] { return reply.has_value(); }, "the server answers the start");
     if (reply->result != 0) {
         throw Failure("the server refuses the start with result {}", static_cast<int>(reply->result));
     }
-    return *reply;
+}
+
+template <class Reply, class Request>
+void AskToStart(Player& player, const Request& request) {
+    AwaitAcceptance<Reply>(player, [&request] { SendQueued(request); });
+}
+
+// The map remembers the chapter and the stage that the player chose on it, and the result's Replay and Next go on
+// from there, so the stage is chosen as a tap on the map would choose it.
+void StartAdventure(Player& player, Words& words) {
+    const int stage = words.TakeNumber<int>();
+    if (stage < 1) {
+        throw Failure("stages count from 1");
+    }
+    LeaveOtherPages(eBattle_Mission);
+    LobbyUI* lobby = LobbyUI::Instance.Get();
+    if (!lobby) {
+        throw Failure("there is no lobby to start the stage from");
+    }
+    lobby->_missionPage = (stage - 1) / kStagesPerPage;
+    lobby->_missionNumber = stage - lobby->_missionPage * kStagesPerPage;
+    if (!lobby->SendMissionStart()) {
+        throw Failure("the game offers no stage {}", stage);
+    }
+    AwaitScene(player);
 }
 
 template <BattleType kType>
-void StartThroughManager(Player& player, Words& words) {
+void StartThroughManager(Player& player, Words&) {
     LeaveOtherPages(kType);
-    BattleManager::Instance->Send_C2S_BattleStart(kType, kType == eBattle_Mission ? words.TakeNumber<int16_t>() : 0);
+    BattleManager::Instance->Send_C2S_BattleStart(kType, 0);
     AwaitScene(player);
 }
 
@@ -95,8 +122,12 @@ void StartMining(Player& player, Words& words) {
 
 void StartGuildBoss(Player& player, Words&) {
     LeaveOtherPages(eBattle_GuildBoss);
-    const int bossHp = AskToStart<S2C_GuildBossBattleStart>(player, C2S_GuildBossBattleStart{}).bossHP;
-    BattleManager::Instance->GuildBossBattleStart(bossHp);
+    GuildBossUI* page = GuildBossUI::Instance.Get();
+    if (!page) {
+        throw Failure("there is no guild boss page to start the fight from");
+    }
+    // The page starts only a fight that it asked for itself.
+    AwaitAcceptance<S2C_GuildBossBattleStart>(player, [page] { page->OnBattleStartClick(); });
     AwaitScene(player);
 }
 
@@ -107,7 +138,7 @@ void StartPreview(Player& player, Words& words) {
 }
 
 [[maybe_unused]] const bool kRegistered = RegisterCommands({
-    {"battle adventure", "STAGE", StartThroughManager<eBattle_Mission>},
+    {"battle adventure", "STAGE", StartAdventure},
     {"battle arena", "", StartThroughManager<eBattle_Arena>},
     {"battle worldboss", "", StartThroughManager<eBattle_Boss>},
     {"battle tower", "FLOOR", StartTower},

@@ -76,7 +76,11 @@ void LetMonkeyLoose(Player& player, Words& words) {
     {"key", "enter|f1|f2|f3", &PressKey},
     {"back", "", [](Player& player, Words&) { player.PressKey(Key::kBack); }},
     {"wait", "SECONDS", [](Player& player, Words& words) { player.Wait(words.TakeNumber<float>()); }},
-    {"forget", "", [](Player& player, Words&) { player.Messages().Forget(); }},
+    {"forget", "",
+     [](Player& player, Words&) {
+         player.Messages().Forget();
+         player.Errors().Forget();
+     }},
     {"shot", "NAME", [](Player& player, Words& words) { player.Shot(words.Take()); }},
     {"tree", "", &PrintTree},
     {"show", "TEMPLATE", [](Player& player, Words& words) { player.Show(words.Take()); }},

@@ -97,6 +97,10 @@ Condition InTutorial(Player&, Words& words) {
     return [] { return IsTutorialShown(); };
 }
 
+Condition HasLogged(Player& player, Words& words) {
+    return [&player, part = words.Take()] { return player.Errors().HasLogged(part); };
+}
+
 Condition HasQuit(Player&, Words&) {
     return [] { return Service<Application>().hasQuit; };
 }
@@ -114,6 +118,7 @@ Condition ReadCondition(Player& player, Words& words) {
         {"scene", &InScene},
         {"sent", &HasPassed<Direction::kSent>},
         {"received", &HasPassed<Direction::kReceived>},
+        {"logged", &HasLogged},
         {"quit", &HasQuit},
         {"tutorial", &InTutorial},
     });

@@ -51,11 +51,13 @@ void ChooseNickname(Player& player) {
     }
 }
 
-// All that a guest can be asked on the way to the lobby, in order.
+// All that a guest can be asked on the way to the lobby, in order. Of a login's accounts, the one that the page has
+// chosen (the last one played, or the first) goes on.
 constexpr Question kQuestions[] = {
     {"MainTitleUI/Label_Touch", "tap TouchArea"},   {"MessageBoxUI", "tap MessageBoxUI/_okButton"},
     {"PrologueUI/Label_Touch", "tap PrologueUI"},   {"PersonNoticeUI", "", &AgreeToTerms},
-    {"_guestLoginButton", "tap _guestLoginButton"}, {"NickNameMakeUI", "", &ChooseNickname},
+    {"_guestLoginButton", "tap _guestLoginButton"}, {"SelectAccountUI", "tap SelectAccountUI/Button_Connect"},
+    {"NickNameMakeUI", "", &ChooseNickname},
 };
 
 bool IsInLobby() {

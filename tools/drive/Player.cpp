@@ -86,6 +86,7 @@ void Player::Relaunch() {
     Start();
     _app.reset();
     _messages.Forget();
+    _errors.Forget();
     Launch();
 }
 

@@ -109,6 +109,7 @@ public:
     server::Server& GetServer();
     MessageWatch& Messages() { return _messages; }
     FaultWatch& Faults() { return _faults; }
+    ErrorWatch& Errors() { return _errors; }
     const PlayerOptions& Options() const { return _options; }
 
 private:
@@ -123,6 +124,7 @@ private:
     // Only when no data folder is given, since a player that is killed cannot remove it.
     std::optional<TemporaryFolder> _temporaryFolder;
     FaultWatch _faults;
+    ErrorWatch _errors;
     MessageWatch _messages;
     Random _monkeyDice;
 

@@ -1,7 +1,7 @@
 // Taps every button of a page, one at a time, each from a freshly reached page, and says what each one did: whether a
-// page or a pop-up came or went, a message was sent or a text changed. A button that does none of these, or that
-// wears a padlock, fails the walk unless "walk quiet" has named it first, with the reason it may stay still. A pop-up
-// that a button opens above the page is walked the same way, reached through that button.
+// page or a pop-up came or went, a message was sent, a text changed or the game ended. A button that does none of
+// these, or that wears a padlock, fails the walk unless "walk quiet" has named it first, with the reason it may stay
+// still. A pop-up that a button opens above the page is walked the same way, reached through that button.
 //
 // Pages keep state from one visit to the next (the chosen tab, the chapter of the map, an open chat), and that state
 // can hide a button or lead the taps elsewhere. So each page is first reached in a game launched afresh, and a button
@@ -11,9 +11,9 @@
 // that is chosen, would keep the page from offering the rest.
 //
 // "walk from" gives the walks after it another starting point than the main lobby, for the pages that no tap from there
-// leads to: the title, a battle's result, a hero found further down the list. Its commands, apart by ";", take the
-// game there at every visit, after the fresh launch when there is one. "walk from" with none starts from the lobby
-// again.
+// leads to: the title and the login pages, a battle's result, a hero found further down the list. Its commands, apart
+// by ";", take the game there at every visit, after the fresh launch when there is one. "walk from" with none starts
+// from the lobby again.
 //
 // Either names a button as a script does, by its name or Outer/Inner, or by "@" and a callback that it runs. Several
 // pages have buttons of the same name that do different things, and Outer/Inner tells them apart.
@@ -32,6 +32,8 @@
 #include <optional>
 #include <set>
 
+#include "engine/platform/Application.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/World.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Button.h"
@@ -185,8 +187,13 @@ HitArea* FindTarget(const std::string& path) {
     return nullptr;
 }
 
+bool HasQuit() {
+    return Service<Application>().hasQuit;
+}
+
 void Reach(Player& player, const Place& place, bool afresh) {
-    if (afresh) {
+    // A button before, such as the login page's exit, may have ended the game.
+    if (afresh || HasQuit()) {
         // The game forgets what its pages kept; the account stays as it was.
         player.Relaunch();
     }
@@ -262,8 +269,16 @@ Trial TryTarget(Player& player, const Place& place, const Target& target, int pa
     const size_t sentBefore = player.Messages().SentCount();
     player.TapAt(*ReachablePoint(*area));
     player.Wait(kSettleSeconds);
+    // A game that has ended draws its last screen for ever, and offers nothing more.
+    if (HasQuit()) {
+        return {"quits the game"};
+    }
     const std::string outcome = Outcome(before, TakeSnapshot(), restless, player.Messages().SentCount() - sentBefore);
-    return {outcome.empty() ? "nothing" : outcome, !ReachableTargets(pageDepth).empty()};
+    // What comes up once the page has gone with its scene, such as the lobby's greetings after the login, lies above
+    // another page.
+    const std::string_view scene = Split(target.path, '/').front();
+    const bool isPageLeft = !World::Current().Root().FindPath(scene);
+    return {outcome.empty() ? "nothing" : outcome, !isPageLeft && !ReachableTargets(pageDepth).empty()};
 }
 
 // Walks the place's buttons, and each pop-up that one opens as soon as it has opened it: a pop-up that shows only

@@ -87,4 +87,25 @@ void FaultWatch::Record(Log::Level level, std::string_view line) {
     }
 }
 
+bool ErrorWatch::HasLogged(std::string_view part) {
+    const std::lock_guard lock(_mutex);
+    return std::ranges::any_of(_lines,
+                               [part](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+void ErrorWatch::Forget() {
+    const std::lock_guard lock(_mutex);
+    _lines.clear();
+}
+
+void ErrorWatch::Record(Log::Level level, std::string_view line) {
+    if (level < Log::Level::kError) {
+        return;
+    }
+    const std::lock_guard lock(_mutex);
+    if (std::ranges::find(_lines, line) == _lines.end()) {
+        _lines.emplace_back(line);
+    }
+}
+
 }  // namespace ff::drive

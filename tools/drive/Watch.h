@@ -68,4 +68,20 @@ private:
     Log::Listener _listener{[this](Log::Level level, std::string_view line) { Record(level, line); }};
 };
 
+// The errors and faults that the game has logged since the launch or the last Forget, for a script that checks that
+// one it has seen before does not come back.
+class ErrorWatch {
+public:
+    bool HasLogged(std::string_view part);
+    void Forget();
+
+private:
+    void Record(Log::Level level, std::string_view line);
+
+    std::mutex _mutex;
+    // Each line once.
+    std::vector<std::string> _lines;
+    Log::Listener _listener{[this](Log::Level level, std::string_view line) { Record(level, line); }};
+};
+
 }  // namespace ff::drive

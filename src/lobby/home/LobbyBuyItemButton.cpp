@@ -2,6 +2,7 @@
 
 #include "core/data/Table.h"
 #include "lobby/LobbySignals.h"
+#include "shop/store/ShopRules.h"
 
 namespace ff {
 
@@ -17,6 +18,9 @@ void LobbyBuyItemButton::SetData(int shopItemID) {
     }
     if (Label_Name) {
         Label_Name->SetText(_data->Name);
+    }
+    if (Label_Price) {
+        Label_Price->SetText(ShopPriceText(*_data));
     }
     Sprite_Icon->SetSpriteName(_data->Icon);
 }

@@ -1,4 +1,5 @@
-// A shortcut to one shop item: it shows the item's name and icon, and opens its package pop-up.
+// A shortcut to one shop item: it shows the item's name, icon and, where there is room, price, and opens its package
+// pop-up.
 #pragma once
 
 #include "core/tables/ShopRows.h"
@@ -18,6 +19,7 @@ public:
 
 private:
     OPTIONAL_FIELD(Label, Label_Name);
+    OPTIONAL_FIELD(Label, Label_Price);
     FIELD(Sprite, Sprite_Icon);
 };
 

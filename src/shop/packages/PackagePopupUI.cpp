@@ -41,11 +41,6 @@ constexpr ResultText kGrowthRewardRefusals[] = {
     {kGetGrowthPackageRewardResult_PrevLevelRewardGet, "PackagePopupUI_ReceivePreviousLevelReward_Message"},
 };
 
-std::string PriceText(const ShopItemData& row) {
-    const bool movo = PlatformHelper::Instance && PlatformHelper::Instance->_isMovo;
-    return ShopPriceText(row, PlatformHelper::GetGameLanguage(), movo);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(PackagePopupUI);
@@ -112,6 +107,7 @@ void PackagePopupUI::ShowWords(const ShopItemData& row) {
     const bool group =
         _showPopupType == PackagePopupType::kTriple || _showPopupType == PackagePopupType::kTriple_NoneAuto;
     Label_PackageName->Owner().SetActive(!group);
+    Label_PackageInfo->Owner().SetActive(!group);
     Label_PackageName->SetText(row.Name);
     Label_PackageInfo->SetText(row.InfoString);
 }
@@ -124,7 +120,11 @@ void PackagePopupUI::ShowTriple(const ShopItemData& row) {
         }
     }
     for (size_t i = 0; i < _itemList.size(); ++i) {
-        Label_TriplePrice[i]->SetText(PriceText(*_itemList[i]));
+        Label_TriplePrice[i]->SetText(ShopPriceText(*_itemList[i]));
+        if (i < Label_TripleName.size() && i < Label_TripleInfo.size()) {
+            Label_TripleName[i]->SetText(_itemList[i]->Name);
+            Label_TripleInfo[i]->SetText(_itemList[i]->InfoString);
+        }
         if (i < Obj_TripleBuyComplete.size()) {
             Obj_TripleBuyComplete[i]->SetActive(false);
         }
@@ -141,7 +141,7 @@ RowPtr<ShopPackageData> PackagePopupUI::PackageOrClose(int packageID) {
 }
 
 RowPtr<ShopPackageData> PackagePopupUI::ShowPrice(const ShopItemData& row, Label& price, Object& ownedMark) {
-    price.SetText(PriceText(row));
+    price.SetText(ShopPriceText(row));
     ownedMark.SetActive(false);
     return PackageOrClose(row.Count);
 }

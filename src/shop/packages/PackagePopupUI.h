@@ -30,7 +30,8 @@ private:
     void OnCreated() override;
     void OnStarted() override;
     void ShowBackground(const ShopItemData& row);
-    // What the package is called and what it holds, over its picture. A group's members share one line.
+    // What the package is called and what it holds, over its picture. A group's members each say so over their
+    // own price.
     void ShowWords(const ShopItemData& row);
     void ShowTriple(const ShopItemData& row);
     void ShowSingle(const ShopItemData& row);
@@ -63,6 +64,8 @@ private:
     FIELD(Object, Obj_GrowthBuyComplete);
     FIELDS(GrowthPackageRewardSlot, _growthPackageSlots);
     FIELDS(Label, Label_TriplePrice);
+    FIELDS(Label, Label_TripleName);
+    FIELDS(Label, Label_TripleInfo);
     FIELDS(Object, Obj_TripleBuyComplete);
     FIELDS(Label, staticLabel_BuyComplete);
 };

@@ -1,5 +1,6 @@
 #include "shop/store/ShopRules.h"
 
+#include "core/platform/PlatformHelper.h"
 #include "engine/text/Format.h"
 
 namespace ff {
@@ -39,6 +40,11 @@ std::string ShopPriceText(const ShopItemData& row, Language language, bool isMov
         return Thousands(row.Price);
     }
     return "$" + row.Dollar.String();
+}
+
+std::string ShopPriceText(const ShopItemData& row) {
+    const bool movo = PlatformHelper::Instance && PlatformHelper::Instance->_isMovo;
+    return ShopPriceText(row, PlatformHelper::GetGameLanguage(), movo);
 }
 
 std::vector<RowPtr<ShopItemData>> ShopRowsOfGroup(const std::vector<RowPtr<ShopItemData>>& rows, int groupID,

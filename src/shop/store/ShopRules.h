@@ -19,6 +19,8 @@ Vec3 ShopCellPosition(int index);
 
 // In Korean, and in the Movo store build, the price in won; elsewhere the dollar text.
 std::string ShopPriceText(const ShopItemData& row, Language language, bool isMovo);
+// The same in the game's language and store build.
+std::string ShopPriceText(const ShopItemData& row);
 
 // The rows of a tab in table order. The special edition is on sale only once the lobby knows that it runs.
 std::vector<RowPtr<ShopItemData>> ShopRowsOfGroup(const std::vector<RowPtr<ShopItemData>>& rows, int groupID,

@@ -53,8 +53,7 @@ void ShopSlot::SetInfo(RowPtr<ShopItemData> info) {
     Sprite_IconBG->SetSpriteName(_info->IconBG);
     ShowIcon();
     const Language language = PlatformHelper::GetGameLanguage();
-    const bool movo = PlatformHelper::Instance && PlatformHelper::Instance->_isMovo;
-    Label_Price->SetText(cash ? ShopPriceText(*_info, language, movo) : Thousands(_info->Price));
+    Label_Price->SetText(cash ? ShopPriceText(*_info) : Thousands(_info->Price));
     Sprite_PayType->SetSpriteName(_info->PriceIconName(language));
     Sprite_PayType->Owner().SetActive(!_info->PriceIconName(language).empty());
     UpdateBuyCount();

@@ -1,5 +1,7 @@
 #include "startup/login/SelectAccountUI.h"
 
+#include <algorithm>
+
 #include "engine/text/Format.h"
 #include "engine/ui/ToggleList.h"
 #include "net/Network.h"
@@ -15,7 +17,11 @@ void SelectAccountSlot::SetSlot(const LoginAccountInfo& info) {
 }
 
 void SelectAccountUI::Offer(std::span<const LoginAccountInfo> accounts, int64_t lastUid) {
-    if (lastUid == -1) {
+    // The account played last may be another login's, and with none of these chosen the connect button would do
+    // nothing.
+    const bool offersLast =
+        std::ranges::any_of(accounts, [&](const LoginAccountInfo& info) { return info._uid == lastUid; });
+    if (!offersLast) {
         SwitchOn(_toggles, 0);
     }
     for (size_t place = 0; place < _toggles.size(); ++place) {

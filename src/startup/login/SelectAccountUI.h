@@ -23,7 +23,8 @@ private:
 
 class SelectAccountUI final : public Screen<SelectAccountUI> {
 public:
-    // Shows the screen with the last choice switched on; -1 stands for none yet, and chooses the first place.
+    // Shows the screen with the last choice switched on. An account that is not among these, or -1 for none yet,
+    // chooses the first place.
     void Offer(std::span<const LoginAccountInfo> accounts, int64_t lastUid);
 
 private:
