@@ -32,15 +32,18 @@ uint64_t ColumnsBetween(int first, int last) {
     return (~uint64_t{0} << first) & (~uint64_t{0} >> (kColumns - 1 - last));
 }
 
-std::array<uint8_t, 4> PremultipliedBytes(const Color& color, bool additive) {
+Vec4 Premultiplied(const Color& color, bool additive) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-    return ToBytes(Vec4(color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0.0f : alpha));
+    return {color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0.0f : alpha};
 }
 
-// The shader knows an outlined glyph by the outline's alpha, which therefore never rounds to nothing.
-std::array<uint8_t, 4> OutlineBytes(const Color& color) {
-    std::array<uint8_t, 4> bytes = PremultipliedBytes(color, false);
-    bytes[3] = std::max<uint8_t>(bytes[3], 1);
+// What the shader adds for an outline (QuadStyle::outline).
+std::array<int8_t, 4> OutlineBytes(const Color& outline, const Vec4& corner) {
+    const Vec4 added = Premultiplied(outline, false) - Vec4(0.0f, 0.0f, 0.0f, corner.a);
+    std::array<int8_t, 4> bytes{};
+    for (int channel = 0; channel < 4; ++channel) {
+        bytes[channel] = static_cast<int8_t>(std::lround(std::clamp(added[channel], -1.0f, 1.0f) * 127.0f));
+    }
     return bytes;
 }
 
@@ -69,9 +72,10 @@ void QuadBatch::Add(const Quad& quad, const QuadStyle& style) {
     for (int band = cells.firstBand; band <= cells.lastBand; ++band) {
         call.cover[band] |= cells.columns;
     }
-    const std::array<uint8_t, 4> outline = style.outline ? OutlineBytes(*style.outline) : std::array<uint8_t, 4>{};
     for (const QuadCorner& corner : quad) {
-        call.vertices.push_back({corner.position, corner.uv, PremultipliedBytes(corner.color, style.additive), outline});
+        const Vec4 color = Premultiplied(corner.color, style.additive);
+        const std::array<int8_t, 4> outline = style.outline ? OutlineBytes(*style.outline, color) : std::array<int8_t, 4>{};
+        call.vertices.push_back({corner.position, corner.uv, ToBytes(color), outline});
     }
 }
 
@@ -221,7 +225,7 @@ void QuadBatch::CreateBuffers() {
     DescribeVertices(sizeof(Vertex), {{kSlotPosition, 3, GL_FLOAT, false, offsetof(Vertex, position)},
                                       {kSlotUv, 2, GL_FLOAT, false, offsetof(Vertex, uv)},
                                       {kSlotColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
-                                      {kSlotOutline, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, outline)}});
+                                      {kSlotOutline, 4, GL_BYTE, true, offsetof(Vertex, outline)}});
 }
 
 }  // namespace ff

@@ -61,8 +61,9 @@ private:
         Vec3 position;
         Vec2 uv;
         std::array<uint8_t, 4> color;
-        // No alpha but for an outlined glyph.
-        std::array<uint8_t, 4> outline;
+        // From -1 to 1: the outline's premultiplied colour, with the corner's own alpha taken from it. Nothing but for
+        // an outlined glyph.
+        std::array<int8_t, 4> outline;
     };
     // The viewport as a grid of cells, a row of bits for each band: where a quad may draw, or a call does.
     static constexpr int kBands = 32;

@@ -17,7 +17,7 @@ layout(location = 6) in vec4 outline;
 uniform mat4 worldToClip;
 out vec2 vUv;
 out vec4 vColor;
-out vec4 vOutline;
+flat out vec4 vOutline;
 
 void main() {
     gl_Position = worldToClip * vec4(position, 1.0);
@@ -30,16 +30,17 @@ constexpr const char* kQuadFragment = R"(
 uniform sampler2D picture;
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vOutline;
+flat in vec4 vOutline;
 out vec4 result;
 
 void main() {
     result = vColor;
 #if TEXTURED
     vec4 texel = texture(picture, vUv);
-    // A quad with an outline colour shows a glyph over its outline: red is where the glyph covers, alpha where the
-    // glyph or the outline does. Every other quad gives that colour no alpha.
-    result = vOutline.a > 0.0 ? result * texel.r + vOutline * (texel.a - texel.r) : result * texel;
+    // An outlined glyph is white where the letter covers and black where only its outline does, so that alpha less red
+    // is the outline's share. Its outline colour takes away the alpha that the letter's colour gives that share; every
+    // other quad's is nothing, which leaves it as it was.
+    result = result * texel + vOutline * (texel.a - texel.r);
 #endif
 #if GREYSCALE
     result.rgb = vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11)));
