@@ -54,6 +54,7 @@ Painter::Painter(QuadBatch& quads, Pages& pages, const Mat4& frameToWorld)
 void Painter::BeginWidget(const Object& object, const UiContext& context) {
     _context = context;
     _wedge.reset();
+    _onPixels = false;
     _localToScreen = context.worldToScreen * object.WorldMatrix();
 }
 
@@ -76,6 +77,7 @@ void Painter::SnapToPixels(Vec2 point) {
         // Off the half, so that rounding errors cannot part widgets that are meant to meet.
         const Vec2 shift = (glm::floor(pixel + 0.51f) - pixel) / _pages.Density();
         _localToScreen[3] += Vec4(shift, 0.0f, 0.0f);
+        _onPixels = true;
     }
 }
 

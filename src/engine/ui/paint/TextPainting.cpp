@@ -36,6 +36,8 @@ void PaintLine(Painter& painter, const TextLayout& layout, const TextLayout::Lin
     GlyphRequest request{.weight = weight, .sizePixels = layout.fontSize * density};
     request.outlinePixels = pass.outline * density;
     request.overOutline = pass.outlineColor.has_value();
+    // On whole pixels, the clear margin round each glyph's picture is drawn just as it is, which adds nothing but work.
+    const Vec2 margin(painter.IsOnPixels() ? 1.0f : 0.0f);
 
     for (size_t i = line.begin; i < line.end; ++i) {
         const TextLayout::Character& character = layout.characters[i];
@@ -47,10 +49,11 @@ void PaintLine(Painter& painter, const TextLayout& layout, const TextLayout::Lin
             continue;
         }
         const Box2 pixels = Moved(glyph.pixels, startPixel + Vec2(steps / GlyphRequest::kPhases, 0));
+        const Vec2 inset = margin / pixels.Size();
         const bool tagged = pass.followsTags && character.rgb;
         const Color color = tagged ? Color::FromHex(*character.rgb, pass.color.a) : pass.color;
-        painter.Draw({pixels.min / density, pixels.max / density}, glyph.region,
-                     {.color = color, .outline = pass.outlineColor});
+        painter.Draw({(pixels.min + margin) / density, (pixels.max - margin) / density},
+                     glyph.region.Part({inset, Vec2(1.0f) - inset}), {.color = color, .outline = pass.outlineColor});
     }
 }
 
