@@ -74,7 +74,8 @@ void QuadBatch::Add(const Quad& quad, const QuadStyle& style) {
     }
     for (const QuadCorner& corner : quad) {
         const Vec4 color = Premultiplied(corner.color, style.additive);
-        const std::array<int8_t, 4> outline = style.outline ? OutlineBytes(*style.outline, color) : std::array<int8_t, 4>{};
+        const std::array<int8_t, 4> outline =
+            style.outline ? OutlineBytes(*style.outline, color) : std::array<int8_t, 4>{};
         call.vertices.push_back({corner.position, corner.uv, ToBytes(color), outline});
     }
 }

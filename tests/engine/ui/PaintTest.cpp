@@ -101,7 +101,12 @@ TEST_F(Painting, ShowsWhatTheLayoutSays) {
         {R"(<Label text="[ff0000]■[-]■" fontSize="100" color="#00ff00"/>)", {{{-48, 0}, "f00"}, {{48, 0}, "0f0"}}},
         // The letters lie over their outline, which keeps its own colour under a tag and between the letters.
         {R"(<Label text="[0000ff]■[-]■" fontSize="100" color="#00ff00" outline="8" outlineColor="#ff0000"/>)",
-         {{{-46, 0}, "00f"}, {{-86, 0}, "f00"}, {{-6, 0}, "f00"}, {{0, 0}, "000"}, {{48, 0}, "0f0"}, {{48, 40}, "f00"}}},
+         {{{-46, 0}, "00f"},
+          {{-86, 0}, "f00"},
+          {{-6, 0}, "f00"},
+          {{0, 0}, "000"},
+          {{48, 0}, "0f0"},
+          {{48, 40}, "f00"}}},
         {R"(<Panel alpha="0.5"><Label text="■" fontSize="100" color="#0000ff" outline="8" outlineColor="#ff0000"/>
             </Panel>)",
          {{{0, 0}, "008"}, {{0, 40}, "800"}}},

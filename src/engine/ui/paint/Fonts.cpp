@@ -75,8 +75,8 @@ GlyphPicture GlyphOverOutline(const FT_BitmapGlyphRec& glyph, const FT_BitmapGly
     const int top = std::max(glyph.top, outline.top);
     const int right = std::max(glyph.left + static_cast<int>(glyph.bitmap.width),
                                outline.left + static_cast<int>(outline.bitmap.width));
-    const int bottom = std::min(glyph.top - static_cast<int>(glyph.bitmap.rows),
-                                outline.top - static_cast<int>(outline.bitmap.rows));
+    const int bottom =
+        std::min(glyph.top - static_cast<int>(glyph.bitmap.rows), outline.top - static_cast<int>(outline.bitmap.rows));
     // Coverage at a pixel of the picture, counted from its top left corner.
     const auto coverage = [&](const FT_BitmapGlyphRec& drawn, int x, int y) {
         const int column = x + left - drawn.left;

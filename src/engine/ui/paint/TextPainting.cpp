@@ -96,10 +96,8 @@ void PaintText(Painter& painter, const TextLayout& layout, const TextStyle& styl
     }
     // Two quads for each letter, one on the other, cost a software rasteriser twice as much as one.
     if (style.outline > 0.0f) {
-        paint({.outline = style.outline,
-               .color = color,
-               .followsTags = true,
-               .outlineColor = style.outlineColor * fade});
+        paint(
+            {.outline = style.outline, .color = color, .followsTags = true, .outlineColor = style.outlineColor * fade});
     } else {
         paint({.color = color, .followsTags = true});
     }
