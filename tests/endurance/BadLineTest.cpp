@@ -1,8 +1,9 @@
 // A line that drips one byte at a time, and one that is cut at each step of the login, of a battle's outcome and of the
-// flows that spend, earn or change the account (growth, the commander, shop, coupons, mail, missions, stay gifts, the
-// festival box, friends, the arena team, guilds and their management): before the server has read the request, after it
-// has acted on it, and halfway through its answer. The player gets back in through the game's own dialogs, to the same
-// account, and the server pays each reward and takes each price exactly once, and keeps each change once.
+// flows that spend, earn or change the account (growth, the team, the commander, shop, adverts and boosts, packages,
+// coupons, mail, missions, stay gifts, the festival box, friends, the arena team, guilds and their management): before
+// the server has read the request, after it has acted on it, and halfway through its answer. The player gets back in
+// through the game's own dialogs, to the same account, and the server pays each reward and takes each price exactly
+// once, and keeps each change once.
 #include <gtest/gtest.h>
 
 #include "engine/scene/Services.h"
@@ -193,6 +194,15 @@ constexpr std::string_view kNewcomer = "login new";
     "tap Tab_Toggles3\nuntil shown SearchGuildSlotUI\nuntil hidden WaitUI\ntap SearchGuildSlotUI/Button_Join\n" \
     "until contains MessageBoxUI \"Welcome\"\ntap MessageBoxUI/_okButton\nuntil shown GuildMemberSlotUI\n"
 
+// A newcomer of Emberguard on the next day, and the check-in there. The day changes before the login, so that the
+// day's attendance is taken in every run alike.
+#define FF_EMBERGUARD_NEXT_DAY "login veteran\n" FF_JOIN_EMBERGUARD "clock +86400\nrelaunch\nlogin veteran"
+#define FF_CHECK_IN                                                                                      \
+    FF_GUILD_MEMBERS                                                                                     \
+    "until hidden WaitUI\ntap Button_Attendance\nuntil contains MessageBoxUI \"checked in for today\"\n" \
+    "tap MessageBoxUI/_okButton"
+#define FF_COMMANDER "tap Button_Commander\nuntil shown ManagerPanel\n"
+
 const Flow kFlows[] = {
     {"HeroEnchant", kVeteran,
      FF_NOVICES
@@ -266,9 +276,20 @@ const Flow kFlows[] = {
      "tap Button_Hero\ntap InventoryUI/Button_Extend\ntap MessageBoxUI/_okButton\n"
      "until contains MessageBoxUI/_message \"now holds\"\ntap MessageBoxUI/_cancelButton"},
     {"CommanderTraining", kVeteran,
-     "tap Button_Commander\nuntil shown ManagerPanel\ntap Button_EnchantGold\ntap MessageBoxUI/_okButton\n"
-     "until contains MessageBoxUI/_message \"Training done\"\ntap MessageBoxUI/_cancelButton",
+     FF_COMMANDER "tap Button_EnchantGold\ntap MessageBoxUI/_okButton\n"
+                  "until contains MessageBoxUI/_message \"Training done\"\ntap MessageBoxUI/_cancelButton",
      C2S_ManagerEnchant::kType},
+    // Trained to the limit with rubies, the commander is reborn one level higher.
+    {"CommanderRebirth",
+     "login veteran\n" FF_COMMANDER "tap Button_EnchantRuby\ntap MessageBoxUI/_checkBox\ntap MessageBoxUI/_okButton\n"
+     "until contains MessageBoxUI/_message \"at its limit\" within 120\ntap MessageBoxUI/_okButton",
+     FF_COMMANDER "tap Button_Rebirth\ntap MessageBoxUI/_okButton\n"
+                  "until contains MessageBoxUI/_message \"reborn\"\ntap MessageBoxUI/_okButton"},
+    {"HeroIntoTeam", kNewcomer,
+     "tap Button_Hero\ntap HeroListSlot_1041\ntap _button_SetTeam\ntap Button_Place2\nuntil received S2C_SetDeck"},
+    {"HeroOutOfTeam", kVeteran,
+     "tap Button_Hero\ntap HeroListSlot_1006\nuntil shown HeroInfoUI\ntap _button_RealeseTeam\n"
+     "tap MessageBoxUI/_okButton\nuntil received S2C_ReleaseDeck"},
     {"ShopBuy", kVeteran,
      "tap Button_Shop\nuntil shown ShopUI\ntap _tabButtons3\ntap ShopSlot[0]\ntap MessageBoxUI/_okButton\n"
      "until contains MessageBoxUI/_message \"Thank you\"\ntap MessageBoxUI/_okButton"},
@@ -293,6 +314,17 @@ const Flow kFlows[] = {
     {"MileageBox", kVeteran,
      "tap Button_Shop\nuntil reachable Button_MileageBox\ntap Button_MileageBox\ntap MessageBoxUI/_okButton\n"
      "until contains MessageBoxUI/_message \"waiting in your mailbox\""},
+    // The video of the ruby button pays as it starts, so the player may close it at once.
+    {"AdvertRubies", kVeteran,
+     "tap Button_VideoAdRuby\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton\nuntil shown PlaceholderUI\n"
+     "tap PlaceholderUI/@OnCloseButtonClick\nuntil hidden PlaceholderUI"},
+    {"GoldBoost", kVeteran,
+     "tap Button_GoldBuff\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton\nuntil received S2C_UseAdvBuff"},
+    // The growth package's reward of the next level.
+    {"GrowthPackageReward", kVeteran,
+     "tap Button_Shop\nuntil reachable _tabButtons5\ntap _tabButtons5\ntap ShopSlot[1]\n"
+     "until shown Obj_GrowthBuyComplete\ntap _growthPackageSlots2/Obj_GetButton\n"
+     "until contains MessageBoxUI/_message \"mailbox\"\ntap MessageBoxUI/_okButton"},
     // Level 3 and beyond, where the first level gift waits.
     {"LevelGift", "login new\nserver exp 20000\nrelaunch\nlogin",
      "tap Button_LevelReward\nuntil shown GrowthSupportBoxUI\ntap GrowthSupportBoxSlot[0]/Obj_GetRewardButton\n"
@@ -325,11 +357,24 @@ const Flow kFlows[] = {
                    "until contains MessageBoxUI \"has been founded\"\ntap MessageBoxUI/_okButton\n"
                    "until shown GuildMemberSlotUI"},
     {"GuildJoining", kVeteran, FF_JOIN_EMBERGUARD},
-    // A newcomer checks in from the next day on. The day changes before the login, so that the day's attendance is
-    // taken in every run alike.
-    {"GuildCheckIn", "login veteran\n" FF_JOIN_EMBERGUARD "clock +86400\nrelaunch\nlogin veteran",
-     FF_GUILD_MEMBERS "tap Button_Attendance\nuntil contains MessageBoxUI \"checked in for today\"\n"
-                      "tap MessageBoxUI/_okButton"},
+    // A newcomer checks in from the next day on.
+    {"GuildCheckIn", FF_EMBERGUARD_NEXT_DAY, FF_CHECK_IN},
+    // The newcomer takes the reward of the day's check-in.
+    {"GuildCheckInReward", FF_EMBERGUARD_NEXT_DAY "\n" FF_CHECK_IN,
+     FF_GUILD_MEMBERS
+     "until hidden WaitUI\ntap Button_GetReward\nuntil contains MessageBoxUI \"waiting in your mailbox\"\n"
+     "tap MessageBoxUI/_okButton"},
+    {"GuildLeaving", "login veteran\n" FF_JOIN_EMBERGUARD,
+     FF_GUILD_MEMBERS
+     "until hidden WaitUI\ntap Button_GuildWithdrawal\ntap MessageBoxUI/_okButton\n"
+     "until contains MessageBoxUI \"left the guild\"\ntap MessageBoxUI/_okButton\nuntil shown _guildMakeUI"},
+    // Mossknot, the second guild that the search finds, has its master answer those who ask.
+    {"GuildJoinCancel",
+     "login veteran\n" FF_GUILD_PAGE
+     "tap Tab_Toggles3\nuntil shown SearchGuildSlotUI[1]\nuntil hidden WaitUI\ntap SearchGuildSlotUI[1]/Button_Join\n"
+     "until contains MessageBoxUI \"request has been sent\"\nuntil hidden WaitUI\ntap MessageBoxUI/_okButton",
+     FF_GUILD_PAGE "tap Tab_Toggles3\nuntil shown GuildWaitJoinSlot\nuntil hidden WaitUI\n"
+                   "tap GuildWaitJoinSlot/Button_Cancel\nuntil hidden GuildWaitJoinSlot\nuntil hidden WaitUI"},
     {"GuildBooster", kVeteran,
      FF_JOIN_EMBERGUARD "tap Button_Booster\ntap MessageBoxUI/_okButton\n"
                         "until contains MessageBoxUI \"points count double\"\ntap MessageBoxUI/_okButton"},
@@ -386,6 +431,9 @@ const Flow kFlows[] = {
 #undef FF_LANTERNS_AND_NEWCOMER
 #undef FF_NEWCOMER_SETUP
 #undef FF_JOIN_EMBERGUARD
+#undef FF_EMBERGUARD_NEXT_DAY
+#undef FF_CHECK_IN
+#undef FF_COMMANDER
 
 struct FlowReference {
     std::vector<Step> steps;

@@ -13,6 +13,22 @@
 namespace ff::drive {
 namespace {
 
+constexpr int64_t kHalfHourSeconds = 30 * 60;
+
+// To the nearest half hour.
+int64_t HalfHoursLeft(const server::Request& request, int64_t moment) {
+    return (request.SecondsUntil(moment) + kHalfHourSeconds / 2) / kHalfHourSeconds;
+}
+
+void ReadBoosts(const server::Request& request, Ledger& ledger) {
+    const server::Perks& perks = request.account.perks;
+    ledger.boostTickets = {perks.goldBuff.tickets, perks.expBuff.tickets};
+    ledger.boostHalfHoursLeft = {HalfHoursLeft(request, perks.goldBuff.endsAt),
+                                 HalfHoursLeft(request, perks.expBuff.endsAt)};
+    ledger.advertHalfHoursLeft = {HalfHoursLeft(request, perks.keyAdvertReadyAt),
+                                  HalfHoursLeft(request, perks.rubyAdvertReadyAt)};
+}
+
 void ReadRealmGuilds(server::Request& request, Ledger& ledger) {
     for (const auto& [scope, uid, guild] : request.shared.List(server::kGuilds, server::kNoScope)) {
         ledger.guilds.emplace_back(uid, guild.name, guild.masterUid);
@@ -61,7 +77,9 @@ Ledger ReadLedger(Player& player) {
             .decks = account.decks,
             .selectedDeck = account.selectedDeck,
             .usedCoupons = account.perks.usedCoupons,
+            .growthPackageTaken = account.purchases.growthInfo,
         };
+        ReadBoosts(request, ledger);
         ledger.missions.insert(ledger.missions.end(), account.progress.normalMissions.begin(),
                                account.progress.normalMissions.end());
         for (const server::Mail& mail : account.mail) {
@@ -70,6 +88,8 @@ Ledger ReadLedger(Player& player) {
         if (const std::optional<server::GuildPlace> place = server::PlaceOf(request, account.uid)) {
             ledger.guild = place->guildUid;
             ledger.guildRole = static_cast<int32_t>(place->member.type);
+            ledger.guildCheckInDay = place->member.attendedDay;
+            ledger.guildRewardDay = place->member.rewardDay;
             if (const std::optional<server::Guild> guild = server::FindGuild(request, place->guildUid)) {
                 ledger.guildLevel = guild->level;
                 ledger.guildPoints = guild->points;
@@ -95,14 +115,17 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         "account {}: level {}, exp {}, gold {}, mileage {}, stage {}, attended {} days, {} heroes of {}, {} items of "
         "{}, {} mails, open battle {}, rubies {}, topazes {}, soul stones {}, awakening stones {}, commander level {} "
         "with {}/{}/{}, stay gifts {}, level gifts {}, guild {} as {} at level {} with {} points, notice \"{}\", "
-        "profile \"{}\", join check {}, mark {}, chosen party {}, coupons {}; heroes:",
+        "profile \"{}\", join check {}, mark {}, checked in on day {} and rewarded on day {}, chosen party {}, coupons "
+        "{}, boost tickets {} and half hours left {}, adverts ready in half hours {}, growth package reward {}; "
+        "heroes:",
         ledger.uid, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage, ledger.attendanceDays,
         ledger.heroes, ledger.heroCapacity, ledger.items, ledger.itemCapacity, ledger.mail, ledger.openBattle,
         ledger.wallet.ruby, ledger.wallet.topaz, ledger.wallet.soulStones, ledger.wallet.awakeStones,
         ledger.commander.level, ledger.commander.attackPoint, ledger.commander.defencePoint, ledger.commander.hp,
         ledger.connectionRewardsTaken, ledger.growthSupportTaken, ledger.guild, ledger.guildRole, ledger.guildLevel,
         ledger.guildPoints, ledger.guildNotice, ledger.guildProfile, ledger.guildJoinCheck, ledger.guildMark,
-        ledger.selectedDeck, fmt::join(ledger.usedCoupons, ","));
+        ledger.guildCheckInDay, ledger.guildRewardDay, ledger.selectedDeck, fmt::join(ledger.usedCoupons, ","),
+        ledger.boostTickets, ledger.boostHalfHoursLeft, ledger.advertHalfHoursLeft, ledger.growthPackageTaken);
     for (const CardInfo& hero : ledger.heroList) {
         *out << fmt::format(" {}:{}+{}/{}", hero._slot, hero._baseUID, hero._enchant, hero._level);
     }

@@ -47,6 +47,14 @@ struct Ledger {
     CardDeckInfo decks;
     int16_t selectedDeck = 0;
     std::vector<std::string> usedCoupons;
+    // The gold and the experience boost, and the key and the ruby advert. A time that is left is counted in half
+    // hours, since a cut line makes a run take longer by a minute or so, while a boost or an advert counted twice or
+    // not at all is out by a whole hour.
+    std::array<int64_t, 2> boostTickets{};
+    std::array<int64_t, 2> boostHalfHoursLeft{};
+    std::array<int64_t, 2> advertHalfHoursLeft{};
+    // The last of the growth package's level rewards taken.
+    uint8_t growthPackageTaken = 0;
     // 0 outside a guild.
     int64_t guild = 0;
     int32_t guildRole = -1;
@@ -57,6 +65,9 @@ struct Ledger {
     std::string guildProfile;
     bool guildJoinCheck = false;
     uint8_t guildMark = 0;
+    // The days of the player's last check-in in the guild and of its last reward.
+    int64_t guildCheckInDay = -1;
+    int64_t guildRewardDay = -1;
     std::vector<std::pair<int64_t, int32_t>> guildMembers;
     // Of the whole realm, so that a guild that should be gone, a member sent away who stays, a master who is not, or
     // a request answered twice shows as well: every guild as its uid, name and master; and of the player and every

@@ -44,6 +44,25 @@ until hidden WaitUI
 tap MessageBoxUI/_okButton
 until shown GuildMemberSlotUI
 home)";
+// A guild of the veteran's own, which one newcomer has joined, so that the master has a member to change.
+constexpr std::string_view kGuildMaster = R"(setting BattleSpeed 2
+login veteran
+tap Button_Guild
+until shown _guildMakeUI
+until hidden WaitUI
+type Input_GuildName Lanterns
+type Input_GuildProfile All welcome
+tap Button_Create
+until contains MessageBoxUI "has been founded"
+tap MessageBoxUI/_okButton
+until shown GuildMemberSlotUI
+tap Tab_Toggles5
+until shown GuildJoinWaitUserSlotUI
+until hidden WaitUI
+tap GuildJoinWaitUserSlotUI/Button_Accept
+until contains MessageBoxUI "has joined the guild"
+tap MessageBoxUI/_okButton
+home)";
 
 // The hero list scrolled down to the novices of grade 1, and the item box of the six-star hero.
 const std::string kNovices =
@@ -123,6 +142,9 @@ const Start kStarts[] = {
     {"OtherGuild", kVeteran,
      "tap Button_Guild\ntap Tab_Toggles6\ntap GuildRankListSlot[0]\nuntil shown OtherGuildInfoUI"},
     {"GuildMember", kGuildMember, "tap Button_Guild\nuntil shown GuildMemberSlotUI"},
+    {"GuildMemberSetup", kGuildMaster,
+     "tap Button_Guild\nuntil shown GuildMemberSlotUI[1]\nuntil hidden WaitUI\n"
+     "tap GuildMemberSlotUI[1]/Obj_SetupButton\nuntil shown GuildMemberSetupUI"},
     {"Shop", kVeteran, "tap Button_Shop"},
     {"Mailbox", kNewPlayer, "tap _mailBoxButton"},
     {"Guide", kVeteran, "tap Button_Guide"},

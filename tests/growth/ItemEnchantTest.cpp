@@ -1,19 +1,14 @@
 #include "core/tables/EnchantRules.h"
-#include "engine/text/Format.h"
 #include "engine/ui/Label.h"
 #include "growth/items/ItemEnchantResultUI.h"
 #include "growth/items/ItemEnchantUI.h"
 #include "growth/items/ItemInvenUI.h"
 #include "net/protocol/messages/Item.h"
 #include "screens/items/ItemPages.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/growth/ItemPagesFixture.h"
 
 namespace ff {
 namespace {
-
-// Table ids are 100 x kind + grade: swords are kind 1, rings 7.
-constexpr int kSword = 100;
-constexpr int kRing = 700;
 
 TEST(EnchantGoldTest, FollowsTheHeroFormula) {
     const struct {
@@ -25,7 +20,7 @@ TEST(EnchantGoldTest, FollowsTheHeroFormula) {
 }
 
 // The target is item 0; the materials follow it.
-class ItemEnchantTest : public LobbyFixture {
+class ItemEnchantTest : public ItemPagesFixture {
 protected:
     ItemEnchantTest() { user._gold = 1'000'000; }
 
@@ -41,16 +36,8 @@ protected:
         Step();
     }
 
-    static ItemInfoPtr Item(int16_t slot, int32_t tableID, uint8_t enchant) {
-        return std::make_shared<ItemInfo>(
-            ItemInfo{.uid = 100 + slot, .tableID = tableID, .slot = slot, .enchant = enchant, .equipHeroUID = -1});
-    }
-
     // The candidate rows are sorted; choose them by the slot of their item.
-    void Choose(int16_t slot, bool chosen = true) {
-        Object* row = page.Owner().Find(Format("ItemListSelectSlot_{0}", RowOf(slot)));
-        row->Get<ItemListSelectSlot>()->_toggle->SetValue(chosen);
-    }
+    void Choose(int16_t slot, bool chosen = true) { RowShowing(slot)->_toggle->SetValue(chosen); }
 
     int RowOf(int16_t slot) {
         const auto& candidates = page.Candidates();
@@ -71,6 +58,8 @@ protected:
     }
 
     bool SummaryShown() { return sequence.Owner().Find("_resultUI")->IsActiveInHierarchy(); }
+
+    ItemListSelectSlot* RowShowing(int16_t slot) { return RowAt(page, RowOf(slot)); }
 
     ItemInvenUI& inven = Open<ItemInvenUI>("ItemInvenUI");
     ItemEnchantUI& page = Open<ItemEnchantUI>("ItemEnchantUI");
@@ -124,6 +113,52 @@ TEST_F(ItemEnchantTest, AHighGradeMaterialAsksBeforeItStaysAndCancelTakesItOut) 
     EXPECT_FALSE(page.Owner().Find("ItemListSelectSlot_0")->Get<ItemListSelectSlot>()->_toggle->Value());
 }
 
+// The page lists the candidates in a window of eight rows that moves as the list scrolls.
+TEST_F(ItemEnchantTest, AMaterialOutOfSightStaysChosenAndItsRowComesBackOnWithoutAskingAgain) {
+    Enter(kSword + 4, 0, std::vector<int32_t>(30, kSword + 1));
+    CardInven::Instance->_itemList[1]->enchant = 2;
+    page.Show();
+    ASSERT_EQ(RowOf(1), 0);
+    Choose(1);
+    EXPECT_EQ(BoxText(), "This material has been enhanced itself. Use it up all the same?");
+    TapOk();
+
+    Scroll(page, 10);
+    ASSERT_EQ(RowShowing(1), nullptr);
+    Scroll(page, -10);
+    ASSERT_NE(RowShowing(1), nullptr);
+    EXPECT_TRUE(RowShowing(1)->_toggle->Value());
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_EQ(CellSlots()[0], 1);
+    EXPECT_EQ(CellSlots()[1], -1);
+    EXPECT_EQ(Service<ItemPages>().addEnchantPoint, 8);
+}
+
+TEST_F(ItemEnchantTest, TheLastMaterialCanBeScrolledToAndChosen) {
+    Enter(kSword + 4, 0, std::vector<int32_t>(30, kSword + 3));
+    const int16_t last = page.Candidates().back()->slot;
+    ASSERT_EQ(RowShowing(last), nullptr);
+    Scroll(page, 30);
+    ASSERT_NE(RowShowing(last), nullptr);
+    Choose(last);
+    EXPECT_EQ(CellSlots()[0], last);
+    EXPECT_EQ(Service<ItemPages>().addEnchantPoint, 40);
+}
+
+// The list may glide on under the question, and the material's row leave the window.
+TEST_F(ItemEnchantTest, CancelTakesOutAMaterialWhoseRowHasLeftTheWindow) {
+    Enter(kSword + 6, 0, std::vector<int32_t>(30, kSword + 5));
+    const int16_t first = page.Candidates().front()->slot;
+    Choose(first);
+    ASSERT_THAT(BoxText(), testing::HasSubstr("high grade"));
+    Scroll(page, 10);
+    ASSERT_EQ(RowShowing(first), nullptr);
+    TapCancel();
+    EXPECT_EQ(CellSlots()[0], -1);
+    Scroll(page, -10);
+    EXPECT_FALSE(RowShowing(first)->_toggle->Value());
+}
+
 TEST_F(ItemEnchantTest, RefusesToStartWithoutMaterialGoldOrRoom) {
     Enter(kSword + 3, 2, {kSword + 1});
     page.OnEnchantButtonClick();
@@ -137,7 +172,7 @@ TEST_F(ItemEnchantTest, RefusesToStartWithoutMaterialGoldOrRoom) {
     user._gold = 1'000'000;
     CardInven::Instance->_itemList[0]->enchant = 5;
     page.OnEnchantButtonClick();
-    EXPECT_EQ(BoxText(), "This item is already enchanted as far as it can go.");
+    EXPECT_EQ(BoxText(), "This item is already enhanced as far as it can go.");
     TapOk();
     EXPECT_TRUE(Sent<C2S_ItemEnchant>().empty());
 }

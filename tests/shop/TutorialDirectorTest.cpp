@@ -220,6 +220,41 @@ TEST_F(TutorialDirectorTest, AButtonStepWaitsForItsTargetThenPassesTheTapOnAfter
     EXPECT_EQ(director.Held().CopyCount(), 0u);
 }
 
+// The pointer stands above its target, except where that would take it off the top of the screen: over a control of
+// the top bar it points up from below. The back key's pointer is turned over as a whole, wherever the key is.
+TEST_F(TutorialDirectorTest, APointerOverTheTopBarPointsUpFromBelow) {
+    const struct {
+        const char* target;
+        float y;  // of the target, in the 720 units of the screen's height, from its middle
+        bool arrowTurned;
+        bool rootTurned;
+    } cases[] = {
+        {"Button_Go", 325.0f, true, false},
+        {"Button_Go", 200.0f, false, false},
+        {"Button_Go", -100.0f, false, false},
+        {"Button_Back", 325.0f, false, true},
+    };
+    for (const auto& test : cases) {
+        TutorialUI::Instance = nullptr;
+        TutorialUI& director = Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .target = test.target}});
+        Object& target = Object::Create(test.target, &lobby);
+        target.SetLocalPosition({300.0f, test.y, 0.0f});
+        target.Add<Button>();
+        target.Get<HitArea>()->SetSize({70.0f, 70.0f});
+        director.Play(LobbyPage::kLobby, &lobby);
+        RunFor(1.2f);
+
+        const Object& root = *director.Owner().FindPath("_buttonRoot");
+        const Object& arrow = *director.Owner().FindPath("_buttonArrow");
+        ASSERT_TRUE(arrow.IsActiveInHierarchy()) << test.target << " " << test.y;
+        EXPECT_EQ(arrow.LocalEuler().x != 0.0f, test.arrowTurned) << test.target << " " << test.y;
+        EXPECT_EQ(root.LocalEuler().x != 0.0f, test.rootTurned) << test.target << " " << test.y;
+        director.Owner().Destroy();
+        target.Destroy();
+        Step();
+    }
+}
+
 // A target that never comes (the battle it lives in was refused) gives the game back after a while, with the
 // blocker down, the game running and the scenario at its start; the next calm page plays it from there.
 TEST_F(TutorialDirectorTest, APointerWhoseTargetNeverComesGivesUpAndTheScenarioStartsOver) {

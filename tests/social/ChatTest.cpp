@@ -195,7 +195,7 @@ TEST_F(ChatTest, BroadcastsNameTheirRowsAndTheStripLeavesOutOnesOwnGains) {
         {Encode(S2C_GetCardBroadCast{"Tansy", 77, eGetCard_HalloweenBox}), ""},
         {Encode(S2C_GetItemBroadCast{"Tansy", 102, eGetItemRefactory}), "Tansy reworked gear into ★2 Sturdy Sword!"},
         {Encode(S2C_GetItemBroadCast{"Tansy", 102, eGetItemEnchant}), ""},
-        {Encode(S2C_ItemEnchantBroadCast{"Tansy", 102, 7}), "Tansy enchanted ★2 Sturdy Sword to +7!"},
+        {Encode(S2C_ItemEnchantBroadCast{"Tansy", 102, 7}), "Tansy enhanced ★2 Sturdy Sword to +7!"},
         {Encode(S2C_ItemEnchantBroadCast{"Tansy", 9999, 7}), ""},
     };
     for (const auto& c : cases) {
@@ -209,7 +209,7 @@ TEST_F(ChatTest, BroadcastsNameTheirRowsAndTheStripLeavesOutOnesOwnGains) {
     RunFor(6.0f);
     EXPECT_FALSE(StripShown());
     Push(S2C_ItemEnchantBroadCast{"Robin", 102, 3});
-    EXPECT_THAT(World(), testing::StartsWith("Robin enchanted"));
+    EXPECT_THAT(World(), testing::StartsWith("Robin enhanced"));
     EXPECT_FALSE(StripShown()) << "one's own gain";
 }
 

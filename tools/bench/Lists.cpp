@@ -1,10 +1,14 @@
 // Scrolling every long list of the game, each with few rows and with many: the hero box, the equipment, the heroes
-// offered for an enhancement, the mail, the missions, the friends, the guild's members and ranking, and the chat.
+// offered for an enhancement, the items offered for a sale, an enhancement and a combination, the mail, the missions,
+// the friends, the guild's members and ranking, and the chat.
 #include "core/inventory/CardInven.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/DragCamera.h"
 #include "engine/ui/TextList.h"
+#include "growth/items/ItemEnchantUI.h"
 #include "growth/items/ItemInvenUI.h"
+#include "growth/items/ItemSellUI.h"
+#include "growth/items/ItemSynthesizeUI.h"
 #include "screens/lists/RecycledHeroList.h"
 #include "server/Server.h"
 #include "server/game/Friends.h"
@@ -38,6 +42,10 @@ constexpr size_t kScreenful = 8;
 // As the mission tables have them.
 constexpr size_t kDailyMissions = 6;
 constexpr size_t kAllMissions = 24;
+// A grade 2 sword, which can be enchanted from +0 and combined at +5.
+constexpr int32_t kBenchSword = 102;
+// As many items as the box can be made to hold.
+constexpr size_t kFullBag = 300;
 
 // One list: how the server is made to hold so many rows, how the list is reached, and where it stands.
 struct ListCase {
@@ -95,6 +103,26 @@ void ArrangeItems(Request& request, size_t rows) {
         server::AddItem(request, server::RandomItem(request, 1 + static_cast<int>(i % 5)));
     }
     account.itemCapacity = std::max<int16_t>(account.itemCapacity, static_cast<int16_t>(account.items.size()));
+}
+
+// Free swords of the grade that the box lists first, at the enchant level given: one to work on, and `rows` more that
+// its enhancement or combination offers.
+void ArrangeSwords(Request& request, size_t rows, uint8_t enchant) {
+    server::Account& account = request.account;
+    std::erase_if(account.items, [](const ItemInfo& item) { return item.equipHeroUID == server::kNotWorn; });
+    const RowPtr<ItemData> sword = request.tables.Find<ItemData>(kBenchSword);
+    for (size_t i = 0; i <= rows; ++i) {
+        server::AddItem(request, *sword).enchant = enchant;
+    }
+    account.itemCapacity = std::max<int16_t>(account.itemCapacity, static_cast<int16_t>(account.items.size()));
+}
+
+void ArrangeEnchantMaterials(Request& request, size_t rows) {
+    ArrangeSwords(request, rows, 0);
+}
+
+void ArrangeSynthesisMaterials(Request& request, size_t rows) {
+    ArrangeSwords(request, rows, CardInfoEnum::eMaxEnchant);
 }
 
 void ArrangeMail(Request& request, size_t rows) {
@@ -206,6 +234,24 @@ void OpenMaterials(Player& player, size_t) {
               "shown HeroEnchantUI\n wait 0.5");
 }
 
+// The box's first row is one of the arranged items, since free items come first.
+void OpenItemPage(Player& player, const char* tap, const char* page) {
+    OpenItems(player, 0);
+    RunScript(player, fmt::format("tap {}\n until shown {}\n wait 0.5", tap, page));
+}
+
+void OpenSell(Player& player, size_t) {
+    OpenItemPage(player, "Button_Sell", "ItemSellUI");
+}
+
+void OpenEnchant(Player& player, size_t) {
+    OpenItemPage(player, "ItemListSlot_0/Obj_EnchantButton", "ItemEnchantUI");
+}
+
+void OpenSynthesis(Player& player, size_t) {
+    OpenItemPage(player, "ItemListSlot_0/Obj_SynthesizeButton", "ItemSynthesizeUI");
+}
+
 void OpenMail(Player& player, size_t) {
     RunScript(player, "tap _mailBoxButton\n until reachable PresentSlot[0]\n wait 0.5");
 }
@@ -257,6 +303,14 @@ const ListCase kCases[] = {
      [] { return CardInven::Instance->_itemList.size(); }},
     {"materials", 40, 300, "login veteran", &ArrangeMaterials, &OpenMaterials, "HeroEnchantUI/_list", 1.0f,
      WindowPlace("HeroEnchantUI/_list"), &HeroCount},
+    {"item sale", kScreenful, kFullBag, "login veteran", &ArrangeItems, &OpenSell, "ItemSellUI/_list", 1.0f,
+     WindowPlace("ItemSellUI/_list"), [] { return ItemSellUI::Instance->Candidates().size(); }},
+    {"item materials", kScreenful, kFullBag, "login veteran", &ArrangeEnchantMaterials, &OpenEnchant,
+     "ItemEnchantUI/_list", 1.0f, WindowPlace("ItemEnchantUI/_list"),
+     [] { return ItemEnchantUI::Instance->Candidates().size(); }},
+    {"item synthesis", kScreenful, kFullBag, "login veteran", &ArrangeSynthesisMaterials, &OpenSynthesis,
+     "ItemSynthesizeUI/_list", 1.0f, WindowPlace("ItemSynthesizeUI/_list"),
+     [] { return ItemSynthesizeUI::Instance->Candidates().size(); }},
     {"mail", 10, 150, "login new", &ArrangeMail, &OpenMail, "PresentUI/_list", 1.0f, WindowPlace("PresentUI/_list"),
      [] { return static_cast<size_t>(Shown("PresentUI/_list").Get<RecycledHeroList>()->EntryCount()); }},
     {"missions", kDailyMissions, kAllMissions, "login veteran", nullptr, &OpenMissions, "MissionUI/_missionList", 1.0f,

@@ -36,6 +36,7 @@ void MeasureOpening(const Effort& effort, Report& report) {
             for (int frame = 0; frame < kBareFramesPerOpening; ++frame) {
                 bare.Add(MillisecondsOf([&] { bareFrame.Draw(); }));
             }
+            ExpectOpened(player, pages[i]);
             RunScript(player, "wait 0.5");
             GoHome(player);
         }

@@ -8,6 +8,7 @@
 #include "tools/bench/Measures.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Script.h"
+#include "tools/drive/Sight.h"
 
 namespace ff::bench {
 namespace {
@@ -30,60 +31,64 @@ using drive::Player;
     "until shown ItemInvenUI\n wait 0.5"
 
 constexpr PageWay kPages[] = {
-    {"", "Button_Hero"},
-    {"tap Button_Hero", "@OnSlotClick"},
-    {"tap Button_Hero\n tap @OnSlotClick\n until shown HeroInfoUI\n wait 0.5", "_button_ItemManage"},
-    {"", "Button_Commander"},
-    {"", "Button_Bible"},
-    {"", "Button_Mission"},
-    {"", "Button_Friend"},
-    {"", "Button_Guild"},
-    {"", "Button_Shop"},
-    {"", "Button_Battle"},
-    {"", "_mailBoxButton"},
-    {"", "Button_Option"},
-    {"", "Button_Guide"},
-    {"", "Button_ScenarioBook"},
-    {"tap Button_Battle", "Button_Stage1"},
-    {"tap Button_Battle", "Button_DropInfo"},
-    {"tap Button_Battle", "Button_DailyDungeon"},
-    {"tap Button_Battle", "Button_MiningDungeon"},
-    {"tap Button_Battle", "Button_Tower"},
-    {"tap Button_Battle", "Button_WorldBoss"},
-    {"tap Button_Battle", "Button_Arena"},
-    {"", "Button_Chat"},
-    {"", "_userProfileObj"},
-    {"tap Button_Hero", "Tab2"},
-    {"tap Button_Hero\n tap HeroListSlot_1006\n until shown HeroInfoUI\n wait 0.5", "_button_HeroBeyond"},
-    {"tap Button_Hero\n tap HeroListSlot_1006\n until shown HeroInfoUI\n wait 0.5", "Obj_HeroAwakeButton"},
-    {"tap Button_Hero\n tap HeroListSlot_1006\n until shown HeroInfoUI\n wait 0.5", "_button_HeroUltimateEnchant"},
-    {"tap Button_Hero\n tap HeroListSlot_1095\n until shown HeroInfoUI\n wait 0.5", "_button_HeroEvolution"},
-    {"tap Button_Bible", "HeroBibleSlot_1006"},
-    {"tap Button_Friend\n until reachable Button_Visit", "Button_Visit"},
+    {"", "Button_Hero", "HeroManageUI"},
+    {"tap Button_Hero", "@OnSlotClick", "HeroInfoUI"},
+    {"tap Button_Hero\n tap @OnSlotClick\n until shown HeroInfoUI\n wait 0.5", "_button_ItemManage", "ItemInvenUI"},
+    {"", "Button_Commander", "ManagerPanel"},
+    {"", "Button_Bible", "HeroBibleUI"},
+    {"", "Button_Mission", "MissionUI"},
+    {"", "Button_Friend", "FriendUI"},
+    {"", "Button_Guild", "GuildUI"},
+    {"", "Button_Shop", "ShopUI"},
+    {"", "Button_Battle", "_battleLobbyPanel"},
+    {"", "_mailBoxButton", "PresentUI"},
+    {"", "Button_Option", "OptionUI"},
+    {"", "Button_Guide", "GuideUI"},
+    {"", "Button_ScenarioBook", "ScenarioBookUI"},
+    {"tap Button_Battle", "Button_Stage1", "BattleReadyUI"},
+    {"tap Button_Battle", "Button_DropInfo", "AdvDropInfoUI"},
+    {"tap Button_Battle", "Button_DailyDungeon", "DailyDungeonUI"},
+    {"tap Button_Battle", "Button_MiningDungeon", "MiningDungeonUI"},
+    {"tap Button_Battle", "Button_Tower", "TowerUI"},
+    {"tap Button_Battle", "Button_WorldBoss", "BossBattlePanel"},
+    {"tap Button_Battle", "Button_Arena", "ArenaPanel"},
+    {"", "Button_Chat", "_normalChattingList"},
+    {"", "_userProfileObj", "ChangeNickNameUI"},
+    {"tap Button_Hero", "Tab2", "SoulStoneListUI"},
+    {"tap Button_Hero\n tap HeroListSlot_1006\n until shown HeroInfoUI\n wait 0.5", "_button_HeroBeyond",
+     "HeroBeyondUI"},
+    {"tap Button_Hero\n tap HeroListSlot_1006\n until shown HeroInfoUI\n wait 0.5", "Obj_HeroAwakeButton",
+     "HeroAwakeUI"},
+    {"tap Button_Hero\n tap HeroListSlot_1006\n until shown HeroInfoUI\n wait 0.5", "_button_HeroUltimateEnchant",
+     "HeroUltimateEnchantUI"},
+    {"tap Button_Hero\n tap HeroListSlot_1095\n until shown HeroInfoUI\n wait 0.5", "_button_HeroEvolution",
+     "HeroEvolutionUI"},
+    {"tap Button_Bible", "HeroBibleSlot_1006", "HeroBibleHeroInfoUI"},
+    {"tap Button_Friend\n until reachable Button_Visit", "Button_Visit", "OtherUserLobbyUI"},
     // The growth pages of heroes that can take them, and the items' own pages.
-    {FF_NOVICE, "_button_Enchant"},
-    {FF_NOVICE, "_button_SellHero"},
-    {FF_COMBINABLE, "_button_Combination"},
-    {FF_ITEM_BOX, "Button_Sell"},
-    {FF_ITEM_BOX, "ItemListSlot_1/Obj_SynthesizeButton"},
-    {FF_ITEM_BOX, "ItemListSlot_0/Obj_ItemAwakeButton"},
-    {FF_ITEM_BOX "\n drag ItemList 0 430\n wait 1", "ItemListSlot_6/Obj_EnchantButton"},
-    {"tap Button_Hero\n tap Tab2\n until reachable HeroSoulStoneSlot[0]", "HeroSoulStoneSlot[0]"},
+    {FF_NOVICE, "_button_Enchant", "HeroEnchantUI"},
+    {FF_NOVICE, "_button_SellHero", "HeroSellUI"},
+    {FF_COMBINABLE, "_button_Combination", "HeroSynthesizeUI"},
+    {FF_ITEM_BOX, "Button_Sell", "ItemSellUI"},
+    {FF_ITEM_BOX, "ItemListSlot_1/Obj_SynthesizeButton", "ItemSynthesizeUI"},
+    {FF_ITEM_BOX, "ItemListSlot_0/Obj_ItemAwakeButton", "ItemAwakePopupUI"},
+    {FF_ITEM_BOX "\n drag ItemList 0 430\n wait 1", "ItemListSlot_6/Obj_EnchantButton", "ItemEnchantUI"},
+    {"tap Button_Hero\n tap Tab2\n until reachable HeroSoulStoneSlot[0]", "HeroSoulStoneSlot[0]", "SoulStonePopupUI"},
     // The preparation pages of the modes, a ranked guild's page, a friend's heroes and the shop's purchase bonus.
-    {"tap Button_Battle\n tap Button_Arena", "Button_StartArena"},
-    {"tap Button_Battle\n tap Button_WorldBoss", "Button_StartBoss"},
-    {"tap Button_Battle\n tap Button_Tower\n until shown _UIObject", "_button_BattleStart"},
-    {"tap Button_Battle\n tap Button_MiningDungeon\n until shown _uiObj", "Button_Dig"},
+    {"tap Button_Battle\n tap Button_Arena", "Button_StartArena", "BattleReadyUI"},
+    {"tap Button_Battle\n tap Button_WorldBoss", "Button_StartBoss", "BattleReadyUI"},
+    {"tap Button_Battle\n tap Button_Tower\n until shown _UIObject", "_button_BattleStart", "BattleReadyUI"},
+    {"tap Button_Battle\n tap Button_MiningDungeon\n until shown _uiObj", "Button_Dig", "BattleReadyUI"},
     {"tap Button_Guild\n until hidden WaitUI\n tap Tab_Toggles6\n until reachable GuildRankListSlot[0]",
-     "GuildRankListSlot[0]"},
+     "GuildRankListSlot[0]", "OtherGuildInfoUI"},
     {"tap Button_Friend\n until reachable Button_Visit\n tap Button_Visit\n until shown OtherUserLobbyUI",
-     "Button_HeroInven"},
-    {"tap Button_Shop\n until reachable Button_PurchaseBonus", "Button_PurchaseBonus"},
-    {"", "Button_DayReward", true},
-    {"", "Button_LevelReward", true},
-    {"", "Button_ConnectionEvent", true},
-    {"", "Obj_SpecialEditionButton", true},
-    {"", "Button_EventBoxInfo", true},
+     "Button_HeroInven", "Obj_HeroInven"},
+    {"tap Button_Shop\n until reachable Button_PurchaseBonus", "Button_PurchaseBonus", "PurchaseBonusUI"},
+    {"", "Button_DayReward", "DayRewardUI", true},
+    {"", "Button_LevelReward", "GrowthSupportBoxUI", true},
+    {"", "Button_ConnectionEvent", "ConnectionRewardUI", true},
+    {"", "Obj_SpecialEditionButton", "SpecialEditionUI", true},
+    {"", "Button_EventBoxInfo", "MileageBoxListUI", true},
 };
 
 #undef FF_NOVICE
@@ -94,6 +99,8 @@ constexpr PageWay kPages[] = {
 constexpr float kSettleSeconds = 1.0f;
 constexpr int kSettlingRounds = 5;
 constexpr int kStepsPerDrawing = 30;
+// Two seconds, for a stand-in server under load.
+constexpr int kOpeningSteps = 120;
 
 double HeapKilobytes() {
     const struct mallinfo2 heap = mallinfo2();
@@ -114,8 +121,20 @@ bool PressTowards(Player& player, const PageWay& page) {
     if (page.mayBeAbsent && !drive::IsReachable(page.tap)) {
         return false;
     }
+    if (drive::IsShown(page.shows)) {
+        throw drive::Failure("{} is shown before {} is tapped", page.shows, page.tap);
+    }
     player.Press(page.tap);
     return true;
+}
+
+void ExpectOpened(Player& player, const PageWay& page) {
+    for (int step = 0; !drive::IsShown(page.shows); ++step) {
+        if (step == kOpeningSteps) {
+            throw drive::Failure("tapping {} did not open {}", page.tap, page.shows);
+        }
+        player.Step();
+    }
 }
 
 void GoHome(Player& player) {
@@ -136,6 +155,7 @@ void MeasurePages(const Effort& effort, Report& report) {
                 continue;
             }
             player.Release();
+            ExpectOpened(player, page);
             ++visits;
             // Some frames are drawn, so that what drawing keeps is counted too.
             for (int step = 0; step < static_cast<int>(kSettleSeconds * 60.0f); ++step) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
@@ -9,7 +10,6 @@
 #include "core/dialogs/ResultText.h"
 #include "core/inventory/CardInven.h"
 #include "core/tables/EnchantRules.h"
-#include "engine/scene/Templates.h"
 #include "engine/text/Format.h"
 #include "growth/items/ItemEnchantResultUI.h"
 #include "growth/items/ItemInvenUI.h"
@@ -23,7 +23,6 @@ namespace {
 
 // A material above this grade, or with a level of its own, is worth a second thought.
 constexpr int kHighMaterialGrade = 3;
-constexpr Vec3 kListStart{5323.0f, -248.0f, 0.0f};
 
 // Lower grades first; within a grade, higher levels first.
 auto CandidateKey(const ItemInfoPtr& item) {
@@ -57,7 +56,6 @@ void ItemEnchantUI::Show() {
     Service<ItemPages>().addEnchantPoint = 0;
     UpdateEnchantPointLabel();
     ResetSrcHeroSlot();
-    _draggableCamera->SetLocalPosition(kListStart);
 }
 
 void ItemEnchantUI::ShowTexts(ItemType type) {
@@ -86,7 +84,7 @@ bool ItemEnchantUI::Fits(const ItemInfo& item) const {
     return HasMainOption(targetRow->Type) && row && HasMainOption(row->Type);
 }
 
-// Rows are made as the list needs them and never destroyed; those beyond the list wait hidden.
+// The list starts again at its first row, where its layout puts the camera.
 void ItemEnchantUI::ListCandidates() {
     _infoList.clear();
     for (const ItemInfoPtr& item : CardInven::Instance->_itemList) {
@@ -97,13 +95,17 @@ void ItemEnchantUI::ListCandidates() {
     std::ranges::stable_sort(_infoList, [](const ItemInfoPtr& left, const ItemInfoPtr& right) {
         return CandidateKey(left) < CandidateKey(right);
     });
-    ShowInRowPool(_slotList, Res_HeroListSlot, _listTable->Owner(), _infoList);
-    _listTable->Reposition();
+    ShowItemRows(*_list, _infoList,
+                 {.chosen = [this](const ItemInfoPtr& item) { return GetItemSrcSlot(item) != nullptr; }});
     Label_NoMaterial->SetActive(_infoList.empty());
 }
 
 void ItemEnchantUI::OnToggleItemListSlot(ItemListSelectSlot& row) {
     if (!row._toggle || !row.Info) {
+        return;
+    }
+    // A row that comes into view for a material in a cell is switched on too, and asks nothing again.
+    if (row._toggle->Value() && GetItemSrcSlot(row.Info)) {
         return;
     }
     if (row._toggle->Value()) {
@@ -123,7 +125,7 @@ void ItemEnchantUI::OnToggleItemListSlot(ItemListSelectSlot& row) {
             warning = "ItemEnchantUI_IsHighGradeItem_Message";
         }
         if (!warning.empty()) {
-            _tempSlot = &row;
+            _tempSlot = row.Info;
             MessageBoxUI::Instance->PushMessageBox(GameText(warning), nullptr, "", GameText("ItemEnchantUI_Use_Button"),
                                                    &Owner(), "SetCancel", GameText("ItemEnchantUI_Cancle_Button"));
         }
@@ -135,10 +137,19 @@ void ItemEnchantUI::OnToggleItemListSlot(ItemListSelectSlot& row) {
 }
 
 void ItemEnchantUI::SetCancel() {
-    if (_tempSlot && _tempSlot->_toggle) {
-        _tempSlot->_toggle->SetValue(false);
+    const ItemInfoPtr material = std::exchange(_tempSlot, nullptr);
+    if (!material) {
+        return;
     }
-    _tempSlot = nullptr;
+    if (ItemIconUI* cell = GetItemSrcSlot(material)) {
+        cell->SetEmpty();
+        ResetSrcHeroSlot();
+    }
+    // Its row's handler finds the cell emptied already.
+    ItemListSelectSlot* row = ShownRowOf(*_list, material);
+    if (row && row->_toggle) {
+        row->_toggle->SetValue(false);
+    }
 }
 
 void ItemEnchantUI::UpdateEnchantPointLabel() {

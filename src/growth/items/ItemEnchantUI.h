@@ -3,8 +3,6 @@
 #pragma once
 
 #include "engine/scene/Screen.h"
-#include "engine/ui/DragCamera.h"
-#include "engine/ui/LayoutTable.h"
 #include "screens/items/ItemListSelectSlot.h"
 
 namespace ff {
@@ -14,7 +12,9 @@ public:
     void Show();
     void Hide() { Screen::Hide(); }
 
+    // A row's toggle changed.
     void OnToggleItemListSlot(ItemListSelectSlot& row);
+    // Takes back the material whose warning is showing.
     CALLBACK(SetCancel);
     CALLBACK(OnEnchantButtonClick);
 
@@ -41,11 +41,9 @@ private:
     void UpdateMaxNeedGold();
     bool Fits(const ItemInfo& item) const;
 
-    FIELD(LayoutTable, _listTable);
-    FIELD(DragCamera, _draggableCamera);
+    FIELD(RecycledHeroList, _list);
     FIELD(ItemIconUI, _destItemSlot);
     FIELDS(ItemIconUI, _slots);
-    PROPERTY(std::string, Res_HeroListSlot, "ItemListSelectSlot");
     FIELD(Label, _label_EnchantGold);
     FIELD(Label, _label_EnchantPoint);
     FIELD(Label, _staticLabel_EnchantPointTip);
@@ -53,9 +51,9 @@ private:
     // Says why the list is empty.
     FIELD(Object, Label_NoMaterial);
 
-    std::vector<Handle<ItemListSelectSlot>> _slotList;
     std::vector<ItemInfoPtr> _infoList;
-    Handle<ItemListSelectSlot> _tempSlot;
+    // The material whose warning is showing. Its row may have left the window meanwhile.
+    ItemInfoPtr _tempSlot;
 };
 
 }  // namespace ff

@@ -7,7 +7,6 @@
 #include "core/dialogs/ResultText.h"
 #include "core/inventory/CardInven.h"
 #include "core/inventory/InventoryEvents.h"
-#include "engine/scene/Templates.h"
 #include "engine/text/Format.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Item.h"
@@ -51,33 +50,43 @@ void ItemSellUI::Show() {
     }
     std::ranges::stable_sort(_infoList, &ItemSellUI::ItemGradeUpSort);
 
-    ShowInRowPool(_slotList, Res_ItemSelectSlot, _listTable->Owner(), _infoList);
+    ShowItemRows(*_list, _infoList,
+                 {.chosen = [this](const ItemInfoPtr& item) { return GetItemSrcSlot(item) != nullptr; }});
     for (const Handle<Toggle>& toggle : _toggle_gradeSelect) {
         toggle->SetValue(false);
     }
     ResetSrcItemSlot();
-    // Also when no chosen row was left to take its item back out.
     UpdateTotal();
     Label_NoItem->SetActive(_infoList.empty());
-    _listTable->Reposition();
 }
 
 void ItemSellUI::OnToggleItemListSlot(ItemListSelectSlot& row) {
     if (!row._toggle || !row.Info) {
         return;
     }
-    if (row._toggle->Value()) {
-        if (ItemIconUI* cell = GetEmptySrcItemSlot()) {
-            cell->SetInfo(row.Info);
+    if (!PlaceItem(row.Info, row._toggle->Value())) {
+        // Inside the row's own handler, or a grade toggle's, so this change calls nobody.
+        row._toggle->SetValue(false);
+    }
+}
+
+// A row that comes into view for an item in a cell is switched on too, and finds it there already.
+bool ItemSellUI::PlaceItem(const ItemInfoPtr& info, bool chosen) {
+    ItemIconUI* cell = GetItemSrcSlot(info);
+    bool placed = true;
+    if (chosen && !cell) {
+        if (ItemIconUI* empty = GetEmptySrcItemSlot()) {
+            empty->SetInfo(info);
         } else {
-            row._toggle->SetValue(false);
             ShowGameText("ItemSellUI_OneTimeTo15_Message");
+            placed = false;
         }
-    } else if (ItemIconUI* cell = GetItemSrcSlot(row.Info)) {
+    } else if (!chosen && cell) {
         cell->SetEmpty();
     }
     ResetSrcItemSlot();
     UpdateTotal();
+    return placed;
 }
 
 void ItemSellUI::OnClickOneStarToggle() {
@@ -97,9 +106,15 @@ void ItemSellUI::OnToggleSelectGradeItem(int grade) {
         return;
     }
     const bool value = _toggle_gradeSelect[grade - 1]->Value();
-    for (const Handle<ItemListSelectSlot>& row : _slotList) {
-        if (row && row->Owner().IsActiveInHierarchy()) {
+    for (const ItemInfoPtr& item : _infoList) {
+        // The rows in sight go through their own path; the others only have their cells.
+        if (ItemListSelectSlot* row = ShownRowOf(*_list, item)) {
             row->CheckGrade(grade, value);
+            continue;
+        }
+        const RowPtr<ItemData> data = Table<ItemData>::GetProperty(item->tableID);
+        if (data && data->Grade == grade && (GetItemSrcSlot(item) != nullptr) != value) {
+            PlaceItem(item, value);
         }
     }
 }

@@ -2,8 +2,6 @@
 #pragma once
 
 #include "engine/scene/Screen.h"
-#include "engine/ui/DragCamera.h"
-#include "engine/ui/LayoutTable.h"
 #include "screens/items/ItemListSelectSlot.h"
 
 namespace ff {
@@ -12,13 +10,16 @@ struct S2C_SellItem;
 
 class ItemSellUI : public Screen<ItemSellUI> {
 public:
+    // Starts from empty cells, the grade choices off and the list at the top.
     void Show();
     void Hide() { Screen::Hide(); }
 
+    // A row's toggle changed.
     void OnToggleItemListSlot(ItemListSelectSlot& row);
     CALLBACK(OnClickOneStarToggle);
     CALLBACK(OnClickTwoStarToggle);
     CALLBACK(OnClickThreeStarToggle);
+    // Chooses or clears every listed item of that grade, also those out of sight.
     void OnToggleSelectGradeItem(int grade);
     CALLBACK(OnSellButtonClick);
     CALLBACK(SendSellPacket);
@@ -37,17 +38,16 @@ public:
 private:
     void OnCreated() override;
     void Recv_S2C_SellItem(const S2C_SellItem& reply);
+    // Puts the item into the first empty cell, or takes it out of its cell. False when it found no cell.
+    bool PlaceItem(const ItemInfoPtr& info, bool chosen);
     void UpdateTotal();
 
     FIELDS(ItemIconUI, _slots);
-    FIELD(LayoutTable, _listTable);
-    FIELD(DragCamera, _draggableCamera);
-    PROPERTY(std::string, Res_ItemSelectSlot, "ItemListSelectSlot");
+    FIELD(RecycledHeroList, _list);
     FIELDS(Toggle, _toggle_gradeSelect);
     FIELD(Label, _label_AllSellPrice);
     FIELD(Object, Label_NoItem);
 
-    std::vector<Handle<ItemListSelectSlot>> _slotList;
     std::vector<ItemInfoPtr> _infoList;
 };
 

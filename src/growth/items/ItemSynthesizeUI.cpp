@@ -5,7 +5,6 @@
 #include "core/dialogs/ResultText.h"
 #include "core/inventory/CardInven.h"
 #include "core/tables/EnchantRules.h"
-#include "engine/scene/Templates.h"
 #include "engine/text/Format.h"
 #include "growth/acquisition/GetItemUI.h"
 #include "net/Requests.h"
@@ -39,7 +38,7 @@ int ItemSynthesizeUI::ChosenGrade() const {
     return row ? row->Grade : 0;
 }
 
-// The rows are made anew on each opening, in the order of the bag.
+// The list starts again at its first row, in the order of the bag.
 void ItemSynthesizeUI::Show() {
     Screen::Show();
     _destItemSlot->SetInfo(_info);
@@ -54,20 +53,10 @@ void ItemSynthesizeUI::Show() {
             _infoList.push_back(item);
         }
     }
-    _listTable->Owner().DestroyChildren();
-    for (size_t index = 0; index < _infoList.size(); ++index) {
-        if (auto* row = InstantiateAs<ItemListSelectSlot>(Res_ItemSelectListSlot, &_listTable->Owner())) {
-            row->Owner().SetName(Format("ItemListSelectSlot_{0}", index));
-            row->SetInfo(_infoList[index]);
-            if (row->_toggle) {
-                row->_toggle->SetGroup(kMaterialGroup);
-                row->_toggle->SetAllowNone(true);
-            }
-        }
-    }
+    const auto chosen = [this](const ItemInfoPtr& item) { return _srcItemSlot->Info == item; };
+    ShowItemRows(*_list, _infoList, {.chosen = chosen, .group = kMaterialGroup});
     Label_ItemSynthesizeGold->SetText(GameText("ItemSynthesizeUI_Cost", SynthesisGold(grade)));
     Label_NoMaterial->SetActive(_infoList.empty());
-    _listTable->Reposition();
 }
 
 void ItemSynthesizeUI::OnToggleItemListSlot(ItemListSelectSlot& row) {

@@ -3,8 +3,6 @@
 #pragma once
 
 #include "engine/scene/Screen.h"
-#include "engine/ui/DragCamera.h"
-#include "engine/ui/LayoutTable.h"
 #include "screens/items/ItemListSelectSlot.h"
 
 namespace ff {
@@ -27,9 +25,7 @@ private:
 
     FIELD(ItemIconUI, _destItemSlot);
     FIELD(ItemIconUI, _srcItemSlot);
-    FIELD(LayoutTable, _listTable);
-    FIELD(DragCamera, _draggableCamera);
-    PROPERTY(std::string, Res_ItemSelectListSlot, "ItemListSelectSlot");
+    FIELD(RecycledHeroList, _list);
     FIELD(Label, Label_ItemSynthesizeGold);
     FIELD(Object, Label_NoMaterial);
 

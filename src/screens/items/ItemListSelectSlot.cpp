@@ -2,7 +2,6 @@
 
 #include "core/data/Table.h"
 #include "core/util/CardLook.h"
-#include "engine/scene/Templates.h"
 #include "engine/text/Format.h"
 #include "screens/items/ItemPages.h"
 #include "screens/items/ItemRules.h"
@@ -57,24 +56,32 @@ void ItemListSelectSlot::CheckGrade(int grade, bool value) {
     }
 }
 
-void ShowInRowPool(std::vector<Handle<ItemListSelectSlot>>& pool, const std::string& rowTemplate, Object& parent,
-                   const std::vector<ItemInfoPtr>& items) {
-    std::erase_if(pool, [](const Handle<ItemListSelectSlot>& row) { return !row; });
-    while (pool.size() < items.size()) {
-        ItemListSelectSlot* row = InstantiateAs<ItemListSelectSlot>(rowTemplate, &parent);
-        if (!row) {
-            break;
+void ShowItemRows(RecycledHeroList& list, const std::vector<ItemInfoPtr>& items, ItemRows rows) {
+    const auto bind = [&items, rows = std::move(rows)](Object& slot, int index) {
+        slot.SetName(Format("ItemListSelectSlot_{0}", index));
+        ItemListSelectSlot& row = *slot.Get<ItemListSelectSlot>();
+        row.SetInfo(items[index]);
+        if (!row._toggle) {
+            return;
         }
-        row->Owner().SetName(Format("ItemListSelectSlot_{0}", pool.size()));
-        pool.emplace_back(row);
-    }
-    for (size_t index = 0; index < pool.size(); ++index) {
-        const bool shown = index < items.size();
-        pool[index]->Owner().SetActive(shown);
-        if (shown) {
-            pool[index]->SetInfo(items[index]);
+        if (rows.group != 0) {
+            row._toggle->SetGroup(rows.group);
+            row._toggle->SetAllowNone(true);
+        }
+        if (rows.chosen && rows.chosen(row.Info)) {
+            row._toggle->SetValue(true);
+        }
+    };
+    list.Rebuild({.count = [&items] { return static_cast<int>(items.size()); }, .bind = bind});
+}
+
+ItemListSelectSlot* ShownRowOf(const RecycledHeroList& list, const ItemInfoPtr& info) {
+    for (ItemListSelectSlot* row : list.ShownSlots<ItemListSelectSlot>()) {
+        if (row->Info == info) {
+            return row;
         }
     }
+    return nullptr;
 }
 
 }  // namespace ff

@@ -1,5 +1,7 @@
 #include "shop/tutorial/TutorialUI.h"
 
+#include <cmath>
+
 #include "battle/manager/BattleManager.h"
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
@@ -9,6 +11,8 @@
 #include "core/time/TimeManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "lobby/LobbySignals.h"
 #include "lobby/UserInfoUI.h"
@@ -273,6 +277,7 @@ Routine TutorialUI::ButtonPointer() {
     _buttonCollider->SetSize(area->Size());
     _buttonCollider->SetCenter(area->Center());
     _buttonArrow->SetLocalPosition(Vec3(area->Center(), 0.0f));
+    PointFromBelowAtTheTop();
     if (Object* copy = CopyLooks(*target, *_layerObjectRoot)) {
         _held.AddCopy(*copy);
         copy->SetPosition(p);
@@ -284,6 +289,21 @@ Routine TutorialUI::ButtonPointer() {
     _held.HideAgain();
     if (row->TargetUI != "0" && !target->IsActiveInHierarchy()) {
         _backSprite->SetActive(false);
+    }
+}
+
+void TutorialUI::PointFromBelowAtTheTop() {
+    _buttonArrow->SetLocalEuler(Vec3(0.0f));
+    const Sprite* arrow = _buttonArrow->GetInChildren<Sprite>();
+    if (!arrow || _buttonRoot->LocalEuler() != Vec3(0.0f)) {
+        return;
+    }
+    // A control of the top bar, such as the mailbox, leaves no room above it for the pointer.
+    const Object& frame = Owner();
+    const Vec3 centre = frame.WorldToLocal(arrow->Owner().Position());
+    const Vec3 corner = frame.WorldToLocal(arrow->Owner().LocalToWorld(Vec3(arrow->Size() / 2.0f, 0.0f)));
+    if (centre.y + std::abs(corner.y - centre.y) > kScreenSize.y / 2.0f) {
+        _buttonArrow->SetLocalEuler(Vec3(180.0f, 0.0f, 0.0f));
     }
 }
 

@@ -67,7 +67,7 @@ TEST_F(ArenaPanelTest, RanksAreShownFromOneAndEachRefreshShowsTheSame) {
     EXPECT_EQ(TextOf("_curSeasonPointLabel"), "1250");
     EXPECT_EQ(TextOf("_curSeasonWinAvrLabel"), "33.3%");
     EXPECT_EQ(TextOf("_preSeasonInfoLabel"), "You were not ranked last season.");
-    EXPECT_EQ(TextOf("_closeTimeLabel"), "Season ends in 1h 2m 5s");
+    EXPECT_EQ(TextOf("_closeTimeLabel"), "Season ends in\n1h 2m 5s");
     EXPECT_FALSE(IsRewardEnabled());
 
     arena.UpdateArenaInfo();
@@ -90,12 +90,12 @@ TEST_F(ArenaPanelTest, TheCountdownAsksAgainAtOnceAndWaitsWithNoTimeLeft) {
     EXPECT_THAT(Sent<C2S_ArenaInfo>(), IsEmpty());
 
     Push(S2C_ArenaInfo{.curSeasonRank = -1, .endTime = 2});
-    EXPECT_EQ(TextOf("_closeTimeLabel"), "Season ends in 0h 0m 2s");
+    EXPECT_EQ(TextOf("_closeTimeLabel"), "Season ends in\n0h 0m 2s");
     RunFor(1.1f);
-    EXPECT_EQ(TextOf("_closeTimeLabel"), "Season ends in 0h 0m 1s");
+    EXPECT_EQ(TextOf("_closeTimeLabel"), "Season ends in\n0h 0m 1s");
     EXPECT_EQ(Sent<C2S_ArenaInfo>().size(), 1U);
     Push(S2C_ArenaInfo{.curSeasonRank = -1, .startTime = 90000 + 61});
-    EXPECT_EQ(TextOf("_closeTimeLabel"), "Next season in 25h 1m 1s");
+    EXPECT_EQ(TextOf("_closeTimeLabel"), "Next season in\n25h 1m 1s");
 }
 
 TEST_F(ArenaPanelTest, RegistrationTakesTheSelectedPartyUnlessItIsTheArenaTeamAlready) {
