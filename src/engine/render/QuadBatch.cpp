@@ -32,6 +32,21 @@ uint64_t ColumnsBetween(int first, int last) {
     return (~uint64_t{0} << first) & (~uint64_t{0} >> (kColumns - 1 - last));
 }
 
+Vec4 Premultiplied(const Color& color, bool additive) {
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    return {color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0.0f : alpha};
+}
+
+// What the shader adds for an outline (QuadStyle::outline).
+std::array<int8_t, 4> OutlineBytes(const Color& outline, const Vec4& corner) {
+    const Vec4 added = Premultiplied(outline, false) - Vec4(0.0f, 0.0f, 0.0f, corner.a);
+    std::array<int8_t, 4> bytes{};
+    for (int channel = 0; channel < 4; ++channel) {
+        bytes[channel] = static_cast<int8_t>(std::lround(std::clamp(added[channel], -1.0f, 1.0f) * 127.0f));
+    }
+    return bytes;
+}
+
 }  // namespace
 
 QuadBatch::QuadBatch(Gpu& gpu, DrawList& list) : _gpu(gpu), _list(list) {
@@ -58,10 +73,10 @@ void QuadBatch::Add(const Quad& quad, const QuadStyle& style) {
         call.cover[band] |= cells.columns;
     }
     for (const QuadCorner& corner : quad) {
-        const Color& color = corner.color;
-        const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-        const Vec4 premultiplied(color.r * alpha, color.g * alpha, color.b * alpha, style.additive ? 0.0f : alpha);
-        call.vertices.push_back({corner.position, corner.uv, ToBytes(premultiplied)});
+        const Vec4 color = Premultiplied(corner.color, style.additive);
+        const std::array<int8_t, 4> outline =
+            style.outline ? OutlineBytes(*style.outline, color) : std::array<int8_t, 4>{};
+        call.vertices.push_back({corner.position, corner.uv, ToBytes(color), outline});
     }
 }
 
@@ -210,7 +225,8 @@ void QuadBatch::CreateBuffers() {
     _corners = _gpu.MakeBuffer(GL_ARRAY_BUFFER, {});
     DescribeVertices(sizeof(Vertex), {{kSlotPosition, 3, GL_FLOAT, false, offsetof(Vertex, position)},
                                       {kSlotUv, 2, GL_FLOAT, false, offsetof(Vertex, uv)},
-                                      {kSlotColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)}});
+                                      {kSlotColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
+                                      {kSlotOutline, 4, GL_BYTE, true, offsetof(Vertex, outline)}});
 }
 
 }  // namespace ff

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -33,6 +34,9 @@ struct QuadStyle {
     bool greyscale = false;
     // Every pixel of the texture that the quad shows has full alpha, though others may not.
     bool opaque = false;
+    // An outlined glyph in one quad. Its texture is premultiplied white where the glyph covers and black where only the
+    // outline does; the corners' colour paints the glyph and this one the outline.
+    std::optional<Color> outline;
 };
 
 class QuadBatch {
@@ -57,6 +61,9 @@ private:
         Vec3 position;
         Vec2 uv;
         std::array<uint8_t, 4> color;
+        // From -1 to 1: the outline's premultiplied colour, with the corner's own alpha taken from it. Nothing but for
+        // an outlined glyph.
+        std::array<int8_t, 4> outline;
     };
     // The viewport as a grid of cells, a row of bits for each band: where a quad may draw, or a call does.
     static constexpr int kBands = 32;

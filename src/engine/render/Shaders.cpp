@@ -13,26 +13,34 @@ constexpr const char* kQuadVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+layout(location = 6) in vec4 outline;
 uniform mat4 worldToClip;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vOutline;
 
 void main() {
     gl_Position = worldToClip * vec4(position, 1.0);
     vUv = uv;
     vColor = color;
+    vOutline = outline;
 })";
 
 constexpr const char* kQuadFragment = R"(
 uniform sampler2D picture;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vOutline;
 out vec4 result;
 
 void main() {
     result = vColor;
 #if TEXTURED
-    result *= texture(picture, vUv);
+    vec4 texel = texture(picture, vUv);
+    // An outlined glyph is white where the letter covers and black where only its outline does, so that alpha less red
+    // is the outline's share. Its outline colour takes away the alpha that the letter's colour gives that share; every
+    // other quad's is nothing, which leaves it as it was.
+    result = result * texel + vOutline * (texel.a - texel.r);
 #endif
 #if GREYSCALE
     result.rgb = vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11)));

@@ -15,7 +15,7 @@ enum ShaderFeature : unsigned {
 inline constexpr unsigned kShaderVariants = 1 << 6;
 inline constexpr int kMostJoints = 64;
 
-enum VertexSlot : unsigned { kSlotPosition, kSlotUv, kSlotColor, kSlotNormal, kSlotJoints, kSlotWeights };
+enum VertexSlot : unsigned { kSlotPosition, kSlotUv, kSlotColor, kSlotNormal, kSlotJoints, kSlotWeights, kSlotOutline };
 
 // A program and the locations of its uniforms.
 struct Program {

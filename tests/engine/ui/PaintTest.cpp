@@ -99,6 +99,17 @@ TEST_F(Painting, ShowsWhatTheLayoutSays) {
         {R"(<ScrollArea size="100"><Sprite sprite="band" size="400" rotation="0 0 30"/></ScrollArea>)",
          {{{48, 48}, "0f0"}, {{52, 0}, "000"}}},
         {R"(<Label text="[ff0000]■[-]■" fontSize="100" color="#00ff00"/>)", {{{-48, 0}, "f00"}, {{48, 0}, "0f0"}}},
+        // The letters lie over their outline, which keeps its own colour under a tag and between the letters.
+        {R"(<Label text="[0000ff]■[-]■" fontSize="100" color="#00ff00" outline="8" outlineColor="#ff0000"/>)",
+         {{{-46, 0}, "00f"},
+          {{-86, 0}, "f00"},
+          {{-6, 0}, "f00"},
+          {{0, 0}, "000"},
+          {{48, 0}, "0f0"},
+          {{48, 40}, "f00"}}},
+        {R"(<Panel alpha="0.5"><Label text="■" fontSize="100" color="#0000ff" outline="8" outlineColor="#ff0000"/>
+            </Panel>)",
+         {{{0, 0}, "008"}, {{0, 40}, "800"}}},
         {R"(<Sprite sprite="white"/><Model source="banner.glb" scale="200" rotation="0 180 0"/>
             <Sprite sprite="white" color="#0000ff" size="60"/>)",
          {{{0, 100}, "f00"}, {{0, 20}, "00f"}, {{0, 220}, "fff"}}},
@@ -142,6 +153,12 @@ TEST_F(Painting, RowsOutOfSightCostNoQuads) {
              </ScrollArea>)");
     ColorAt({0, 0});
     EXPECT_EQ(Service<Renderer>().Counters().quads, 4);
+}
+
+TEST_F(Painting, AnOutlinedLetterTakesOneQuad) {
+    Build(R"(<Label text="■ ■" fontSize="100" outline="8"/>)");
+    ColorAt({0, 0});
+    EXPECT_EQ(Service<Renderer>().Counters().quads, 2);
 }
 
 TEST_F(Painting, AnUnknownSpriteIsAFaultWhenItIsSet) {

@@ -94,6 +94,7 @@ bool SpriteArt::ReadSvgHeader(const std::string& bytes) {
     _size = {root.attribute("width").as_float(viewBox.z), root.attribute("height").as_float(viewBox.w)};
     std::istringstream(root.attribute("data-slice").value()) >> _slice.left >> _slice.top >> _slice.right >>
         _slice.bottom;
+    _isSmooth = root.attribute("data-smooth").as_bool();
     return _size.x > 0.0f && _size.y > 0.0f;
 }
 
@@ -102,6 +103,9 @@ Region SpriteArt::Pixels(Pages& pages, float magnification) {
         _regionByStep.clear();
     }
     magnification = std::clamp(magnification, kSmallestMagnification, kLargestMagnification);
+    if (_isSmooth) {
+        magnification = std::min(magnification, 1.0f);
+    }
     // A bitmap can only be halved, and is never enlarged.
     const float octaves = std::log2(_isVector ? magnification : std::min(1.0f, magnification * pages.Density()));
     const int step = static_cast<int>(std::ceil(octaves * (_isVector ? kStepsPerOctave : 1.0f) - 0.01f));

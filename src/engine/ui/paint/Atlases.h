@@ -1,7 +1,9 @@
 // Sprites by atlas and name. An atlas is the folder "art/<atlas>/" of SVG and PNG files, in the package or a bundle.
 //
 // A sprite's natural size is its file's width and height, in units. The root of an SVG file may give nine-slice
-// borders: data-slice="left top right bottom".
+// borders: data-slice="left top right bottom". A picture with no edges inside it, such as a soft glow or a gradient
+// band, may say data-smooth="true": filtering enlarges it with no visible loss, so it is never rasterised finer than
+// its natural size, and one set of pixels serves every larger size at which it is drawn.
 #pragma once
 
 #include <map>
@@ -48,6 +50,7 @@ private:
 
     Asset _file;
     bool _isVector = false;
+    bool _isSmooth = false;
     Vec2 _size{0.0f, 0.0f};
     Borders _slice;
     std::map<int, Region> _regionByStep;

@@ -7,6 +7,7 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -46,6 +47,13 @@ void Thicken(FT_Outline& outline, float sizePixels) {
     FT_Outline_Translate(&outline, -extra / 2, -extra / 3);
 }
 
+// A glyph's pixels, and where the top left one lies from the pen's place on the baseline, y up.
+struct GlyphPicture {
+    Image image;
+    int left = 0;
+    int top = 0;
+};
+
 Image WhiteImage(const FT_Bitmap& coverage) {
     // A clear margin lets the edges fade when the glyph is drawn between pixels.
     Image image(static_cast<int>(coverage.width) + 2, static_cast<int>(coverage.rows) + 2);
@@ -58,6 +66,38 @@ Image WhiteImage(const FT_Bitmap& coverage) {
         }
     }
     return image;
+}
+
+// Premultiplied, it is white where the glyph covers and black where only its outline does. Both were drawn from the
+// same pen position; the picture spans them both, with a clear margin as WhiteImage leaves.
+GlyphPicture GlyphOverOutline(const FT_BitmapGlyphRec& glyph, const FT_BitmapGlyphRec& outline) {
+    const int left = std::min(glyph.left, outline.left);
+    const int top = std::max(glyph.top, outline.top);
+    const int right = std::max(glyph.left + static_cast<int>(glyph.bitmap.width),
+                               outline.left + static_cast<int>(outline.bitmap.width));
+    const int bottom =
+        std::min(glyph.top - static_cast<int>(glyph.bitmap.rows), outline.top - static_cast<int>(outline.bitmap.rows));
+    // Coverage at a pixel of the picture, counted from its top left corner.
+    const auto coverage = [&](const FT_BitmapGlyphRec& drawn, int x, int y) {
+        const int column = x + left - drawn.left;
+        const int row = y + drawn.top - top;
+        const bool inside = column >= 0 && row >= 0 && column < static_cast<int>(drawn.bitmap.width) &&
+                            row < static_cast<int>(drawn.bitmap.rows);
+        return inside ? drawn.bitmap.buffer[row * drawn.bitmap.pitch + column] / 255.0f : 0.0f;
+    };
+    Image image(right - left + 2, top - bottom + 2);
+    std::ranges::fill(image.pixels, uint8_t{0});
+    for (int y = 0; y < image.height - 2; ++y) {
+        for (int x = 0; x < image.width - 2; ++x) {
+            const float fill = coverage(glyph, x, y);
+            const float both = fill + coverage(outline, x, y) * (1.0f - fill);
+            if (both > 0.0f) {
+                // Straight colour, which the texture premultiplies.
+                image.Set(x + 1, y + 1, {fill / both, fill / both, fill / both, both});
+            }
+        }
+    }
+    return {std::move(image), left - 1, top + 1};
 }
 
 }  // namespace
@@ -95,7 +135,12 @@ public:
         if (request.weight == FontWeight::kBold) {
             Thicken(reinterpret_cast<FT_OutlineGlyph>(shape)->outline, request.sizePixels);
         }
-        if (request.outlinePixels > 0.0f) {
+        const bool outlined = request.outlinePixels > 0.0f;
+        FT_Glyph plain = nullptr;
+        if (outlined && request.overOutline && FT_Glyph_Copy(shape, &plain) != 0) {
+            plain = nullptr;
+        }
+        if (outlined) {
             FT_Stroker_Set(_stroker, FixedPoint(request.outlinePixels), FT_STROKER_LINECAP_ROUND,
                            FT_STROKER_LINEJOIN_ROUND, 0);
             FT_Glyph_StrokeBorder(&shape, _stroker, false, true);
@@ -103,20 +148,27 @@ public:
         Glyph glyph;
         FT_Vector offset{static_cast<FT_Pos>(kFixedPointsPerPixel) * request.phase / GlyphRequest::kPhases, 0};
         if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, &offset, true) == 0) {
-            glyph = Pack(pages, *reinterpret_cast<FT_BitmapGlyph>(shape));
+            const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape);
+            if (drawn.bitmap.width == 0 || drawn.bitmap.rows == 0) {
+                // A blank.
+            } else if (!plain) {
+                glyph = Pack(pages, {WhiteImage(drawn.bitmap), drawn.left - 1, drawn.top + 1});
+            } else if (FT_Glyph_To_Bitmap(&plain, FT_RENDER_MODE_NORMAL, &offset, true) == 0) {
+                glyph = Pack(pages, GlyphOverOutline(*reinterpret_cast<FT_BitmapGlyph>(plain), drawn));
+            }
+        }
+        if (plain) {
+            FT_Done_Glyph(plain);
         }
         FT_Done_Glyph(shape);
         return glyph;
     }
 
 private:
-    static Glyph Pack(Pages& pages, const FT_BitmapGlyphRec& drawn) {
-        if (drawn.bitmap.width == 0 || drawn.bitmap.rows == 0) {
-            return {};
-        }
-        const Image image = WhiteImage(drawn.bitmap);
-        const Vec2 bottomLeft(drawn.left - 1, drawn.top + 1 - image.height);
-        return {pages.Add(image), {bottomLeft, bottomLeft + Vec2(image.width, image.height)}};
+    static Glyph Pack(Pages& pages, GlyphPicture picture) {
+        const Vec2 size(picture.image.width, picture.image.height);
+        const Vec2 bottomLeft(picture.left, picture.top - picture.image.height);
+        return {pages.Add(std::move(picture.image)), {bottomLeft, bottomLeft + size}};
     }
 
     // A character that no face has is shown as a question mark.
@@ -174,7 +226,8 @@ const Glyph& Fonts::Rasterized(Pages& pages, const GlyphRequest& request) {
         _recent.fill({});
     }
     const uint64_t key = SizeSteps(request.sizePixels) << 48 | SizeSteps(request.outlinePixels) << 32 |
-                         request.character << 3 | request.phase << 1 | static_cast<uint32_t>(request.weight);
+                         uint64_t{request.overOutline} << 31 | request.character << 3 | request.phase << 1 |
+                         static_cast<uint32_t>(request.weight);
     constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
     Recent& recent = _recent[(key * kSpread) >> 54];
     if (recent.glyph && recent.key == key) {

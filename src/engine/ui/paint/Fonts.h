@@ -20,6 +20,8 @@ struct GlyphRequest {
     FontWeight weight = FontWeight::kBold;
     float sizePixels = 0.0f;
     float outlinePixels = 0.0f;  // Above 0 gives the glyph's silhouette grown by that much.
+    // With an outline, the glyph over it in one picture, as QuadStyle::outline reads it.
+    bool overOutline = false;
     int phase = 0;
 };
 

@@ -54,6 +54,7 @@ Painter::Painter(QuadBatch& quads, Pages& pages, const Mat4& frameToWorld)
 void Painter::BeginWidget(const Object& object, const UiContext& context) {
     _context = context;
     _wedge.reset();
+    _onPixels = false;
     _localToScreen = context.worldToScreen * object.WorldMatrix();
 }
 
@@ -76,6 +77,7 @@ void Painter::SnapToPixels(Vec2 point) {
         // Off the half, so that rounding errors cannot part widgets that are meant to meet.
         const Vec2 shift = (glm::floor(pixel + 0.51f) - pixel) / _pages.Density();
         _localToScreen[3] += Vec4(shift, 0.0f, 0.0f);
+        _onPixels = true;
     }
 }
 
@@ -104,7 +106,10 @@ void Painter::Draw(const Box2& rect, const Region& region, const Brush& brush) {
     }
 
     const Color color = brush.color * _context.tint;
-    const QuadStyle style{region.texture, brush.additive, brush.grey || _context.greyed, region.opaque};
+    QuadStyle style{region.texture, brush.additive, brush.grey || _context.greyed, region.opaque};
+    if (brush.outline) {
+        style.outline = *brush.outline * _context.tint;
+    }
     const auto corner = [&](size_t index) {
         const Point& point = polygon.points[std::min(index, polygon.count - 1)];
         return QuadCorner{Vec3(_screenToWorld * Vec4(point.position, 0.0f, 1.0f)), point.uv, color};

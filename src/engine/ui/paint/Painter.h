@@ -13,6 +13,8 @@ struct Brush {
     Color color;
     bool additive = false;
     bool grey = false;
+    // For a glyph drawn over its outline in one quad (QuadStyle::outline).
+    std::optional<Color> outline;
 };
 
 class Painter {
@@ -38,6 +40,8 @@ public:
     void ClipTo(const Box2& rect);
     // Shifts an upright, unscaled widget by less than a pixel, so that this point of it lies on a pixel's corner.
     void SnapToPixels(Vec2 point);
+    // Whether that was done since the widget began, so that its whole pixels are the screen's.
+    bool IsOnPixels() const { return _onPixels; }
 
     // A region without a texture gives the plain colour.
     void Draw(const Box2& rect, const Region& region, const Brush& brush);
@@ -49,6 +53,7 @@ private:
     Mat4 _localToScreen{1.0f};
     UiContext _context;
     std::optional<Wedge> _wedge;
+    bool _onPixels = false;
 };
 
 }  // namespace ff

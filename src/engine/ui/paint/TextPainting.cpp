@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/Services.h"
 #include "engine/ui/paint/Painter.h"
@@ -17,6 +18,8 @@ struct TextPass {
     float outline = 0.0f;
     Color color;
     bool followsTags = false;
+    // The letters over their outline, in one quad each; else the outline's silhouette alone, or the letters alone.
+    std::optional<Color> outlineColor;
 };
 
 // Scaled text is rasterised at a few sizes only, since its scale is usually on the move.
@@ -32,6 +35,9 @@ void PaintLine(Painter& painter, const TextLayout& layout, const TextLayout::Lin
     const Vec2 startPixel = glm::round(start * density) + glm::round(pass.offset * density);
     GlyphRequest request{.weight = weight, .sizePixels = layout.fontSize * density};
     request.outlinePixels = pass.outline * density;
+    request.overOutline = pass.outlineColor.has_value();
+    // On whole pixels, the clear margin round each glyph's picture is drawn just as it is, which adds nothing but work.
+    const Vec2 margin(painter.IsOnPixels() ? 1.0f : 0.0f);
 
     for (size_t i = line.begin; i < line.end; ++i) {
         const TextLayout::Character& character = layout.characters[i];
@@ -43,9 +49,11 @@ void PaintLine(Painter& painter, const TextLayout& layout, const TextLayout::Lin
             continue;
         }
         const Box2 pixels = Moved(glyph.pixels, startPixel + Vec2(steps / GlyphRequest::kPhases, 0));
+        const Vec2 inset = margin / pixels.Size();
         const bool tagged = pass.followsTags && character.rgb;
         const Color color = tagged ? Color::FromHex(*character.rgb, pass.color.a) : pass.color;
-        painter.Draw({pixels.min / density, pixels.max / density}, glyph.region, {color});
+        painter.Draw({(pixels.min + margin) / density, (pixels.max - margin) / density},
+                     glyph.region.Part({inset, Vec2(1.0f) - inset}), {.color = color, .outline = pass.outlineColor});
     }
 }
 
@@ -86,10 +94,13 @@ void PaintText(Painter& painter, const TextLayout& layout, const TextStyle& styl
     if (style.shadow != Vec2(0.0f)) {
         paint({style.shadow, style.outline, style.shadowColor * fade});
     }
+    // Two quads for each letter, one on the other, cost a software rasteriser twice as much as one.
     if (style.outline > 0.0f) {
-        paint({.outline = style.outline, .color = style.outlineColor * fade});
+        paint(
+            {.outline = style.outline, .color = color, .followsTags = true, .outlineColor = style.outlineColor * fade});
+    } else {
+        paint({.color = color, .followsTags = true});
     }
-    paint({.color = color, .followsTags = true});
 }
 
 }  // namespace ff

@@ -1,4 +1,4 @@
-// Paints laid-out text: shadow, outline, then the letters, each rasterised at the size at which it is seen.
+// Paints laid-out text: shadow, then the letters over their outline, each rasterised at the size at which it is seen.
 #pragma once
 
 #include "engine/ui/paint/TextLayout.h"
