@@ -6,7 +6,8 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(GTest REQUIRED)
 
-pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
+# The archive, so that the table loader's calls for each attribute go straight to their code, not through a lookup.
+find_package(pugixml CONFIG REQUIRED)
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer libcurl libzip)
 pkg_check_modules(graphics REQUIRED IMPORTED_TARGET SDL2_image glesv2 freetype2)
 pkg_check_modules(window REQUIRED IMPORTED_TARGET sdl2 glesv2)
