@@ -1,6 +1,7 @@
 // Scrolling every long list of the game, each with few rows and with many: the hero box, the equipment, the heroes
 // offered for an enhancement, the items offered for a sale, an enhancement and a combination, the mail, the missions,
-// the friends, the guild's members and ranking, and the chat.
+// the friends, the guild's members and ranking, the chat, the heroes offered for a sale, and the materials of a
+// combination, a transcendence, an evolution, a slot opening and an awakening.
 #include "core/inventory/CardInven.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/DragCamera.h"
@@ -46,6 +47,17 @@ constexpr size_t kAllMissions = 24;
 constexpr int32_t kBenchSword = 102;
 // As many items as the box can be made to hold.
 constexpr size_t kFullBag = 300;
+// As many heroes as the growth pages are given to choose from.
+constexpr size_t kFullBox = 300;
+// The veteran's heroes that the growth pages are opened for: a six-star, a five-star that can be combined, and a
+// five-star attacker whose evolution takes the attackers' cube of grade 5.
+constexpr int32_t kSixStar = 1006;
+constexpr int32_t kCombinable = 1005;
+constexpr int32_t kAttackerCube = 2015;
+// A hero of grade 1 that a new account has in no deck, and so can sell.
+constexpr int32_t kNovice = 1081;
+// Enough to scroll past every hero of a veteran's box and its copies.
+constexpr int kDragsToHero = 40;
 
 // One list: how the server is made to hold so many rows, how the list is reached, and where it stands.
 struct ListCase {
@@ -123,6 +135,47 @@ void ArrangeEnchantMaterials(Request& request, size_t rows) {
 
 void ArrangeSynthesisMaterials(Request& request, size_t rows) {
     ArrangeSwords(request, rows, CardInfoEnum::eMaxEnchant);
+}
+
+// `rows` free copies of one hero, at +5 and level 30, in place of the free ones that the account had of it; the first
+// of them stays, since it may be the hero whose page lists the others.
+void ArrangeCopies(Request& request, size_t rows, int32_t heroID) {
+    server::Account& account = request.account;
+    std::vector<int16_t> spare;
+    bool first = true;
+    for (const CardInfo& hero : account.heroes) {
+        if (hero._baseUID != heroID || hero._isLock || account.IsInAnyDeck(hero._slot)) {
+            continue;
+        }
+        if (!std::exchange(first, false)) {
+            spare.push_back(hero._slot);
+        }
+    }
+    for (const int16_t slot : spare) {
+        account.RemoveHero(slot);
+    }
+    for (size_t i = 0; i < rows; ++i) {
+        CardInfo& copy = account.AddHero(heroID);
+        copy._enchant = CardInfoEnum::eMaxEnchant;
+        copy._level = CardInfoEnum::eCombinationLevel;
+    }
+    account.heroCapacity = std::max<int16_t>(account.heroCapacity, static_cast<int16_t>(account.heroes.size()));
+}
+
+void ArrangeSixStars(Request& request, size_t rows) {
+    ArrangeCopies(request, rows, kSixStar);
+}
+
+void ArrangeCombinable(Request& request, size_t rows) {
+    ArrangeCopies(request, rows, kCombinable);
+}
+
+void ArrangeNovices(Request& request, size_t rows) {
+    ArrangeCopies(request, rows, kNovice);
+}
+
+void ArrangeCubes(Request& request, size_t rows) {
+    ArrangeCopies(request, rows, kAttackerCube);
 }
 
 void ArrangeMail(Request& request, size_t rows) {
@@ -234,6 +287,47 @@ void OpenMaterials(Player& player, size_t) {
               "shown HeroEnchantUI\n wait 0.5");
 }
 
+// A growth page of one of the account's heroes, which the hero list is scrolled down to from its top.
+void OpenGrowth(Player& player, int32_t heroID, std::string_view button, std::string_view page) {
+    RunScript(player, "tap Button_Hero\n wait 0.5");
+    for (int drag = 0; drag < 3; ++drag) {
+        RunScript(player, "drag HeroListUI/_list 0 -3000\n wait 1");
+    }
+    const std::string slot = fmt::format("HeroListSlot_{}", heroID);
+    for (int drag = 0; !drive::IsReachable(slot); ++drag) {
+        if (drag == kDragsToHero) {
+            throw Failure("the hero list has no {}", slot);
+        }
+        RunScript(player, "drag HeroListUI/_list 0 400\n wait 1");
+    }
+    RunScript(player, fmt::format("tap {}\n until shown HeroInfoUI\n wait 0.5\n tap {}\n until shown {}\n wait 0.5", slot,
+                                  button, page));
+}
+
+void OpenHeroSale(Player& player, size_t) {
+    OpenGrowth(player, kNovice, "_button_SellHero", "HeroSellUI");
+}
+
+void OpenCombination(Player& player, size_t) {
+    OpenGrowth(player, kCombinable, "_button_Combination", "HeroSynthesizeUI");
+}
+
+void OpenBeyond(Player& player, size_t) {
+    OpenGrowth(player, kSixStar, "_button_HeroBeyond", "HeroBeyondUI");
+}
+
+void OpenEvolution(Player& player, size_t) {
+    OpenGrowth(player, 1095, "_button_HeroEvolution", "HeroEvolutionUI");
+}
+
+void OpenSlotOpening(Player& player, size_t) {
+    OpenGrowth(player, kSixStar, "_button_HeroUltimateEnchant", "HeroUltimateEnchantUI");
+}
+
+void OpenAwakening(Player& player, size_t) {
+    OpenGrowth(player, kSixStar, "Obj_HeroAwakeButton", "HeroAwakeUI");
+}
+
 // The box's first row is one of the arranged items, since free items come first.
 void OpenItemPage(Player& player, const char* tap, const char* page) {
     OpenItems(player, 0);
@@ -296,6 +390,19 @@ size_t HeroCount() {
     return CardInven::Instance->_list.size();
 }
 
+// The rows of a windowed list as it counts them itself.
+template <const char* kList>
+size_t Entries() {
+    return static_cast<size_t>(Shown(kList).Get<RecycledHeroList>()->EntryCount());
+}
+
+constexpr char kHeroSale[] = "HeroSellUI/_list";
+constexpr char kCombination[] = "HeroSynthesizeUI/_list";
+constexpr char kBeyond[] = "HeroBeyondUI/_list";
+constexpr char kEvolution[] = "HeroEvolutionUI/_list";
+constexpr char kSlotOpening[] = "HeroUltimateEnchantUI/_list";
+constexpr char kAwakening[] = "HeroAwakeUI/_list";
+
 const ListCase kCases[] = {
     {"heroes", 20, 300, "login new", &ArrangeHeroes, &OpenHeroes, "HeroListUI/_list", 1.0f,
      WindowPlace("HeroListUI/_list"), &HeroCount},
@@ -323,6 +430,18 @@ const ListCase kCases[] = {
      "_rankList", 1.0f, WindowPlace("_rankList"), [] { return GuildRankUI::Instance->Ranked().size(); }},
     {"chat", 30, 1000, "login veteran", nullptr, &OpenChat, "_normalChattingList", -1.0f, &ChatPlace,
      [] { return Shown("_normalChattingList").Get<TextList>()->LineCount(); }},
+    {"hero sale", kScreenful, kFullBox, "login new", &ArrangeNovices, &OpenHeroSale, kHeroSale, 1.0f,
+     WindowPlace(kHeroSale), &Entries<kHeroSale>},
+    {"combination", kScreenful, kFullBox, "login veteran", &ArrangeCombinable, &OpenCombination, kCombination, 1.0f,
+     WindowPlace(kCombination), &Entries<kCombination>},
+    {"beyond", kScreenful, kFullBox, "login veteran", &ArrangeSixStars, &OpenBeyond, kBeyond, 1.0f,
+     WindowPlace(kBeyond), &Entries<kBeyond>},
+    {"evolution", kScreenful, kFullBox, "login veteran", &ArrangeCubes, &OpenEvolution, kEvolution, 1.0f,
+     WindowPlace(kEvolution), &Entries<kEvolution>},
+    {"slot opening", kScreenful, kFullBox, "login veteran", &ArrangeSixStars, &OpenSlotOpening, kSlotOpening, 1.0f,
+     WindowPlace(kSlotOpening), &Entries<kSlotOpening>},
+    {"awakening", kScreenful, kFullBox, "login veteran", &ArrangeSixStars, &OpenAwakening, kAwakening, 1.0f,
+     WindowPlace(kAwakening), &Entries<kAwakening>},
 };
 
 struct Side {
