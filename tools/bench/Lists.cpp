@@ -56,6 +56,8 @@ constexpr int32_t kCombinable = 1005;
 constexpr int32_t kAttackerCube = 2015;
 // A hero of grade 1 that a new account has in no deck, and so can sell.
 constexpr int32_t kNovice = 1081;
+// The bench player whose lobby is visited for its heroes, apart from the friends and members.
+constexpr size_t kVisitedPlayer = 999;
 // Enough to scroll past every hero of a veteran's box and its copies.
 constexpr int kDragsToHero = 40;
 
@@ -176,6 +178,23 @@ void ArrangeNovices(Request& request, size_t rows) {
 
 void ArrangeCubes(Request& request, size_t rows) {
     ArrangeCopies(request, rows, kAttackerCube);
+}
+
+// A player of so many heroes, whose lobby lists them all.
+void ArrangeVisitedHeroes(Request& request, size_t rows) {
+    server::Profile profile{.uid = BenchPlayer(request, kVisitedPlayer),
+                            .nickname = fmt::format("Bench{}", kVisitedPlayer),
+                            .level = 30,
+                            .lastLoginAt = request.now,
+                            .simulated = true};
+    for (size_t i = 0; i < rows; ++i) {
+        CardInfo hero;
+        hero._baseUID = server::RandomHero(request, 1 + static_cast<int>(i % 5)).ID;
+        hero._slot = static_cast<int16_t>(i);
+        hero._level = 1;
+        profile.heroes.push_back(hero);
+    }
+    request.shared.SaveProfile(profile);
 }
 
 void ArrangeMail(Request& request, size_t rows) {
@@ -328,6 +347,12 @@ void OpenAwakening(Player& player, size_t) {
     OpenGrowth(player, kSixStar, "Obj_HeroAwakeButton", "HeroAwakeUI");
 }
 
+void OpenVisitedHeroes(Player& player, size_t) {
+    RunScript(player, fmt::format("visit Bench{}\n until shown OtherUserLobbyUI\n wait 0.5\n tap Button_HeroInven\n until "
+                                  "shown Obj_HeroInven\n wait 0.5",
+                                  kVisitedPlayer));
+}
+
 // The box's first row is one of the arranged items, since free items come first.
 void OpenItemPage(Player& player, const char* tap, const char* page) {
     OpenItems(player, 0);
@@ -401,6 +426,7 @@ constexpr char kCombination[] = "HeroSynthesizeUI/_list";
 constexpr char kBeyond[] = "HeroBeyondUI/_list";
 constexpr char kEvolution[] = "HeroEvolutionUI/_list";
 constexpr char kSlotOpening[] = "HeroUltimateEnchantUI/_list";
+constexpr char kVisitedHeroes[] = "Obj_HeroInven/_list";
 constexpr char kAwakening[] = "HeroAwakeUI/_list";
 
 const ListCase kCases[] = {
@@ -442,6 +468,8 @@ const ListCase kCases[] = {
      WindowPlace(kSlotOpening), &Entries<kSlotOpening>},
     {"awakening", kScreenful, kFullBox, "login veteran", &ArrangeSixStars, &OpenAwakening, kAwakening, 1.0f,
      WindowPlace(kAwakening), &Entries<kAwakening>},
+    {"visited heroes", kScreenful, kFullBox, "login veteran", &ArrangeVisitedHeroes, &OpenVisitedHeroes,
+     kVisitedHeroes, 1.0f, WindowPlace(kVisitedHeroes), &Entries<kVisitedHeroes>},
 };
 
 struct Side {
