@@ -319,8 +319,8 @@ void OpenGrowth(Player& player, int32_t heroID, std::string_view button, std::st
         }
         RunScript(player, "drag HeroListUI/_list 0 400\n wait 1");
     }
-    RunScript(player, fmt::format("tap {}\n until shown HeroInfoUI\n wait 0.5\n tap {}\n until shown {}\n wait 0.5", slot,
-                                  button, page));
+    RunScript(player, fmt::format("tap {}\n until shown HeroInfoUI\n wait 0.5\n tap {}\n until shown {}\n wait 0.5",
+                                  slot, button, page));
 }
 
 void OpenHeroSale(Player& player, size_t) {
@@ -348,9 +348,10 @@ void OpenAwakening(Player& player, size_t) {
 }
 
 void OpenVisitedHeroes(Player& player, size_t) {
-    RunScript(player, fmt::format("visit Bench{}\n until shown OtherUserLobbyUI\n wait 0.5\n tap Button_HeroInven\n until "
-                                  "shown Obj_HeroInven\n wait 0.5",
-                                  kVisitedPlayer));
+    RunScript(player,
+              fmt::format("visit Bench{}\n until shown OtherUserLobbyUI\n wait 0.5\n tap Button_HeroInven\n until "
+                          "shown Obj_HeroInven\n wait 0.5",
+                          kVisitedPlayer));
 }
 
 // The box's first row is one of the arranged items, since free items come first.
@@ -468,8 +469,8 @@ const ListCase kCases[] = {
      WindowPlace(kSlotOpening), &Entries<kSlotOpening>},
     {"awakening", kScreenful, kFullBox, "login veteran", &ArrangeSixStars, &OpenAwakening, kAwakening, 1.0f,
      WindowPlace(kAwakening), &Entries<kAwakening>},
-    {"visited heroes", kScreenful, kFullBox, "login veteran", &ArrangeVisitedHeroes, &OpenVisitedHeroes,
-     kVisitedHeroes, 1.0f, WindowPlace(kVisitedHeroes), &Entries<kVisitedHeroes>},
+    {"visited heroes", kScreenful, kFullBox, "login veteran", &ArrangeVisitedHeroes, &OpenVisitedHeroes, kVisitedHeroes,
+     1.0f, WindowPlace(kVisitedHeroes), &Entries<kVisitedHeroes>},
 };
 
 struct Side {

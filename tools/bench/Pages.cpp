@@ -89,7 +89,7 @@ constexpr PageWay kPages[] = {
     {"", "Button_ConnectionEvent", "ConnectionRewardUI", true},
     {"", "Obj_SpecialEditionButton", "SpecialEditionUI", true},
     {"", "Button_EventBoxInfo", "MileageBoxListUI", true},
-    // The guild's marks, the placeholder of a service that the desktop lacks, the map's first-clear
+    // The marks offered to a guild's founder, the placeholder of a service that the desktop lacks, and the first-clear
     // rewards of the first stage that the veteran has not cleared.
     {"tap Button_Guild\n until hidden WaitUI", "Button_SelectMark", "Obj_SelectGuildMark"},
     {"", "Button_Achievements", "PlaceholderUI"},
