@@ -186,6 +186,15 @@ const Flow kFlows[] = {
     {"AdvertRubies", kVeteran,
      "tap Button_VideoAdRuby\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton\nuntil shown PlaceholderUI\n"
      "tap PlaceholderUI/@OnCloseButtonClick\nuntil hidden PlaceholderUI"},
+    // The stamina of the key advert charges again with the clock, so the ledger sees this one by the advert's wait.
+    {"AdvertKeys", kVeteran,
+     "tap Button_VideoAdKey\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton\nuntil shown PlaceholderUI\n"
+     "tap PlaceholderUI/@OnCloseButtonClick\nuntil hidden PlaceholderUI"},
+    {"PushOff", kVeteran,
+     "tap Button_Option\nuntil received S2C_PushStatus\ntap _togglePush0\nuntil received S2C_PushSet"},
+    {"TowerReset", kVeteran,
+     "tap Button_Battle\ntap Button_Tower\nuntil shown _UIObject\ntap Button_Reset\ntap MessageBoxUI/_okButton\n"
+     "until contains MessageBoxUI/_message \"starts again\"\ntap MessageBoxUI/_okButton"},
     {"GoldBoost", kVeteran,
      "tap Button_GoldBuff\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton\nuntil received S2C_UseAdvBuff"},
     // The growth package's reward of the next level.

@@ -92,6 +92,11 @@ Ledger ReadLedger(Player& player) {
             .selectedDeck = account.selectedDeck,
             .usedCoupons = account.perks.usedCoupons,
             .growthPackageTaken = account.purchases.growthInfo,
+            .towerFloor = account.progress.clearedFloor,
+            .towerResetToday = account.progress.towerResetToday,
+            .seasonRewardsTaken = {account.arena.rewardTaken, account.worldBoss.rewardTaken},
+            .reviewRewardTaken = account.perks.reviewRewardTaken,
+            .wantsPush = account.membership.wantsPush,
         };
         ReadBoosts(request, ledger);
         ledger.missions.insert(ledger.missions.end(), account.progress.normalMissions.begin(),
@@ -133,8 +138,8 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         "commander level {} "
         "with {}/{}/{}, stay gifts {}, level gifts {}, guild {} as {} at level {} with {} points, notice \"{}\", "
         "profile \"{}\", join check {}, mark {}, checked in on day {} and rewarded on day {}, chosen party {}, coupons "
-        "{}, boost tickets {} and half hours left {}, adverts ready in half hours {}, growth package reward {}; "
-        "heroes:",
+        "{}, boost tickets {} and half hours left {}, adverts ready in half hours {}, growth package reward {}, tower floor {} "
+        "started over today {}, season rewards taken {}, review reward taken {}, push {}; heroes:",
         ledger.uid, ledger.nickname, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage,
         ledger.attendanceDays, ledger.heroes, ledger.heroCapacity, ledger.items, ledger.itemCapacity, ledger.mail,
         ledger.openBattle, ledger.wallet.ruby, ledger.wallet.topaz, ledger.wallet.soulStones, ledger.wallet.awakeStones,
@@ -143,7 +148,8 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         ledger.guild, ledger.guildRole, ledger.guildLevel, ledger.guildPoints, ledger.guildNotice, ledger.guildProfile,
         ledger.guildJoinCheck, ledger.guildMark, ledger.guildCheckInDay, ledger.guildRewardDay, ledger.selectedDeck,
         fmt::join(ledger.usedCoupons, ","), ledger.boostTickets, ledger.boostHalfHoursLeft, ledger.advertHalfHoursLeft,
-        ledger.growthPackageTaken);
+        ledger.growthPackageTaken, ledger.towerFloor, ledger.towerResetToday, ledger.seasonRewardsTaken,
+        ledger.reviewRewardTaken, ledger.wantsPush);
     for (const CardInfo& hero : ledger.heroList) {
         *out << fmt::format(" {}:{}+{}/{}", hero._slot, hero._baseUID, hero._enchant, hero._level);
     }
