@@ -186,7 +186,7 @@ const Flow kFlows[] = {
     {"AdvertRubies", kVeteran,
      "tap Button_VideoAdRuby\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton\nuntil shown PlaceholderUI\n"
      "tap PlaceholderUI/@OnCloseButtonClick\nuntil hidden PlaceholderUI"},
-    // The stamina of the key advert charges again with the clock, so the ledger sees this one by the advert's wait.
+    // The stamina of the key advert goes beyond the full stamina of the veteran, where the clock does not reach.
     {"AdvertKeys", kVeteran,
      "tap Button_VideoAdKey\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton\nuntil shown PlaceholderUI\n"
      "tap PlaceholderUI/@OnCloseButtonClick\nuntil hidden PlaceholderUI"},

@@ -63,6 +63,8 @@ struct Ledger {
     std::array<bool, 2> seasonRewardsTaken{};
     bool reviewRewardTaken = false;
     bool wantsPush = false;
+    // Stamina beyond its most, which only a reward or a level gives; what lies below it charges with the clock.
+    int32_t staminaAboveMost = 0;
     // 0 outside a guild.
     int64_t guild = 0;
     int32_t guildRole = -1;
