@@ -140,8 +140,10 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         "commander level {} "
         "with {}/{}/{}, stay gifts {}, level gifts {}, guild {} as {} at level {} with {} points, notice \"{}\", "
         "profile \"{}\", join check {}, mark {}, checked in on day {} and rewarded on day {}, chosen party {}, coupons "
-        "{}, boost tickets {} and half hours left {}, adverts ready in half hours {}, growth package reward {}, tower floor {} "
-        "started over today {}, season rewards taken {}, review reward taken {}, push {}, stamina above its most {}; heroes:",
+        "{}, boost tickets {} and half hours left {}, adverts ready in half hours {}, growth package reward {}, tower "
+        "floor {} "
+        "started over today {}, season rewards taken {}, review reward taken {}, push {}, stamina above its most {}; "
+        "heroes:",
         ledger.uid, ledger.nickname, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage,
         ledger.attendanceDays, ledger.heroes, ledger.heroCapacity, ledger.items, ledger.itemCapacity, ledger.mail,
         ledger.openBattle, ledger.wallet.ruby, ledger.wallet.topaz, ledger.wallet.soulStones, ledger.wallet.awakeStones,
