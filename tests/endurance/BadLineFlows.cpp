@@ -51,6 +51,21 @@ constexpr std::string_view kNewcomer = "login new";
     "until hidden WaitUI\ntap Button_Attendance\nuntil contains MessageBoxUI \"checked in for today\"\n" \
     "tap MessageBoxUI/_okButton"
 #define FF_COMMANDER "tap Button_Commander\nuntil shown ManagerPanel\n"
+// A week after a fight that gave up at once but still earned a rank, the next season runs at the same point of its
+// week, and last season's reward is due.
+#define FF_ARENA_LAST_WEEK                                                                           \
+    "login veteran\nsetting BattleSpeed 2\nbattle arena\nuntil shown BattleUI within 60\nback\n"     \
+    "tap MessageBoxUI/_okButton\nuntil received S2C_ArenaLose\n"                                     \
+    "until reachable BattleResultPanel/_closeButton within 30\ntap BattleResultPanel/_closeButton\n" \
+    "until reachable Button_StartArena within 60\nclock +604800\nrelaunch\nlogin veteran"
+#define FF_WORLD_BOSS_LAST_WEEK                                                                          \
+    "login veteran\nsetting BattleSpeed 2\nbattle worldboss\nuntil shown DamageFont within 60\nwait 5\n" \
+    "back\ntap MessageBoxUI/_okButton\nuntil received S2C_BossBattleEnd\n"                               \
+    "until reachable BattleResultPanel/_closeButton within 30\ntap BattleResultPanel/_closeButton\n"     \
+    "until reachable Button_StartBoss within 60\nclock +604800\nrelaunch\nlogin veteran"
+#define FF_SEASON_REWARD                                                             \
+    "until enabled _preSeasonRewardButton\nuntil reachable _preSeasonRewardButton\n" \
+    "tap _preSeasonRewardButton\nuntil contains MessageBoxUI/_message \"last season\"\ntap MessageBoxUI/_okButton"
 
 const Flow kFlows[] = {
     {"HeroEnchant", kVeteran,
@@ -179,6 +194,9 @@ const Flow kFlows[] = {
      "tap Button_HeroManage\nuntil reachable _tabButton2\ntap _tabButton2\nuntil received S2C_SelectDeck\n"
      "tap Button_Back\nuntil reachable Button_SetParty\ntap Button_SetParty\n"
      "until contains MessageBoxUI/_message \"arena team is set\""},
+    {"ArenaSeasonReward", FF_ARENA_LAST_WEEK,
+     "tap Button_Battle\nuntil shown _battleLobbyPanel\ntap Button_Arena\n" FF_SEASON_REWARD},
+    {"WorldBossSeasonReward", FF_WORLD_BOSS_LAST_WEEK, "tap Button_Battle\ntap Button_WorldBoss\n" FF_SEASON_REWARD},
     {"MileageBox", kVeteran,
      "tap Button_Shop\nuntil reachable Button_MileageBox\ntap Button_MileageBox\ntap MessageBoxUI/_okButton\n"
      "until contains MessageBoxUI/_message \"waiting in your mailbox\""},
@@ -186,6 +204,15 @@ const Flow kFlows[] = {
     {"AdvertRubies", kVeteran,
      "tap Button_VideoAdRuby\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton\nuntil shown PlaceholderUI\n"
      "tap PlaceholderUI/@OnCloseButtonClick\nuntil hidden PlaceholderUI"},
+    // The stamina of the key advert goes beyond the full stamina of the veteran, where the clock does not reach.
+    {"AdvertKeys", kVeteran,
+     "tap Button_VideoAdKey\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton\nuntil shown PlaceholderUI\n"
+     "tap PlaceholderUI/@OnCloseButtonClick\nuntil hidden PlaceholderUI"},
+    {"PushOff", kVeteran,
+     "tap Button_Option\nuntil received S2C_PushStatus\ntap _togglePush0\nuntil received S2C_PushSet"},
+    {"TowerReset", kVeteran,
+     "tap Button_Battle\ntap Button_Tower\nuntil shown _UIObject\ntap Button_Reset\ntap MessageBoxUI/_okButton\n"
+     "until contains MessageBoxUI/_message \"starts again\"\ntap MessageBoxUI/_okButton"},
     {"GoldBoost", kVeteran,
      "tap Button_GoldBuff\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton\nuntil received S2C_UseAdvBuff"},
     // The growth package's reward of the next level.
@@ -316,6 +343,9 @@ const Flow kFlows[] = {
 #undef FF_EMBERGUARD_NEXT_DAY
 #undef FF_CHECK_IN
 #undef FF_COMMANDER
+#undef FF_ARENA_LAST_WEEK
+#undef FF_WORLD_BOSS_LAST_WEEK
+#undef FF_SEASON_REWARD
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "server/Server.h"
@@ -92,6 +93,12 @@ Ledger ReadLedger(Player& player) {
             .selectedDeck = account.selectedDeck,
             .usedCoupons = account.perks.usedCoupons,
             .growthPackageTaken = account.purchases.growthInfo,
+            .towerFloor = account.progress.clearedFloor,
+            .towerResetToday = account.progress.towerResetToday,
+            .seasonRewardsTaken = {account.arena.rewardTaken, account.worldBoss.rewardTaken},
+            .reviewRewardTaken = account.perks.reviewRewardTaken,
+            .wantsPush = account.membership.wantsPush,
+            .staminaAboveMost = std::max(0, account.energy.pp.count - account.energy.pp.max),
         };
         ReadBoosts(request, ledger);
         ledger.missions.insert(ledger.missions.end(), account.progress.normalMissions.begin(),
@@ -133,7 +140,9 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         "commander level {} "
         "with {}/{}/{}, stay gifts {}, level gifts {}, guild {} as {} at level {} with {} points, notice \"{}\", "
         "profile \"{}\", join check {}, mark {}, checked in on day {} and rewarded on day {}, chosen party {}, coupons "
-        "{}, boost tickets {} and half hours left {}, adverts ready in half hours {}, growth package reward {}; "
+        "{}, boost tickets {} and half hours left {}, adverts ready in half hours {}, growth package reward {}, tower "
+        "floor {} "
+        "started over today {}, season rewards taken {}, review reward taken {}, push {}, stamina above its most {}; "
         "heroes:",
         ledger.uid, ledger.nickname, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage,
         ledger.attendanceDays, ledger.heroes, ledger.heroCapacity, ledger.items, ledger.itemCapacity, ledger.mail,
@@ -143,7 +152,8 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         ledger.guild, ledger.guildRole, ledger.guildLevel, ledger.guildPoints, ledger.guildNotice, ledger.guildProfile,
         ledger.guildJoinCheck, ledger.guildMark, ledger.guildCheckInDay, ledger.guildRewardDay, ledger.selectedDeck,
         fmt::join(ledger.usedCoupons, ","), ledger.boostTickets, ledger.boostHalfHoursLeft, ledger.advertHalfHoursLeft,
-        ledger.growthPackageTaken);
+        ledger.growthPackageTaken, ledger.towerFloor, ledger.towerResetToday, ledger.seasonRewardsTaken,
+        ledger.reviewRewardTaken, ledger.wantsPush, ledger.staminaAboveMost);
     for (const CardInfo& hero : ledger.heroList) {
         *out << fmt::format(" {}:{}+{}/{}", hero._slot, hero._baseUID, hero._enchant, hero._level);
     }

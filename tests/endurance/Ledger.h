@@ -56,6 +56,15 @@ struct Ledger {
     std::array<int64_t, 2> advertHalfHoursLeft{};
     // The last of the growth package's level rewards taken.
     uint8_t growthPackageTaken = 0;
+    // The tower's highest floor cleared, and whether its climb has started over today.
+    int16_t towerFloor = 0;
+    bool towerResetToday = false;
+    // Whether last season's reward is taken, of the arena and of the world boss.
+    std::array<bool, 2> seasonRewardsTaken{};
+    bool reviewRewardTaken = false;
+    bool wantsPush = false;
+    // Stamina beyond its most, which only a reward or a level gives; what lies below it charges with the clock.
+    int32_t staminaAboveMost = 0;
     // 0 outside a guild.
     int64_t guild = 0;
     int32_t guildRole = -1;
