@@ -108,10 +108,10 @@ TEST(Pages, ALargePictureThatFitsNoOpenPageTakesATextureOfItsOwnRatherThanANewPa
     }
 
     // A pop-up's backdrop as it is drawn: a new page of 2048 x 1024 would hold little else but it.
-    const Region backdrop = pages.Add(Image(1076, 605));
+    const Region backdrop = pages.Add(Image(945, 532));
     ASSERT_NE(backdrop.texture, first);
-    EXPECT_EQ(backdrop.texture->Width(), 1078);
-    EXPECT_EQ(backdrop.texture->Height(), 607);
+    EXPECT_EQ(backdrop.texture->Width(), 947);
+    EXPECT_EQ(backdrop.texture->Height(), 534);
 
     // A smaller picture that fits nowhere still opens a page that others can share.
     const Region spilt = pages.Add(Image(600, 600));
