@@ -33,13 +33,13 @@ struct Step {
     bool isQueued = true;
 };
 
-// The requests that `play` sends, each once however often it is resent. Pings are left out, since they come and go
-// with the clock.
-std::vector<Step> RequestsOf(const std::function<void()>& play) {
+// The requests that `play` sends, also after the game has been launched again, each once however often it is resent.
+// Pings are left out, since they come and go with the clock.
+std::vector<Step> RequestsOf(Player& player, const std::function<void()>& play) {
     std::vector<Step> steps;
     std::vector<int32_t> numbers;
     Connections connections;
-    Service<NetworkTraffic>().sent.Connect(connections, [&](const CPacket& packet) {
+    player.Messages().sent.Connect(connections, [&](const CPacket& packet) {
         const int32_t number = packet.GetSequenceNumber();
         const bool isResent = number != 0 && std::ranges::count(numbers, number) > 0;
         if (!isResent && packet.getType() != C2S_Ping::kType) {
@@ -83,9 +83,9 @@ const Reference& SoundLine() {
     static const Reference reference = [] {
         Reference made;
         Player player({.seed = Seed()});
-        made.login = RequestsOf([&] { Play(player, "login new"); });
+        made.login = RequestsOf(player, [&] { Play(player, "login new"); });
         made.afterLogin = ReadLedger(player);
-        made.stage = RequestsOf([&] { PlayFirstStage(player); });
+        made.stage = RequestsOf(player, [&] { PlayFirstStage(player); });
         made.afterStage = ReadLedger(player);
         return made;
     }();
@@ -197,7 +197,7 @@ TEST_P(BadLineFlow, CutAtEachRequestTakesEachPriceAndPaysEachRewardOnce) {
         Player player({.seed = Seed()});
         Play(player, flow.account);
         Play(player, "home");
-        made.steps = StepsToCut(RequestsOf([&] { PlayFlow(player, flow); }));
+        made.steps = StepsToCut(RequestsOf(player, [&] { PlayFlow(player, flow); }));
         made.after = ReadLedger(player);
         player.Finish();
         return made;
