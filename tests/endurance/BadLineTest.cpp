@@ -1,8 +1,9 @@
 // A line that drips one byte at a time, and one that is cut at each step of the login, of a battle's outcome and of the
 // flows that spend, earn or change the account (growth, the team, the commander, a change of name, shop, adverts and
 // boosts, the push setting, the tower's reset, season rewards, packages, coupons, mail, missions, stay gifts, the
-// festival box, friends, the arena team, guilds and their management): before the server has read the request, after it
-// has acted on it, and halfway through its answer. The player gets back in through the game's own dialogs, to the same
+// festival box, the review, leaving and staying after all, a linked sign-in, the battles of the modes, friends, the
+// arena team, guilds and their management): before the server has read the request, after it has acted on it, and
+// halfway through its answer. The player gets back in through the game's own dialogs, to the same
 // account, and the server pays each reward and takes each price exactly once, and keeps each change once.
 #include <gtest/gtest.h>
 
