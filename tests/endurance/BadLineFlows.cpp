@@ -67,15 +67,15 @@ constexpr std::string_view kNewcomer = "login new";
     "until enabled _preSeasonRewardButton\nuntil reachable _preSeasonRewardButton\n" \
     "tap _preSeasonRewardButton\nuntil contains MessageBoxUI/_message \"last season\"\ntap MessageBoxUI/_okButton"
 // The game started again, to the lobby's arrival, where the review question follows the package of the day.
-#define FF_REVIEW                                                                                                  \
-    "relaunch\nuntil shown MainTitleUI/Label_Touch\ntap TouchArea\nuntil reachable PackagePopupUI/Button_Close\n"  \
-    "wait 1\ntap PackagePopupUI/Button_Close\nuntil contains MessageBoxUI/_message \"Enjoying Emberwick\"\n"        \
-    "tap MessageBoxUI/_okButton\nuntil contains MessageBoxUI/_message \"Thank you for your review\"\n"               \
+#define FF_REVIEW                                                                                                 \
+    "relaunch\nuntil shown MainTitleUI/Label_Touch\ntap TouchArea\nuntil reachable PackagePopupUI/Button_Close\n" \
+    "wait 1\ntap PackagePopupUI/Button_Close\nuntil contains MessageBoxUI/_message \"Enjoying Emberwick\"\n"      \
+    "tap MessageBoxUI/_okButton\nuntil contains MessageBoxUI/_message \"Thank you for your review\"\n"            \
     "tap MessageBoxUI/_okButton"
 #define FF_OPTIONS "tap Button_Option\nuntil received S2C_PushStatus\n"
 #define FF_FAST_BATTLES "login veteran\nsetting BattleSpeed 2"
 // Won, and back on the page of the battle's kind.
-#define FF_WON(PAGE)                                                                                \
+#define FF_WON(PAGE)                                                                                       \
     "until shown BattleResultPanel within 240\nuntil reachable BattleResultPanel/_closeButton within 10\n" \
     "tap BattleResultPanel/_closeButton\nuntil shown " PAGE " within 60"
 
@@ -349,7 +349,8 @@ const Flow kFlows[] = {
     {"Withdrawal", "login veteran\n" FF_REVIEW,
      FF_OPTIONS "tap Button_Withdraw\ntap MessageBoxUI/_okButton\nuntil quit"},
     {"AccountLink", kVeteran,
-     FF_OPTIONS "tap Button_Google\nuntil contains MessageBoxUI/_message \"account is linked\"\ntap MessageBoxUI/_okButton"},
+     FF_OPTIONS
+     "tap Button_Google\nuntil contains MessageBoxUI/_message \"account is linked\"\ntap MessageBoxUI/_okButton"},
     {"TowerBattle", FF_FAST_BATTLES,
      "tap Button_Battle\ntap Button_Tower\nuntil shown _UIObject\ntap _button_BattleStart\nuntil shown BattleReadyUI\n"
      "tap Button_BattleStart\n" FF_WON("TowerUI")},
@@ -357,12 +358,12 @@ const Flow kFlows[] = {
      "tap Button_Battle\ntap Button_MiningDungeon\nuntil shown _uiObj\ntap Button_Dig\nuntil shown BattleReadyUI\n"
      "tap Button_BattleStart\n" FF_WON("MiningDungeonUI")},
     {"DailyDungeonBattle", FF_FAST_BATTLES,
-     "tap Button_Battle\ntap Button_DailyDungeon\nuntil shown _uiObj\ntap Button_Enter\ntap MessageBoxUI/_okButton\n"
-     FF_WON("DailyDungeonUI")},
+     "tap Button_Battle\ntap Button_DailyDungeon\nuntil shown _uiObj\ntap Button_Enter\n"
+     "tap MessageBoxUI/_okButton\n" FF_WON("DailyDungeonUI")},
     {"ArenaBattle", FF_FAST_BATTLES,
      "tap Button_Battle\nuntil shown _battleLobbyPanel\ntap Button_Arena\nuntil received S2C_ArenaRankList\n"
-     "until reachable Button_StartArena\ntap Button_StartArena\nuntil shown BattleReadyUI\ntap Button_BattleStart\n"
-     FF_WON("_uiObj")},
+     "until reachable Button_StartArena\ntap Button_StartArena\nuntil shown BattleReadyUI\n"
+     "tap Button_BattleStart\n" FF_WON("_uiObj")},
     // Five seconds of damage, and then the player gives up, which reports it.
     {"WorldBossBattle", FF_FAST_BATTLES,
      "tap Button_Battle\ntap Button_WorldBoss\nuntil reachable Button_StartBoss\ntap Button_StartBoss\n"

@@ -151,8 +151,8 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         "{}, boost tickets {} and half hours left {}, adverts ready in half hours {}, growth package reward {}, tower "
         "floor {} "
         "started over today {}, season rewards taken {}, review reward taken {}, push {}, stamina above its most {}, "
-        "withdrawn {}, linked {}, tries of the daily dungeon {} and of the world boss {}, keys of the tower {} and of the "
-        "mine {}, arena points, wins and losses {}, world boss damage {}; heroes:",
+        "withdrawn {}, linked {}, tries of the daily dungeon {} and of the world boss {}, keys of the tower {} and "
+        "of the mine {}, arena points, wins and losses {}, world boss damage {}; heroes:",
         ledger.uid, ledger.nickname, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage,
         ledger.attendanceDays, ledger.heroes, ledger.heroCapacity, ledger.items, ledger.itemCapacity, ledger.mail,
         ledger.openBattle, ledger.wallet.ruby, ledger.wallet.topaz, ledger.wallet.soulStones, ledger.wallet.awakeStones,

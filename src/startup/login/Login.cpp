@@ -46,8 +46,8 @@ constexpr std::string_view kWrongLogin =
     "ID and PASSWORD is wrong. If auto login application manager to delete the game data back and re-connect.";
 
 // Like the other login screens, the one that cancels is gone when a greeting follows a reconnection, such as the one
-// after a withdrawal whose reply the line lost. The lobby is then no longer signed in, so the game starts again, and the
-// title's login makes the offer.
+// after a withdrawal whose reply the line lost. The lobby is then no longer signed in, so the game starts again, and
+// the title's login makes the offer.
 void OfferToCancelWithdrawal() {
     if (!LoginMainUI::Instance) {
         PlatformHelper::Instance->RestartGame();
