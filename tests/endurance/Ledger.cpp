@@ -100,10 +100,8 @@ Ledger ReadLedger(Player& player) {
             .wantsPush = account.membership.wantsPush,
             .withdrawn = account.membership.withdrawn,
             .linked = account.membership.linked,
-            .dailyDungeonTries = account.energy.dailyDungeonKeys,
-            .worldBossTries = account.energy.worldBossPlays,
-            .towerKeys = account.energy.towerKeys.count,
-            .mineKeys = account.energy.miningKeys.count,
+            .dayTries = {account.energy.dailyDungeonKeys, account.energy.worldBossPlays},
+            .keys = {account.energy.towerKeys.count, account.energy.miningKeys.count},
             .arenaRecord = {account.arena.points, account.arena.wins, account.arena.losses},
             .worldBossDamage = account.worldBoss.points,
             .staminaAboveMost = std::max(0, account.energy.pp.count - account.energy.pp.max),
@@ -151,8 +149,8 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         "{}, boost tickets {} and half hours left {}, adverts ready in half hours {}, growth package reward {}, tower "
         "floor {} "
         "started over today {}, season rewards taken {}, review reward taken {}, push {}, stamina above its most {}, "
-        "withdrawn {}, linked {}, tries of the daily dungeon {} and of the world boss {}, keys of the tower {} and "
-        "of the mine {}, arena points, wins and losses {}, world boss damage {}; heroes:",
+        "withdrawn {}, linked {}, today's tries of the daily dungeon and the world boss {}, keys of the tower and the "
+        "mine {}, arena points, wins and losses {}, world boss damage {}; heroes:",
         ledger.uid, ledger.nickname, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage,
         ledger.attendanceDays, ledger.heroes, ledger.heroCapacity, ledger.items, ledger.itemCapacity, ledger.mail,
         ledger.openBattle, ledger.wallet.ruby, ledger.wallet.topaz, ledger.wallet.soulStones, ledger.wallet.awakeStones,
@@ -163,8 +161,7 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         fmt::join(ledger.usedCoupons, ","), ledger.boostTickets, ledger.boostHalfHoursLeft, ledger.advertHalfHoursLeft,
         ledger.growthPackageTaken, ledger.towerFloor, ledger.towerResetToday, ledger.seasonRewardsTaken,
         ledger.reviewRewardTaken, ledger.wantsPush, ledger.staminaAboveMost, ledger.withdrawn, ledger.linked,
-        ledger.dailyDungeonTries, ledger.worldBossTries, ledger.towerKeys, ledger.mineKeys, ledger.arenaRecord,
-        ledger.worldBossDamage);
+        ledger.dayTries, ledger.keys, ledger.arenaRecord, ledger.worldBossDamage);
     for (const CardInfo& hero : ledger.heroList) {
         *out << fmt::format(" {}:{}+{}/{}", hero._slot, hero._baseUID, hero._enchant, hero._level);
     }

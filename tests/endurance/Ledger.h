@@ -68,10 +68,8 @@ struct Ledger {
     bool linked = false;
     // Today's tries of the daily dungeon and the world boss, which come back only with the day, and the keys of the
     // tower and the mine, of which one comes back each half hour: longer than any run.
-    int32_t dailyDungeonTries = 0;
-    int32_t worldBossTries = 0;
-    int32_t towerKeys = 0;
-    int32_t mineKeys = 0;
+    std::array<int32_t, 2> dayTries{};
+    std::array<int32_t, 2> keys{};
     // This season's points, wins and losses in the arena, and the damage done to the world boss.
     std::array<int64_t, 3> arenaRecord{};
     int64_t worldBossDamage = 0;
