@@ -11,6 +11,7 @@
 #include "core/inventory/CardInven.h"
 #include "core/tables/EnchantRules.h"
 #include "engine/text/Format.h"
+#include "growth/CloseUpCells.h"
 #include "growth/items/ItemEnchantResultUI.h"
 #include "growth/items/ItemInvenUI.h"
 #include "lobby/UserInfoUI.h"
@@ -181,18 +182,12 @@ ItemIconUI* ItemEnchantUI::GetItemSrcSlot(const ItemInfoPtr& info) const {
 }
 
 void ItemEnchantUI::ResetSrcHeroSlot() {
-    size_t index = 1;
-    while (index < _slots.size()) {
-        ItemIconUI& before = *_slots[index - 1];
-        ItemIconUI& cell = *_slots[index];
-        if (cell.Info && !before.Info) {
-            before.SetEnchantSrcInfo(cell.Info);
-            cell.SetEmpty();
-            index = std::max<size_t>(1, index - 1);
-        } else {
-            ++index;
-        }
-    }
+    CloseUpCells(
+        _slots, [](const ItemIconUI& cell) { return !cell.Info; },
+        [](ItemIconUI& into, ItemIconUI& from) {
+            into.SetEnchantSrcInfo(from.Info);
+            from.SetEmpty();
+        });
     UpdateMaxNeedGold();
 }
 

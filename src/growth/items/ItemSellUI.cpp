@@ -8,6 +8,7 @@
 #include "core/inventory/CardInven.h"
 #include "core/inventory/InventoryEvents.h"
 #include "engine/text/Format.h"
+#include "growth/CloseUpCells.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Item.h"
 #include "screens/items/ItemPages.h"
@@ -131,18 +132,12 @@ ItemIconUI* ItemSellUI::GetEmptySrcItemSlot() const {
 }
 
 void ItemSellUI::ResetSrcItemSlot() {
-    size_t index = 1;
-    while (index < _slots.size()) {
-        ItemIconUI& before = *_slots[index - 1];
-        ItemIconUI& cell = *_slots[index];
-        if (cell.Info && !before.Info) {
-            before.SetInfo(cell.Info);
-            cell.SetEmpty();
-            index = std::max<size_t>(1, index - 1);
-        } else {
-            ++index;
-        }
-    }
+    CloseUpCells(
+        _slots, [](const ItemIconUI& cell) { return !cell.Info; },
+        [](ItemIconUI& into, ItemIconUI& from) {
+            into.SetInfo(from.Info);
+            from.SetEmpty();
+        });
 }
 
 void ItemSellUI::UpdateTotal() {
