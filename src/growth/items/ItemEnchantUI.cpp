@@ -11,7 +11,7 @@
 #include "core/inventory/CardInven.h"
 #include "core/tables/EnchantRules.h"
 #include "engine/text/Format.h"
-#include "growth/CloseUpCells.h"
+#include "growth/items/ItemCells.h"
 #include "growth/items/ItemEnchantResultUI.h"
 #include "growth/items/ItemInvenUI.h"
 #include "lobby/UserInfoUI.h"
@@ -171,23 +171,15 @@ bool ItemEnchantUI::IsEmptySrcHeroSlot() const {
 }
 
 ItemIconUI* ItemEnchantUI::GetEmptySrcItemSlot() const {
-    const auto cell = std::ranges::find_if(_slots, [](const Handle<ItemIconUI>& cell) { return !cell->Info; });
-    return cell == _slots.end() ? nullptr : cell->Get();
+    return FirstEmptyCell(_slots);
 }
 
 ItemIconUI* ItemEnchantUI::GetItemSrcSlot(const ItemInfoPtr& info) const {
-    const auto cell =
-        std::ranges::find_if(_slots, [&info](const Handle<ItemIconUI>& cell) { return cell->Info == info; });
-    return cell == _slots.end() ? nullptr : cell->Get();
+    return CellHolding(_slots, info);
 }
 
 void ItemEnchantUI::ResetSrcHeroSlot() {
-    CloseUpCells(
-        _slots, [](const ItemIconUI& cell) { return !cell.Info; },
-        [](ItemIconUI& into, ItemIconUI& from) {
-            into.SetEnchantSrcInfo(from.Info);
-            from.SetEmpty();
-        });
+    CloseUpItemCells(_slots, &ItemIconUI::SetEnchantSrcInfo);
     UpdateMaxNeedGold();
 }
 
