@@ -206,6 +206,18 @@ const Start kStarts[] = {
     {"HeroBeyondRows", kVeteran,
      "tap Button_Hero\ntap Toggle_Grade\ntap Toggle_Level\ntap HeroListUI/HeroListSlot_1026\ntap _button_HeroBeyond\n"
      "until shown HeroBeyond2UI"},
+    // What comes up by itself or shows what was just gained. Each round gives the account first what the last one
+    // used up: room and rubies for ten heroes, a map cleared no further than before the first stage, a level's worth
+    // of experience, or the next day.
+    {"TenNewHeroes", kVeteran,
+     "server room heroes 10\nserver rubies 900\ntap Button_Shop\ntap ShopSlot[4]\ntap MessageBoxUI/_okButton\n"
+     "until shown GetHeroesUI within 60"},
+    {"FirstClearReceived", kVeteran,
+     "server cleared 0\nbattle adventure 1\nuntil reachable FirstClearItemGetUI/Button_Ok within 300"},
+    {"LevelUpBanner", kVeteran,
+     "server exp 100000\nwait 0.5\ntap _mailBoxButton\ntap Button_Back\nuntil shown LevelUpUI"},
+    {"FestivalGift", kVeteran,
+     "clock +86400\nrelaunch\nlogin arriving\nuntil reachable SpecialDayRewardUI/Button_Touch within 60"},
 };
 
 constexpr int kActions = 120;
