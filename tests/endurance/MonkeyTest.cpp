@@ -218,6 +218,11 @@ const Start kStarts[] = {
      "server exp 100000\nwait 0.5\ntap _mailBoxButton\ntap Button_Back\nuntil shown LevelUpUI"},
     {"FestivalGift", kVeteran,
      "clock +86400\nrelaunch\nlogin arriving\nuntil reachable SpecialDayRewardUI/Button_Touch within 60"},
+    // The guild boss's result shows once the boss has got away at midnight.
+    {"GuildBossResult", kGuildMember,
+     "battle guildboss\nuntil reachable Button_GiveUp within 60\nwait 3\nclock +86400\n"
+     "until reachable MessageBoxUI/_okButton within 60\ntap MessageBoxUI/_okButton\n"
+     "until reachable GuildBossBattleResultUI/Button_Confirm"},
 };
 
 constexpr int kActions = 120;
