@@ -64,6 +64,12 @@ until contains MessageBoxUI "has joined the guild"
 tap MessageBoxUI/_okButton
 home)";
 
+// A login of two accounts, the second without a nickname, and the way to the terms, which a game whose player has
+// never agreed to them shows after the title's touch.
+constexpr std::string_view kTwoAccounts = "setting BattleSpeed 2\nserver account veteran new\nlogin";
+const std::string kToTerms =
+    "relaunch\nsetting AcceptTerms 0\nuntil shown MainTitleUI/Label_Touch\ntap TouchArea\nuntil reachable _toggle0";
+
 // The hero list scrolled down to the novices of grade 1, and the item box of the six-star hero.
 const std::string kNovices =
     "tap Button_Hero\nuntil reachable HeroListUI/_list\ndrag HeroListUI/_list 0 3000\nwait 1\n"
@@ -223,6 +229,19 @@ const Start kStarts[] = {
      "battle guildboss\nuntil reachable Button_GiveUp within 60\nwait 3\nclock +86400\n"
      "until reachable MessageBoxUI/_okButton within 60\ntap MessageBoxUI/_okButton\n"
      "until reachable GuildBossBattleResultUI/Button_Confirm"},
+    // The pages between the title and the lobby, which wait for the player only in a game with no saved login: one
+    // whose player has never agreed to the terms is one. The login holds two accounts, and the second has no nickname
+    // yet. The prologue comes with a download, which a stored version of the game's data that is out of date asks for.
+    {"Prologue", kTwoAccounts,
+     "relaunch\nsetting BundleVersion 0\nuntil shown MainTitleUI/Label_Touch\ntap TouchArea\n"
+     "tap MessageBoxUI/_okButton\nuntil shown PrologueUI/Label_Touch"},
+    {"Terms", kTwoAccounts, kToTerms},
+    {"SignIn", kTwoAccounts, kToTerms + "\ntap _toggle0\ntap _toggle1\ntap Button_Agree\nuntil reachable _guestLoginButton"},
+    {"AccountChoice", kTwoAccounts,
+     kToTerms + "\ntap _toggle0\ntap _toggle1\ntap Button_Agree\ntap _guestLoginButton\nuntil reachable Button_Connect"},
+    {"FirstNickname", kTwoAccounts,
+     kToTerms + "\ntap _toggle0\ntap _toggle1\ntap Button_Agree\ntap _guestLoginButton\ntap _toggles1\n"
+                "tap Button_Connect\nuntil reachable _nicknameInput"},
 };
 
 constexpr int kActions = 120;
