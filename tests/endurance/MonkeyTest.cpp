@@ -65,10 +65,12 @@ tap MessageBoxUI/_okButton
 home)";
 
 // A login of two accounts, the second without a nickname, and the way to the terms, which a game whose player has
-// never agreed to them shows after the title's touch.
+// never agreed to them shows after the title's touch, and on from there to the sign-in and to the accounts.
 constexpr std::string_view kTwoAccounts = "setting BattleSpeed 2\nserver account veteran new\nlogin";
 const std::string kToTerms =
     "relaunch\nsetting AcceptTerms 0\nuntil shown MainTitleUI/Label_Touch\ntap TouchArea\nuntil reachable _toggle0";
+const std::string kToSignIn = kToTerms + "\ntap _toggle0\ntap _toggle1\ntap Button_Agree";
+const std::string kToAccounts = kToSignIn + "\ntap _guestLoginButton";
 
 // The hero list scrolled down to the novices of grade 1, and the item box of the six-star hero.
 const std::string kNovices =
@@ -245,12 +247,10 @@ const Start kStarts[] = {
      "relaunch\nsetting BundleVersion 0\nuntil shown MainTitleUI/Label_Touch\ntap TouchArea\n"
      "tap MessageBoxUI/_okButton\nuntil shown PrologueUI/Label_Touch"},
     {"Terms", kTwoAccounts, kToTerms},
-    {"SignIn", kTwoAccounts, kToTerms + "\ntap _toggle0\ntap _toggle1\ntap Button_Agree\nuntil reachable _guestLoginButton"},
-    {"AccountChoice", kTwoAccounts,
-     kToTerms + "\ntap _toggle0\ntap _toggle1\ntap Button_Agree\ntap _guestLoginButton\nuntil reachable Button_Connect"},
+    {"SignIn", kTwoAccounts, kToSignIn + "\nuntil reachable _guestLoginButton"},
+    {"AccountChoice", kTwoAccounts, kToAccounts + "\nuntil reachable Button_Connect"},
     {"FirstNickname", kTwoAccounts,
-     kToTerms + "\ntap _toggle0\ntap _toggle1\ntap Button_Agree\ntap _guestLoginButton\ntap _toggles1\n"
-                "tap Button_Connect\nuntil reachable _nicknameInput"},
+     kToAccounts + "\ntap _toggles1\ntap Button_Connect\nuntil reachable _nicknameInput"},
 };
 
 constexpr int kActions = 120;
