@@ -235,6 +235,10 @@ const Start kStarts[] = {
      "server exp 100000\nwait 0.5\ntap _mailBoxButton\ntap Button_Back\nuntil shown LevelUpUI"},
     {"FestivalGift", kVeteran,
      "clock +86400\nrelaunch\nlogin arriving\nuntil reachable SpecialDayRewardUI/Button_Touch within 60"},
+    // An item's enhancement summary, with the first material chosen.
+    {"ItemEnchantResult", kVeteran,
+     kItemBox + "drag ItemList 0 430\nwait 1\ntap ItemListSlot_6/Obj_EnchantButton\nuntil shown ItemEnchantUI\n"
+                "tap ItemListSelectSlot_0/_toggle\ntap Button_EnchantStart\nuntil shown ItemEnchantResultUI/_resultUI"},
     // The guild boss's result shows once the boss has got away at midnight.
     {"GuildBossResult", kGuildMember,
      "battle guildboss\nuntil reachable Button_GiveUp within 60\nwait 3\nclock +86400\n"
