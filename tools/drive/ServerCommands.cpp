@@ -1,5 +1,6 @@
 // The commands that make the stand-in server misbehave, or choose what it hands out.
 #include <charconv>
+#include <limits>
 
 #include "server/Server.h"
 #include "server/game/Request.h"
@@ -144,7 +145,8 @@ void MakeRoom(Player& player, Words& words) {
         server::Account& account = request.account;
         int16_t& capacity = heroes ? account.heroCapacity : account.itemCapacity;
         const auto held = heroes ? std::ssize(account.heroes) : std::ssize(account.items);
-        capacity = static_cast<int16_t>(std::max<ptrdiff_t>(capacity, held + count));
+        const ptrdiff_t wanted = std::min<ptrdiff_t>(held + count, std::numeric_limits<int16_t>::max());
+        capacity = static_cast<int16_t>(std::max<ptrdiff_t>(capacity, wanted));
     });
 }
 
