@@ -21,6 +21,7 @@
 #include "social/friends/FriendListUI.h"
 #include "social/guild/GuildInfoUI.h"
 #include "social/guild/GuildRankUI.h"
+#include "tools/bench/Arranging.h"
 #include "tools/bench/Measures.h"
 #include "tools/bench/Strokes.h"
 #include "tools/drive/Player.h"
@@ -35,9 +36,6 @@ using drive::Player;
 using server::Request;
 
 constexpr float kStrokePoints = 450.0f;
-// Far from the simulated players' own uids, and from the ranking's.
-constexpr int64_t kFirstBenchUid = server::kFirstSimulatedUid + 20'000;
-constexpr int64_t kBenchGuildUid = 900'000;
 // Enough rows to fill the view, so that the short side draws as much as the full one.
 constexpr size_t kScreenful = 8;
 // As the mission tables have them.
@@ -78,17 +76,6 @@ struct ListCase {
     // The rows that the list shows, to check that the arranging took.
     size_t (*rows)();
 };
-
-// Bench players: a profile each, so that lists of friends and members can name them.
-int64_t BenchPlayer(Request& request, size_t index) {
-    const int64_t uid = kFirstBenchUid + static_cast<int64_t>(index);
-    request.shared.SaveProfile({.uid = uid,
-                                .nickname = fmt::format("Bench{}", index),
-                                .level = 30,
-                                .lastLoginAt = request.now,
-                                .simulated = true});
-    return uid;
-}
 
 void ArrangeHeroes(Request& request, size_t rows) {
     server::Account& account = request.account;
@@ -197,17 +184,6 @@ void ArrangeVisitedHeroes(Request& request, size_t rows) {
     request.shared.SaveProfile(profile);
 }
 
-void ArrangeMail(Request& request, size_t rows) {
-    server::Account& account = request.account;
-    account.mail.clear();
-    for (size_t i = 0; i < rows; ++i) {
-        account.mail.push_back({.uid = ++account.lastIssuedUid,
-                                .sender = ePresent_Event,
-                                .presentItemID = 3001,
-                                .count = static_cast<int32_t>(100 + i)});
-    }
-}
-
 void ArrangeFriends(Request& request, size_t rows) {
     const int64_t own = request.account.uid;
     for (const auto& friendship : request.shared.List(server::kFriends, own)) {
@@ -220,11 +196,7 @@ void ArrangeFriends(Request& request, size_t rows) {
 
 // The player leads a guild of its own, with so many members beside.
 void ArrangeMembers(Request& request, size_t rows) {
-    const int64_t own = request.account.uid;
-    if (!server::FindGuild(request, kBenchGuildUid)) {
-        server::SaveGuild(request, kBenchGuildUid, {.name = "Benchmark", .masterUid = own});
-        server::SaveMember(request, kBenchGuildUid, own, {.type = kGuildMaster, .joinedAt = request.now});
-    }
+    LeadBenchGuild(request);
     for (size_t i = 0; i + 1 < GuildEnum::kMaxGuildMember; ++i) {
         const int64_t uid = BenchPlayer(request, i);
         if (i + 1 < rows) {
