@@ -1,7 +1,9 @@
 // Scrolling every long list of the game, each with few rows and with many: the hero box, the equipment, the heroes
 // offered for an enhancement, the items offered for a sale, an enhancement and a combination, the mail, the missions,
-// the friends, the guild's members and ranking, the chat, the heroes offered for a sale, and the materials of a
-// combination, a transcendence, an evolution, a slot opening and an awakening.
+// the friends, the guild's members and ranking, the chat, the heroes offered for a sale, the materials of a
+// combination, a transcendence, an evolution, a slot opening and an awakening, a visited player's heroes, and the
+// encyclopedia.
+#include "core/data/Table.h"
 #include "core/inventory/CardInven.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/DragCamera.h"
@@ -10,6 +12,7 @@
 #include "growth/items/ItemInvenUI.h"
 #include "growth/items/ItemSellUI.h"
 #include "growth/items/ItemSynthesizeUI.h"
+#include "lobby/bible/HeroBibleUI.h"
 #include "screens/lists/RecycledHeroList.h"
 #include "server/Server.h"
 #include "server/game/Friends.h"
@@ -56,6 +59,10 @@ constexpr int32_t kAttackerCube = 2015;
 constexpr int32_t kNovice = 1081;
 // The bench player whose lobby is visited for its heroes, apart from the friends and members.
 constexpr size_t kVisitedPlayer = 999;
+// Three rows of five, which fill the encyclopedia's view.
+constexpr size_t kCodexScreenful = 15;
+// The encyclopedia's entries are numbered as the tables number them, tab by ten thousand and hero.
+constexpr int32_t kCodexEntriesPerTab = 10'000;
 // Enough to scroll past every hero of a veteran's box and its copies.
 constexpr int kDragsToHero = 40;
 
@@ -234,6 +241,23 @@ void FillChat(size_t lines) {
     }
 }
 
+// The encyclopedia lists what the tables say, which a player cannot add to: its first tab is made to list so many
+// entries, every hero of the tables over and over, in place of the tables' own entries, for as long as the client
+// runs. The stand-in's tables and those that players download stay as they are.
+void FillCodex(size_t rows) {
+    const int32_t tab = Table<BibleData>::TableList().front()->ID;
+    const std::vector<RowPtr<Hero>>& heroes = Table<Hero>::TableList();
+    std::vector<RowPtr<BibleGroupData>> entries;
+    for (size_t i = 0; i < rows; ++i) {
+        auto entry = std::make_shared<BibleGroupData>();
+        entry->ID = tab * kCodexEntriesPerTab + static_cast<int32_t>(i);
+        entry->BibleGroupID = tab;
+        entry->HeroTableID = heroes[i % heroes.size()]->ID;
+        entries.push_back(std::move(entry));
+    }
+    Table<BibleGroupData>::SetDataList(std::move(entries));
+}
+
 Object& Shown(std::string_view name) {
     const std::vector<Object*> found = drive::FindShown(name);
     if (found.empty()) {
@@ -376,6 +400,13 @@ void OpenChat(Player& player, size_t lines) {
     player.Step();
 }
 
+// The page builds its list when a tab is chosen, and keeps the tab from one visit to the next: choosing another tab
+// and the first again builds it from the entries just made.
+void OpenCodex(Player& player, size_t rows) {
+    FillCodex(rows);
+    RunScript(player, "tap Button_Bible\n until reachable _tabs2\n tap _tabs2\n wait 0.3\n tap _tabs1\n wait 0.5");
+}
+
 size_t FriendCount() {
     const FriendListUI* friends = nullptr;
     for (Object* above = &Shown("_friendList"); above && !friends; above = above->Parent()) {
@@ -401,6 +432,7 @@ constexpr char kEvolution[] = "HeroEvolutionUI/_list";
 constexpr char kSlotOpening[] = "HeroUltimateEnchantUI/_list";
 constexpr char kVisitedHeroes[] = "Obj_HeroInven/_list";
 constexpr char kAwakening[] = "HeroAwakeUI/_list";
+constexpr char kCodex[] = "HeroBibleUI/_list";
 
 const ListCase kCases[] = {
     {"heroes", 20, 300, "login new", &ArrangeHeroes, &OpenHeroes, "HeroListUI/_list", 1.0f,
@@ -443,6 +475,8 @@ const ListCase kCases[] = {
      WindowPlace(kAwakening), &Entries<kAwakening>},
     {"visited heroes", kScreenful, kFullBox, "login veteran", &ArrangeVisitedHeroes, &OpenVisitedHeroes, kVisitedHeroes,
      1.0f, WindowPlace(kVisitedHeroes), &Entries<kVisitedHeroes>},
+    {"codex", kCodexScreenful, kFullBox, "login veteran", nullptr, &OpenCodex, kCodex, 1.0f, WindowPlace(kCodex),
+     [] { return HeroBibleUI::Instance->Heroes().size(); }},
 };
 
 struct Side {
