@@ -206,6 +206,15 @@ const Start kStarts[] = {
     {"HeroBeyondRows", kVeteran,
      "tap Button_Hero\ntap Toggle_Grade\ntap Toggle_Level\ntap HeroListUI/HeroListSlot_1026\ntap _button_HeroBeyond\n"
      "until shown HeroBeyond2UI"},
+    // The box that takes a coupon's code, and what an enhancement and a transcendence show once they are done.
+    {"CouponInput", kVeteran, "tap Button_Option\ntap Button_Coupon\nuntil shown InputMessageBoxUI"},
+    {"HeroEnchantResult", kVeteran,
+     kNovices +
+         "tap HeroListSlot_1081\nuntil shown HeroInfoUI\ntap _button_Enchant\nuntil shown HeroEnchantUI\n"
+         "tap HeroEnchantUI/HeroListSlot_1061\ntap Button_EnchantStart\nuntil shown HeroEnchantResultUI/_resultUI"},
+    {"HeroBeyondResult", kVeteran,
+     "tap Button_Hero\ntap HeroListSlot_1006\ntap _button_HeroBeyond\nuntil shown HeroBeyondUI\n"
+     "tap _list/HeroListSlot_1006\ntap Button_Start\nuntil shown HeroBeyondResultUI/_resultObj"},
 };
 
 constexpr int kActions = 120;
