@@ -119,12 +119,13 @@ constexpr PageWay kPages[] = {
      "_button_HeroBeyond", "HeroBeyond2UI", false, nullptr,
      "home\n tap Button_Hero\n until reachable Toggle_Grade\n tap Toggle_Grade\n wait 0.5"},
     // All the mail at once, the question before quitting, which is declined, the coupon's field, the choice of
-    // language, and the friends to be made.
+    // language, the help desk's message, and the friends to be made.
     {"tap _mailBoxButton\n until reachable Button_ReceiveAll", "Button_ReceiveAll", "PresentAllRecvUI", false,
      &FillMailbox},
     {"", kBackKey, "ExitMessageBoxUI", false, nullptr, "tap ExitMessageBoxUI/Button_Cancel"},
     {"tap Button_Option", "Button_Coupon", "InputMessageBoxUI", false, nullptr, "tap InputMessageBoxUI/_cancelButton"},
     {"tap Button_Option", "Button_Language", "Obj_Language", false, nullptr, "tap Button_LanguageCancel"},
+    {"tap Button_Option", "Button_Center", "MessageBoxUI", false, nullptr, "tap MessageBoxUI/_okButton"},
     {"tap Button_Friend\n until reachable FriendUI/Tab_Toggles2", "FriendUI/Tab_Toggles2", "friendMakeUI"},
 };
 

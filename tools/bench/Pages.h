@@ -29,7 +29,8 @@ struct PageWay {
     // Run on the stand-in server before `before`, every time: what the page needs that the veteran lacks, or has lost
     // to an earlier visit (a guild, the mail). May be null.
     void (*arrange)(server::Request& request) = nullptr;
-    // Script lines that close the page where the way home would not choose as a player who stays does; may be empty.
+    // Script lines run once the page has been seen, before the way home: a close as a player who stays would choose
+    // it, or what puts back what `before` changed. May be empty.
     const char* leave = "";
 };
 
