@@ -507,31 +507,34 @@ void OpenArena(Player& player, size_t) {
               "S2C_ArenaRankList\n until reachable Button_StartArena\n wait 0.5");
 }
 
+// A tab of the guild window, once its first row has come.
+void OpenGuildTab(Player& player, int tab, std::string_view firstRow) {
+    RunScript(player, fmt::format("tap Button_Guild\n wait 0.5\n tap Tab_Toggles{}\n until shown {}\n until hidden "
+                                  "WaitUI\n wait 0.5",
+                                  tab, firstRow));
+}
+
+// The first guild of the ranking, which the arranging put there.
 void OpenOtherGuild(Player& player, size_t) {
-    RunScript(
-        player,
-        "tap Button_Guild\n wait 0.5\n tap Tab_Toggles6\n until shown GuildRankListSlot[0]\n until hidden WaitUI\n "
-        "tap GuildRankListSlot[0]/Button_DetailInfo\n until shown OtherGuildMemberSlotUI[0]\n until hidden "
-        "WaitUI\n wait 0.5");
-}
-
-void OpenSearch(Player& player, size_t) {
+    OpenGuildTab(player, 6, "GuildRankListSlot[0]");
     RunScript(player,
-              "tap Button_Guild\n wait 0.5\n tap Tab_Toggles3\n until shown SearchGuildSlotUI[0]\n until hidden "
-              "WaitUI\n type Input_SearchGuild Found\n forget\n tap Button_Search\n until received S2C_GuildSearch\n "
-              "until hidden WaitUI\n wait 0.5");
-}
-
-void OpenBossRanking(Player& player, size_t) {
-    RunScript(player,
-              "tap Button_Guild\n wait 0.5\n tap Tab_Toggles4\n until shown GuildBossRankSlot[0]\n until hidden "
+              "tap GuildRankListSlot[0]/Button_DetailInfo\n until shown OtherGuildMemberSlotUI[0]\n until hidden "
               "WaitUI\n wait 0.5");
 }
 
-void OpenApplicants(Player& player, size_t) {
+void OpenSearch(Player& player, size_t) {
+    OpenGuildTab(player, 3, "SearchGuildSlotUI[0]");
     RunScript(player,
-              "tap Button_Guild\n wait 0.5\n tap Tab_Toggles5\n until shown GuildJoinWaitUserSlotUI[0]\n until "
+              "type Input_SearchGuild Found\n forget\n tap Button_Search\n until received S2C_GuildSearch\n until "
               "hidden WaitUI\n wait 0.5");
+}
+
+void OpenBossRanking(Player& player, size_t) {
+    OpenGuildTab(player, 4, "GuildBossRankSlot[0]");
+}
+
+void OpenApplicants(Player& player, size_t) {
+    OpenGuildTab(player, 5, "GuildJoinWaitUserSlotUI[0]");
 }
 
 void OpenChat(Player& player, size_t lines) {

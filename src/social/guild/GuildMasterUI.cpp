@@ -145,12 +145,10 @@ std::vector<GuildJoinWaitUserSlotUI*> GuildMasterUI::Slots() const {
 // The list starts again at the top.
 void GuildMasterUI::Recv_S2C_GuildJoinList(const S2C_GuildJoinList& reply) {
     _applicants = reply.guildJoinList;
-    _joinWaitList->Rebuild({.count = [this] { return static_cast<int>(_applicants.size()); },
-                            .bind =
-                                [this](Object& slot, int index) {
-                                    slot.Get<GuildJoinWaitUserSlotUI>()->SetInfo(_applicants[index],
-                                                                                 *_joinWaitList->GetCamera());
-                                }});
+    _joinWaitList->Rebuild<GuildJoinWaitUserSlotUI>(
+        _applicants, [this](GuildJoinWaitUserSlotUI& slot, const GuildJoinUserInfo& applicant) {
+            slot.SetInfo(applicant, *_joinWaitList->GetCamera());
+        });
 }
 
 void GuildMasterUI::Recv_S2C_GuildJoinAccept(const S2C_GuildJoinAccept& reply) {

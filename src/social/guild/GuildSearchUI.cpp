@@ -120,11 +120,9 @@ std::vector<SearchGuildSlotUI*> GuildSearchUI::SearchSlots() const {
 // The list starts again at the top.
 void GuildSearchUI::SearchListUpdate(const std::vector<GuildSearchInfo>& list) {
     _found = list;
-    _searchList->Rebuild({.count = [this] { return static_cast<int>(_found.size()); },
-                          .bind =
-                              [this](Object& slot, int index) {
-                                  slot.Get<SearchGuildSlotUI>()->SetInfo(_found[index], *_searchList->GetCamera());
-                              }});
+    _searchList->Rebuild<SearchGuildSlotUI>(_found, [this](SearchGuildSlotUI& slot, const GuildSearchInfo& info) {
+        slot.SetInfo(info, *_searchList->GetCamera());
+    });
 }
 
 void GuildSearchUI::RequestWaitListUpdate(const std::vector<GuildSearchInfo>& list) {

@@ -63,12 +63,10 @@ std::vector<OtherGuildMemberSlotUI*> OtherGuildInfoUI::MemberSlots() const {
 // The list starts again at the top.
 void OtherGuildInfoUI::Recv_S2S_OtherGuildMemberList(const S2C_OtherGuildMemberList& reply) {
     _members = reply.guildMemberList;
-    _memberList->Rebuild({.count = [this] { return static_cast<int>(_members.size()); },
-                          .bind =
-                              [this](Object& slot, int index) {
-                                  slot.Get<OtherGuildMemberSlotUI>()->SetInfo(_members[index],
-                                                                              *_memberList->GetCamera());
-                              }});
+    _memberList->Rebuild<OtherGuildMemberSlotUI>(_members,
+                                                 [this](OtherGuildMemberSlotUI& slot, const GuildMemberInfo& member) {
+                                                     slot.SetInfo(member, *_memberList->GetCamera());
+                                                 });
     Label_MemberCount->SetText(GameText("GuildInfoUI_GuildMemberCount", _members.size(), GuildEnum::kMaxGuildMember));
 }
 

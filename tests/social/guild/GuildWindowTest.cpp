@@ -384,6 +384,15 @@ TEST_F(GuildWindowTest, TheRankingShowsFiftyGuildsThroughAWindowOfRows) {
     EXPECT_EQ(ranking.Slots()[2]->Owner().Find("Label_Rank")->Get<Label>()->Text(), "3");
 }
 
+// Asker0, Asker1 and so on, of uids from 100.
+std::vector<GuildJoinUserInfo> Applicants(int count) {
+    std::vector<GuildJoinUserInfo> applicants;
+    for (int i = 0; i < count; ++i) {
+        applicants.push_back({.userUID = 100 + i, .level = 3, .nickname = "Asker" + std::to_string(i)});
+    }
+    return applicants;
+}
+
 // The names that the rows in view show, top first.
 template <class Slot>
 std::vector<std::string> ShownNames(const std::vector<Slot*>& rows, std::string_view label) {
@@ -443,11 +452,7 @@ TEST_F(GuildWindowTest, LongGuildListsShowThroughAWindowOfRowsDownToTheirLastEnt
         {"the applicants", 10, 6,
          [&](int n) {
              window.ShowTab(GuildUI::kGuildMaster);
-             std::vector<GuildJoinUserInfo> applicants;
-             for (int i = 0; i < n; ++i) {
-                 applicants.push_back({.userUID = 100 + i, .level = 3, .nickname = named("Asker", i)});
-             }
-             Push(S2C_GuildJoinList{applicants});
+             Push(S2C_GuildJoinList{Applicants(n)});
          },
          [&]() -> const RecycledHeroList& { return Panel<GuildMasterUI>("_guildMasterUI").List(); },
          [&] { return ShownNames(Panel<GuildMasterUI>("_guildMasterUI").Slots(), "Label_Nickname"); }},
@@ -486,20 +491,16 @@ TEST_F(GuildWindowTest, AnApplicantLetInLeavesTheListAndTheNextTakesItsRow) {
     Tell(kGuildMaster);
     window.ShowTab(GuildUI::kGuildMaster);
     auto& master = Panel<GuildMasterUI>("_guildMasterUI");
-    std::vector<GuildJoinUserInfo> applicants;
-    for (int64_t uid = 1; uid <= 8; ++uid) {
-        applicants.push_back({.userUID = uid, .nickname = "Asker" + std::to_string(uid)});
-    }
-    Push(S2C_GuildJoinList{applicants});
+    Push(S2C_GuildJoinList{Applicants(8)});
     Step();
     Settle();
     master.Slots()[1]->OnAcceptButtonClick();
-    EXPECT_EQ(LastSent<C2S_GuildJoinAccept>().userUID, 2);
-    Reply(S2C_GuildJoinAccept{kGuildJoinAccept_Success, 2});
+    EXPECT_EQ(LastSent<C2S_GuildJoinAccept>().userUID, 101);
+    Reply(S2C_GuildJoinAccept{kGuildJoinAccept_Success, 101});
     Step();
     EXPECT_EQ(master.Applicants().size(), 7u);
     EXPECT_THAT(ShownNames(master.Slots(), "Label_Nickname"),
-                ElementsAre("Asker1", "Asker3", "Asker4", "Asker5", "Asker6", "Asker7"));
+                ElementsAre("Asker0", "Asker2", "Asker3", "Asker4", "Asker5", "Asker6"));
 }
 
 TEST_F(GuildWindowTest, AnotherGuildsPageReplacesItsRowsAndShowsTheWindowUnderIt) {
