@@ -1,8 +1,10 @@
 // Scrolling every long list of the game, each with few rows and with many: the hero box, the equipment, the heroes
 // offered for an enhancement, the items offered for a sale, an enhancement and a combination, the mail, the missions,
 // the friends, the guild's members and ranking, the chat, the heroes offered for a sale, the materials of a
-// combination, a transcendence, an evolution, a slot opening and an awakening, the arena's ranking, another guild's
-// members, the guilds that a search finds, the guild boss's ranking and the guild master's applicants.
+// combination, a transcendence, an evolution, a slot opening and an awakening, a visited player's heroes, the
+// encyclopedia, the arena's ranking, another guild's members, the guilds that a search finds, the guild boss's ranking
+// and the guild master's applicants.
+#include "core/data/Table.h"
 #include "core/inventory/CardInven.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/DragCamera.h"
@@ -11,6 +13,7 @@
 #include "growth/items/ItemInvenUI.h"
 #include "growth/items/ItemSellUI.h"
 #include "growth/items/ItemSynthesizeUI.h"
+#include "lobby/bible/HeroBibleUI.h"
 #include "modes/rankings/ArenaRankPanel.h"
 #include "screens/lists/RecycledHeroList.h"
 #include "server/Server.h"
@@ -28,6 +31,7 @@
 #include "social/guild/GuildRankUI.h"
 #include "social/guild/GuildSearchUI.h"
 #include "social/guild/OtherGuildInfoUI.h"
+#include "tools/bench/Arranging.h"
 #include "tools/bench/Measures.h"
 #include "tools/bench/Strokes.h"
 #include "tools/drive/Player.h"
@@ -42,9 +46,6 @@ using drive::Player;
 using server::Request;
 
 constexpr float kStrokePoints = 450.0f;
-// Far from the simulated players' own uids, and from the ranking's.
-constexpr int64_t kFirstBenchUid = server::kFirstSimulatedUid + 20'000;
-constexpr int64_t kBenchGuildUid = 900'000;
 // Enough rows to fill the view, so that the short side draws as much as the full one.
 constexpr size_t kScreenful = 8;
 // As the mission tables have them.
@@ -65,6 +66,10 @@ constexpr int32_t kAttackerCube = 2015;
 constexpr int32_t kNovice = 1081;
 // The bench player whose lobby is visited for its heroes, apart from the friends and members.
 constexpr size_t kVisitedPlayer = 999;
+// Three rows of five, which fill the encyclopedia's view.
+constexpr size_t kCodexScreenful = 15;
+// The encyclopedia's entries are numbered as the tables number them, tab by ten thousand and hero.
+constexpr int32_t kCodexEntriesPerTab = 10'000;
 // Enough to scroll past every hero of a veteran's box and its copies.
 constexpr int kDragsToHero = 40;
 // The guild whose page lists its members, above every other guild of the ranking.
@@ -95,17 +100,6 @@ struct ListCase {
     // The rows that the list shows, to check that the arranging took.
     size_t (*rows)();
 };
-
-// Bench players: a profile each, so that lists of friends and members can name them.
-int64_t BenchPlayer(Request& request, size_t index) {
-    const int64_t uid = kFirstBenchUid + static_cast<int64_t>(index);
-    request.shared.SaveProfile({.uid = uid,
-                                .nickname = fmt::format("Bench{}", index),
-                                .level = 30,
-                                .lastLoginAt = request.now,
-                                .simulated = true});
-    return uid;
-}
 
 void ArrangeHeroes(Request& request, size_t rows) {
     server::Account& account = request.account;
@@ -214,17 +208,6 @@ void ArrangeVisitedHeroes(Request& request, size_t rows) {
     request.shared.SaveProfile(profile);
 }
 
-void ArrangeMail(Request& request, size_t rows) {
-    server::Account& account = request.account;
-    account.mail.clear();
-    for (size_t i = 0; i < rows; ++i) {
-        account.mail.push_back({.uid = ++account.lastIssuedUid,
-                                .sender = ePresent_Event,
-                                .presentItemID = 3001,
-                                .count = static_cast<int32_t>(100 + i)});
-    }
-}
-
 void ArrangeFriends(Request& request, size_t rows) {
     const int64_t own = request.account.uid;
     for (const auto& friendship : request.shared.List(server::kFriends, own)) {
@@ -237,11 +220,7 @@ void ArrangeFriends(Request& request, size_t rows) {
 
 // The player leads a guild of its own, with so many members beside.
 void ArrangeMembers(Request& request, size_t rows) {
-    const int64_t own = request.account.uid;
-    if (!server::FindGuild(request, kBenchGuildUid)) {
-        server::SaveGuild(request, kBenchGuildUid, {.name = "Benchmark", .masterUid = own});
-        server::SaveMember(request, kBenchGuildUid, own, {.type = kGuildMaster, .joinedAt = request.now});
-    }
+    LeadBenchGuild(request);
     for (size_t i = 0; i + 1 < GuildEnum::kMaxGuildMember; ++i) {
         const int64_t uid = BenchPlayer(request, i);
         if (i + 1 < rows) {
@@ -334,15 +313,15 @@ void ArrangeSearch(Request& request, size_t rows) {
     ArrangeFoundGuilds(request, rows, false);
 }
 
-// The player belongs to its own guild, for the boss page.
+// The player leads its own guild, for the boss page.
 void ArrangeBossRanking(Request& request, size_t rows) {
-    ArrangeMembers(request, 1);
+    LeadBenchGuild(request);
     ArrangeFoundGuilds(request, rows, true);
 }
 
 // The player leads its own guild, which so many players ask to join.
 void ArrangeApplicants(Request& request, size_t rows) {
-    ArrangeMembers(request, 1);
+    LeadBenchGuild(request);
     for (size_t i = 0; i < GuildEnum::kMaxGuildJoinRequest; ++i) {
         const int64_t uid = BenchPlayer(request, i);
         if (i < rows) {
@@ -363,6 +342,23 @@ void FillChat(size_t lines) {
                         "and then over the width of the window",
                         i % 40, i));
     }
+}
+
+// The encyclopedia lists what the tables say, which a player cannot add to: its first tab is made to list so many
+// entries, every hero of the tables over and over, in place of the tables' own entries, for as long as the client
+// runs. The stand-in's tables and those that players download stay as they are.
+void FillCodex(size_t rows) {
+    const int32_t tab = Table<BibleData>::TableList().front()->ID;
+    const std::vector<RowPtr<Hero>>& heroes = Table<Hero>::TableList();
+    std::vector<RowPtr<BibleGroupData>> entries;
+    for (size_t i = 0; i < rows; ++i) {
+        auto entry = std::make_shared<BibleGroupData>();
+        entry->ID = tab * kCodexEntriesPerTab + static_cast<int32_t>(i);
+        entry->BibleGroupID = tab;
+        entry->HeroTableID = heroes[i % heroes.size()]->ID;
+        entries.push_back(std::move(entry));
+    }
+    Table<BibleGroupData>::SetDataList(std::move(entries));
 }
 
 Object& Shown(std::string_view name) {
@@ -543,6 +539,13 @@ void OpenChat(Player& player, size_t lines) {
     player.Step();
 }
 
+// The page builds its list when a tab is chosen, and keeps the tab from one visit to the next: choosing another tab
+// and the first again builds it from the entries just made.
+void OpenCodex(Player& player, size_t rows) {
+    FillCodex(rows);
+    RunScript(player, "tap Button_Bible\n until reachable _tabs2\n tap _tabs2\n wait 0.3\n tap _tabs1\n wait 0.5");
+}
+
 size_t FriendCount() {
     const FriendListUI* friends = nullptr;
     for (Object* above = &Shown("_friendList"); above && !friends; above = above->Parent()) {
@@ -573,6 +576,7 @@ constexpr char kOtherGuild[] = "OtherGuildInfoUI/_memberList";
 constexpr char kSearch[] = "_searchList";
 constexpr char kBossRanking[] = "_guildBossUI/_rankList";
 constexpr char kApplicants[] = "_joinWaitList";
+constexpr char kCodex[] = "HeroBibleUI/_list";
 
 const ListCase kCases[] = {
     {"heroes", 20, 300, "login new", &ArrangeHeroes, &OpenHeroes, "HeroListUI/_list", 1.0f,
@@ -625,6 +629,8 @@ const ListCase kCases[] = {
      kBossRanking, 1.0f, WindowPlace(kBossRanking), &Entries<kBossRanking>},
     {"applicants", kApplicantScreenful, GuildEnum::kMaxGuildJoinRequest, "login veteran", &ArrangeApplicants,
      &OpenApplicants, kApplicants, 1.0f, WindowPlace(kApplicants), &Entries<kApplicants>},
+    {"codex", kCodexScreenful, kFullBox, "login veteran", nullptr, &OpenCodex, kCodex, 1.0f, WindowPlace(kCodex),
+     [] { return HeroBibleUI::Instance->Heroes().size(); }},
 };
 
 struct Side {
