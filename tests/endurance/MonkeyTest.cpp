@@ -64,6 +64,14 @@ until contains MessageBoxUI "has joined the guild"
 tap MessageBoxUI/_okButton
 home)";
 
+// A login of two accounts, the second without a nickname, and the way to the terms, which a game whose player has
+// never agreed to them shows after the title's touch, and on from there to the sign-in and to the accounts.
+constexpr std::string_view kTwoAccounts = "setting BattleSpeed 2\nserver account veteran new\nlogin";
+const std::string kToTerms =
+    "relaunch\nsetting AcceptTerms 0\nuntil shown MainTitleUI/Label_Touch\ntap TouchArea\nuntil reachable _toggle0";
+const std::string kToSignIn = kToTerms + "\ntap _toggle0\ntap _toggle1\ntap Button_Agree";
+const std::string kToAccounts = kToSignIn + "\ntap _guestLoginButton";
+
 // The hero list scrolled down to the novices of grade 1, and the item box of the six-star hero.
 const std::string kNovices =
     "tap Button_Hero\nuntil reachable HeroListUI/_list\ndrag HeroListUI/_list 0 3000\nwait 1\n"
@@ -206,6 +214,47 @@ const Start kStarts[] = {
     {"HeroBeyondRows", kVeteran,
      "tap Button_Hero\ntap Toggle_Grade\ntap Toggle_Level\ntap HeroListUI/HeroListSlot_1026\ntap _button_HeroBeyond\n"
      "until shown HeroBeyond2UI"},
+    // The box that takes a coupon's code, and what an enhancement and a transcendence show once they are done.
+    {"CouponInput", kVeteran, "tap Button_Option\ntap Button_Coupon\nuntil shown InputMessageBoxUI"},
+    {"HeroEnchantResult", kVeteran,
+     kNovices +
+         "tap HeroListSlot_1081\nuntil shown HeroInfoUI\ntap _button_Enchant\nuntil shown HeroEnchantUI\n"
+         "tap HeroEnchantUI/HeroListSlot_1061\ntap Button_EnchantStart\nuntil shown HeroEnchantResultUI/_resultUI"},
+    {"HeroBeyondResult", kVeteran,
+     "tap Button_Hero\ntap HeroListSlot_1006\ntap _button_HeroBeyond\nuntil shown HeroBeyondUI\n"
+     "tap _list/HeroListSlot_1006\ntap Button_Start\nuntil shown HeroBeyondResultUI/_resultObj"},
+    // What comes up by itself or shows what was just gained. Each round gives the account first what the last one
+    // used up: room and rubies for ten heroes, a map cleared no further than before the first stage, a level's worth
+    // of experience, or the next day.
+    {"TenNewHeroes", kVeteran,
+     "server room heroes 10\nserver rubies 900\ntap Button_Shop\ntap ShopSlot[4]\ntap MessageBoxUI/_okButton\n"
+     "until shown GetHeroesUI within 60"},
+    {"FirstClearReceived", kVeteran,
+     "server cleared 0\nbattle adventure 1\nuntil reachable FirstClearItemGetUI/Button_Ok within 300"},
+    {"LevelUpBanner", kVeteran,
+     "server exp 100000\nwait 0.5\ntap _mailBoxButton\ntap Button_Back\nuntil shown LevelUpUI"},
+    {"FestivalGift", kVeteran,
+     "clock +86400\nrelaunch\nlogin arriving\nuntil reachable SpecialDayRewardUI/Button_Touch within 60"},
+    // An item's enhancement summary, with the first material chosen.
+    {"ItemEnchantResult", kVeteran,
+     kItemBox + "drag ItemList 0 430\nwait 1\ntap ItemListSlot_6/Obj_EnchantButton\nuntil shown ItemEnchantUI\n"
+                "tap ItemListSelectSlot_0/_toggle\ntap Button_EnchantStart\nuntil shown ItemEnchantResultUI/_resultUI"},
+    // The guild boss's result shows once the boss has got away at midnight.
+    {"GuildBossResult", kGuildMember,
+     "battle guildboss\nuntil reachable Button_GiveUp within 60\nwait 3\nclock +86400\n"
+     "until reachable MessageBoxUI/_okButton within 60\ntap MessageBoxUI/_okButton\n"
+     "until reachable GuildBossBattleResultUI/Button_Confirm"},
+    // The pages between the title and the lobby, which wait for the player only in a game with no saved login: one
+    // whose player has never agreed to the terms is one. The login holds two accounts, and the second has no nickname
+    // yet. The prologue comes with a download, which a stored version of the game's data that is out of date asks for.
+    {"Prologue", kTwoAccounts,
+     "relaunch\nsetting BundleVersion 0\nuntil shown MainTitleUI/Label_Touch\ntap TouchArea\n"
+     "tap MessageBoxUI/_okButton\nuntil shown PrologueUI/Label_Touch"},
+    {"Terms", kTwoAccounts, kToTerms},
+    {"SignIn", kTwoAccounts, kToSignIn + "\nuntil reachable _guestLoginButton"},
+    {"AccountChoice", kTwoAccounts, kToAccounts + "\nuntil reachable Button_Connect"},
+    {"FirstNickname", kTwoAccounts,
+     kToAccounts + "\ntap _toggles1\ntap Button_Connect\nuntil reachable _nicknameInput"},
 };
 
 constexpr int kActions = 120;

@@ -74,9 +74,12 @@ bool IsOfferingToAskAgain() {
 
 bool IsAsked(const Question& question) {
     // The login buttons are already there while the connection is not.
-    const bool isTooEarly = question.shown == "_guestLoginButton" && !Network::Instance->IsConnect();
+    const bool isLoginButton = question.shown == "_guestLoginButton";
+    const bool isTooEarly = isLoginButton && !Network::Instance->IsConnect();
+    // The sign-in page stays beneath the choice of account that it leads to.
+    const bool isCovered = isLoginButton && !IsReachable(question.shown);
     const bool isBusy = IsShown("WaitUI") || IsShown("ConnectUI") || IsShown("LoginLoadingUI");
-    return IsShown(question.shown) && !isTooEarly && !isBusy;
+    return IsShown(question.shown) && !isTooEarly && !isCovered && !isBusy;
 }
 
 // The attendance boards of a new day, topmost first.

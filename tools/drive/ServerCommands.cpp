@@ -1,5 +1,6 @@
 // The commands that make the stand-in server misbehave, or choose what it hands out.
 #include <charconv>
+#include <limits>
 
 #include "server/Server.h"
 #include "server/game/Request.h"
@@ -118,6 +119,11 @@ void SetGold(Player& player, Words& words) {
     EditAccount(player, [gold](server::Request& request) { request.account.wallet.gold = gold; });
 }
 
+void SetRubies(Player& player, Words& words) {
+    const auto rubies = words.TakeNumber<int64_t>();
+    EditAccount(player, [rubies](server::Request& request) { request.account.wallet.ruby = rubies; });
+}
+
 // Adds heroes of every grade until there are that many, and the room for them.
 void FillHeroBox(Player& player, Words& words) {
     const auto count = words.TakeNumber<int16_t>();
@@ -129,6 +135,25 @@ void FillHeroBox(Player& player, Words& words) {
             account.AddHero(server::RandomHero(request, grade).ID);
         }
     });
+}
+
+// Room in the hero or the item box for that many more than it holds now; a box that has the room already stays.
+void MakeRoom(Player& player, Words& words) {
+    const bool heroes = words.TakeChoice<bool>({{"heroes", true}, {"items", false}});
+    const auto count = words.TakeNumber<int16_t>();
+    EditAccount(player, [heroes, count](server::Request& request) {
+        server::Account& account = request.account;
+        int16_t& capacity = heroes ? account.heroCapacity : account.itemCapacity;
+        const auto held = heroes ? std::ssize(account.heroes) : std::ssize(account.items);
+        const ptrdiff_t wanted = std::min<ptrdiff_t>(held + count, std::numeric_limits<int16_t>::max());
+        capacity = static_cast<int16_t>(std::max<ptrdiff_t>(capacity, wanted));
+    });
+}
+
+// The last adventure stage cleared, so that the stages after it give their first clear again.
+void SetClearedStage(Player& player, Words& words) {
+    const auto stage = words.TakeNumber<int16_t>();
+    EditAccount(player, [stage](server::Request& request) { request.account.progress.clearedStage = stage; });
 }
 
 void AddExp(Player& player, Words& words) {
@@ -160,8 +185,11 @@ void SetConfigValue(Player& player, Words& words) {
     {"server stamina", "COUNT", &SetStamina},
     {"server keys", "tower|mining COUNT", &SetKeys},
     {"server gold", "AMOUNT", &SetGold},
+    {"server rubies", "AMOUNT", &SetRubies},
     {"server heroes", "COUNT", &FillHeroBox},
+    {"server room", "heroes|items COUNT", &MakeRoom},
     {"server exp", "AMOUNT", &AddExp},
+    {"server cleared", "STAGE", &SetClearedStage},
     {"server down", "", [](Player& player, Words&) { player.GetServer().SetReachable(false); }},
     {"server up", "", [](Player& player, Words&) { player.GetServer().SetReachable(true); }},
     {"server fail-download", "PATH_PART [times N]", &FailDownloads},
