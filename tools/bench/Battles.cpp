@@ -30,7 +30,8 @@ constexpr float kLongestBattleSeconds = 600.0f;
 class ArenaBattle {
 public:
     explicit ArenaBattle(Player& player) {
-        RunScript(player, "login veteran\n battle arena");
+        RunScript(player, "login veteran");
+        _loadMilliseconds = MillisecondsOf([&] { RunScript(player, "battle arena"); });
         if (_battle->Side(true).size() != kTeamSize || _battle->Side(false).size() != kTeamSize) {
             throw Failure("the battle is not five against five");
         }
@@ -42,6 +43,8 @@ public:
 
     bool IsOver() const { return _battle->IsOutcomeSent(); }
     double GameSeconds() const { return Time::Now() - _startSeconds; }
+    // From the tap that starts it to its first frame of play.
+    double LoadMilliseconds() const { return _loadMilliseconds; }
 
     // Call it after every step.
     void CountSkills() {
@@ -61,6 +64,7 @@ public:
 private:
     const Handle<BattleManager>& _battle = BattleManager::Instance;
     double _startSeconds = 0.0;
+    double _loadMilliseconds = 0.0;
     int _skills = 0;
     bool _wasCasting = false;
 };
@@ -105,11 +109,14 @@ void MeasureDrawnBattle(const Effort& effort, Report& report) {
     const BareFrame bareFrame;
 
     Samples frames;
+    Samples processor;
     Samples logic;
     Samples bare;
     while (!battle.IsOver() && battle.GameSeconds() < effort.drawnBattleSeconds) {
         const double inGlBefore = MillisecondsInGl();
+        const double processorBefore = ProcessMilliseconds();
         const double milliseconds = MillisecondsOf([&] { player.Step(); });
+        processor.Add(ProcessMilliseconds() - processorBefore);
         frames.Add(milliseconds);
         logic.Add(milliseconds - (MillisecondsInGl() - inGlBefore));
         battle.CountSkills();
@@ -124,8 +131,10 @@ void MeasureDrawnBattle(const Effort& effort, Report& report) {
                fmt::format("{:.2f} ms over {:.2f} ms; {} frames, {} skills", frames.Median(), bare.Median(),
                            frames.Count(), battle.Skills()));
     report.Add(Figure::kHitch, frames.Percentile(99) / frames.Median(),
-               fmt::format("{:.2f} ms, worst {:.1f} ms; the bare frame's own ratio is {:.2f}", frames.Percentile(99),
-                           frames.Percentile(100), bare.Percentile(99) / bare.Median()));
+               fmt::format("{:.2f} ms, worst {:.1f} ms; the bare frame's own ratio is {:.2f}; processor time {:.1f} ms "
+                           "at 99%, {:.1f} ms median; loaded in {:.0f} ms",
+                           frames.Percentile(99), frames.Percentile(100), bare.Percentile(99) / bare.Median(),
+                           processor.Percentile(99), processor.Median(), battle.LoadMilliseconds()));
     report.Add(Figure::kLogic, logic.Mean() / bare.Median(),
                fmt::format("{:.3f} ms a frame on average, median {:.3f} ms", logic.Mean(), logic.Median()));
     report.Add(Figure::kMemory, megabytes / bareMegabytes,

@@ -1,5 +1,6 @@
 // From the start request to the first state of the battle, for every kind.
 #include "battle/hud/BattleUI.h"
+#include "battle/hud/PreparedGlyphs.h"
 #include "battle/hud/SkillSlotPanel.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/manager/BattleStage.h"
@@ -195,6 +196,7 @@ void BattleManager::OnLoadScene() {
     if (SkillSlotPanel::Instance) {
         SkillSlotPanel::Instance->Show();
     }
+    PrepareBattleGlyphs();
 }
 
 void BattleManager::Open(const BattleKind& kind) {

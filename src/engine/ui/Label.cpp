@@ -1,7 +1,11 @@
 #include "engine/ui/Label.h"
 
 #include "engine/scene/Services.h"
+#include "engine/text/ColorTags.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/Pivot.h"
+#include "engine/ui/UiTree.h"
+#include "engine/ui/paint/Pages.h"
 #include "engine/ui/paint/TextPainting.h"
 
 namespace ff {
@@ -31,6 +35,28 @@ void Label::Paint(Painter& painter) {
     } else if (!_text.empty()) {
         PaintText(painter, Layout(), _style, LocalRect(), _align, GetColor());
     }
+}
+
+void Label::PrepareGlyphs(std::string_view characters) const {
+    const std::optional<UiContext> context = ContextOf(Owner());
+    if (!context) {
+        return;
+    }
+    // As the painter measures it.
+    const Mat4 localToScreen = context->worldToScreen * Owner().WorldMatrix();
+    const float scale = std::max(glm::length(Vec2(localToScreen[0])), glm::length(Vec2(localToScreen[1])));
+    std::u32string codes;
+    for (std::string_view rest = characters; !rest.empty();) {
+        const char32_t code = PopCodePoint(rest);
+        if (!IsControlOrFormat(code)) {
+            codes.push_back(code);
+        }
+    }
+    ff::PrepareGlyphs(Service<Pages>(), _style, Layout().fontSize, scale, codes);
+}
+
+void Label::PrepareGlyphs() const {
+    PrepareGlyphs(_style.colorTags ? StripColorTags(_text) : _text);
 }
 
 void Label::Configure(const Attributes& attributes) {

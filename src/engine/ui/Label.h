@@ -37,6 +37,10 @@ public:
     float PrintedFontSize() const { return Layout().fontSize; }
 
     void Paint(Painter& painter) override;
+    // Rasterises, at the size at which the label is seen now, the glyphs that showing these characters in its style
+    // will need (its own text's, when none are given). Does nothing outside every UI tree.
+    void PrepareGlyphs(std::string_view characters) const;
+    void PrepareGlyphs() const;
     // Lets a text input paint in the label's place. Copies do not inherit it.
     void SetPainter(std::function<void(Painter&)> paint) { _paintInstead = std::move(paint); }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Services.h"
 #include "engine/ui/paint/Painter.h"
+#include "engine/ui/paint/Pages.h"
 
 namespace ff {
 namespace {
@@ -26,6 +28,18 @@ struct TextPass {
 float RasterScale(float scale) {
     const float halfOctaves = std::round(2.0f * std::log2(std::clamp(scale, 0.5f, 3.0f)));
     return std::exp2(halfOctaves / 2.0f);
+}
+
+// What each pass of PaintText asks of the fonts, but for the character and its offset.
+std::vector<GlyphRequest> PassRequests(const TextStyle& style, float sizePixels, float outlinePixels) {
+    const GlyphRequest letters{.weight = style.weight, .sizePixels = sizePixels, .outlinePixels = outlinePixels,
+                               .overOutline = outlinePixels > 0.0f};
+    std::vector<GlyphRequest> requests{letters};
+    if (style.shadow != Vec2(0.0f)) {
+        requests.push_back(letters);
+        requests.back().overOutline = false;
+    }
+    return requests;
 }
 
 void PaintLine(Painter& painter, const TextLayout& layout, const TextLayout::Line& line, FontWeight weight, Vec2 start,
@@ -100,6 +114,19 @@ void PaintText(Painter& painter, const TextLayout& layout, const TextStyle& styl
             {.outline = style.outline, .color = color, .followsTags = true, .outlineColor = style.outlineColor * fade});
     } else {
         paint({.color = color, .followsTags = true});
+    }
+}
+
+void PrepareGlyphs(Pages& pages, const TextStyle& style, float fontSize, float scale, std::u32string_view characters) {
+    Fonts& fonts = Service<Fonts>();
+    const float density = pages.Density() * RasterScale(scale);
+    for (GlyphRequest request : PassRequests(style, fontSize * density, style.outline * density)) {
+        for (const char32_t character : characters) {
+            request.character = character;
+            for (request.phase = 0; request.phase < GlyphRequest::kPhases; ++request.phase) {
+                fonts.Rasterized(pages, request);
+            }
+        }
     }
 }
 

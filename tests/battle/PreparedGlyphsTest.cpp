@@ -1,0 +1,47 @@
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/paint/Fonts.h"
+#include "tests/battle/HudFixture.h"
+
+namespace ff {
+namespace {
+
+// A base of its own, so that the context outlives the world.
+struct HiddenWindow {
+    Window window{{.size = {64, 64}, .offscreen = true}};
+};
+
+class PreparedGlyphsTest : public HiddenWindow, public HudTest {
+protected:
+    static int64_t Rasterized() { return Service<Fonts>().RasterizedCount(); }
+
+    // Steps and draws each frame, as the game does, for as long as a number lives.
+    void PlayAndDraw(float seconds) {
+        for (float played = 0.0f; played < seconds; played += kFrameSeconds) {
+            Step();
+            Service<Renderer>().Draw(1280, 720);
+        }
+    }
+
+    static RowPtr<Skill> Attack() { return Table<Skill>::GetProperty(10110); }
+};
+
+TEST_F(PreparedGlyphsTest, NoDamageNumberMakesAGlyphOnceTheBattleHasLoaded) {
+    Hold();
+    PlayAndDraw(0.5f);
+    const int64_t before = Rasterized();
+
+    // Every digit, in several places of a number, as damage and as healing, through the whole of their clip.
+    Enemy(0).SetHp(-1234.0f, &Player(0), *Attack());
+    Enemy(1).SetHp(-56789.0f, &Player(0), *Attack());
+    PlayAndDraw(0.3f);
+    Player(0).SetHp(-9087.0f, &Enemy(0), *Attack());
+    Enemy(0).SetHp(65.0f, nullptr, *Attack());
+    Player(1).SetHp(-4321.0f, &Enemy(0), *Attack());
+    PlayAndDraw(1.4f);
+
+    EXPECT_EQ(Rasterized(), before);
+}
+
+}  // namespace
+}  // namespace ff
