@@ -4,6 +4,7 @@
 #include "battle/hud/SkillSlotPanel.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/manager/BattleStage.h"
+#include "battle/unit/PreparedEffects.h"
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/dialogs/Indicators.h"
@@ -197,6 +198,7 @@ void BattleManager::OnLoadScene() {
         SkillSlotPanel::Instance->Show();
     }
     PrepareBattleGlyphs();
+    PrepareSkillEffects(Everyone());
 }
 
 void BattleManager::Open(const BattleKind& kind) {
