@@ -26,8 +26,10 @@ HANDLER(C2S_BattleStart) {
     const bool hasStarted = result == kBattleStart_Success;
     request.Reply(
         S2C_BattleStart{result, message.battleType, message.missionUID, hasStarted ? request.account.battle.key : 0});
+    // The opponent goes ahead of the reply: a line cut between them then takes the reply too, so that the start is
+    // asked for again and answered with both, where otherwise the client would wait for the opponent for ever.
     if (hasStarted && message.battleType == eBattle_Arena) {
-        request.Push(MakeArenaRival(request));
+        request.PushAhead(MakeArenaRival(request));
     }
 }
 

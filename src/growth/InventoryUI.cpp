@@ -1,13 +1,11 @@
 #include "growth/InventoryUI.h"
 
-#include "core/account/UserInfo.h"
-#include "core/dialogs/MessageBoxUI.h"
 #include "core/dialogs/ResultText.h"
 #include "core/inventory/CardInven.h"
 #include "core/inventory/InventoryEvents.h"
-#include "core/tables/Formulas.h"
 #include "core/tables/GlobalRows.h"
 #include "engine/ui/ToggleList.h"
+#include "growth/BoxExtension.h"
 #include "growth/soulstones/SoulStoneListUI.h"
 #include "lobby/heroes/HeroListUI.h"
 #include "net/Requests.h"
@@ -57,17 +55,12 @@ void InventoryUI::UpdateInventoryCount() {
 }
 
 void InventoryUI::OnInventoryExtendButtonClick() {
-    const int capacity = CardInven::Instance->_invenSize;
-    const int cost = BoxExtensionCost(capacity);
-    if (capacity >= MaxEnum::eMaxCardInven) {
-        ShowGameText("InventoryUI_NoMoreExpand_Message");
-    } else if (UserInfo::Instance->_gold < cost) {
-        ShowGameText("InventoryUI_NotEnoughCost_Message", capacity + 1, Thousands(cost));
-    } else {
-        const std::string offer = GameText("InventoryUI_ExpandHeroSlot_Message", capacity + 1, Thousands(cost));
-        MessageBoxUI::Instance->PushMessageBox(offer, &Owner(), "Send_C2S_CardInvenExtend",
-                                               GameText("InventoryUI_OK_Button"));
-    }
+    OfferBoxExtension(CardInven::Instance->_invenSize, MaxEnum::eMaxCardInven,
+                      {.full = "InventoryUI_NoMoreExpand_Message",
+                       .shortOfGold = "InventoryUI_NotEnoughCost_Message",
+                       .offer = "InventoryUI_ExpandHeroSlot_Message",
+                       .ok = "InventoryUI_OK_Button"},
+                      Owner(), "Send_C2S_CardInvenExtend");
 }
 
 void InventoryUI::Send_C2S_CardInvenExtend() {

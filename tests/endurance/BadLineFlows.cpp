@@ -66,6 +66,18 @@ constexpr std::string_view kNewcomer = "login new";
 #define FF_SEASON_REWARD                                                             \
     "until enabled _preSeasonRewardButton\nuntil reachable _preSeasonRewardButton\n" \
     "tap _preSeasonRewardButton\nuntil contains MessageBoxUI/_message \"last season\"\ntap MessageBoxUI/_okButton"
+// The game started again, to the lobby's arrival, where the review question follows the package of the day.
+#define FF_REVIEW                                                                                                 \
+    "relaunch\nuntil shown MainTitleUI/Label_Touch\ntap TouchArea\nuntil reachable PackagePopupUI/Button_Close\n" \
+    "wait 1\ntap PackagePopupUI/Button_Close\nuntil contains MessageBoxUI/_message \"Enjoying Emberwick\"\n"      \
+    "tap MessageBoxUI/_okButton\nuntil contains MessageBoxUI/_message \"Thank you for your review\"\n"            \
+    "tap MessageBoxUI/_okButton"
+#define FF_OPTIONS "tap Button_Option\nuntil received S2C_PushStatus\n"
+#define FF_FAST_BATTLES "login veteran\nsetting BattleSpeed 2"
+// Won, and back on the page of the battle's kind.
+#define FF_WON(PAGE)                                                                                       \
+    "until shown BattleResultPanel within 240\nuntil reachable BattleResultPanel/_closeButton within 10\n" \
+    "tap BattleResultPanel/_closeButton\nuntil shown " PAGE " within 60"
 
 const Flow kFlows[] = {
     {"HeroEnchant", kVeteran,
@@ -329,6 +341,36 @@ const Flow kFlows[] = {
     {"GuildBoss", kVeteran,
      FF_JOIN_EMBERGUARD "tap Tab_Toggles4\nuntil shown _guildBossUI\ntap Button_BattleStart\n"
                         "until received S2C_GuildBossBattleAddDamage"},
+    // The review question comes only as the lobby opens, after the package of the day, to a player of level 5 or more
+    // who has not reviewed the game yet.
+    {"ReviewReward", kVeteran, FF_REVIEW},
+    // The game closes on leaving, and forgets the login. The way home logs in again, as a guest, where the game offers
+    // to keep the account. So that the lobby's arrival asks nothing after a cut, the review is done first.
+    {"Withdrawal", "login veteran\n" FF_REVIEW,
+     FF_OPTIONS "tap Button_Withdraw\ntap MessageBoxUI/_okButton\nuntil quit"},
+    {"AccountLink", kVeteran,
+     FF_OPTIONS
+     "tap Button_Google\nuntil contains MessageBoxUI/_message \"account is linked\"\ntap MessageBoxUI/_okButton"},
+    {"TowerBattle", FF_FAST_BATTLES,
+     "tap Button_Battle\ntap Button_Tower\nuntil shown _UIObject\ntap _button_BattleStart\nuntil shown BattleReadyUI\n"
+     "tap Button_BattleStart\n" FF_WON("TowerUI")},
+    {"MineBattle", FF_FAST_BATTLES,
+     "tap Button_Battle\ntap Button_MiningDungeon\nuntil shown _uiObj\ntap Button_Dig\nuntil shown BattleReadyUI\n"
+     "tap Button_BattleStart\n" FF_WON("MiningDungeonUI")},
+    {"DailyDungeonBattle", FF_FAST_BATTLES,
+     "tap Button_Battle\ntap Button_DailyDungeon\nuntil shown _uiObj\ntap Button_Enter\n"
+     "tap MessageBoxUI/_okButton\n" FF_WON("DailyDungeonUI")},
+    {"ArenaBattle", FF_FAST_BATTLES,
+     "tap Button_Battle\nuntil shown _battleLobbyPanel\ntap Button_Arena\nuntil received S2C_ArenaRankList\n"
+     "until reachable Button_StartArena\ntap Button_StartArena\nuntil shown BattleReadyUI\n"
+     "tap Button_BattleStart\n" FF_WON("_uiObj")},
+    // Five seconds of damage, and then the player gives up, which reports it.
+    {"WorldBossBattle", FF_FAST_BATTLES,
+     "tap Button_Battle\ntap Button_WorldBoss\nuntil reachable Button_StartBoss\ntap Button_StartBoss\n"
+     "until shown BattleReadyUI\nwait 0.3\ntap Button_BattleStart\nuntil shown DamageFont within 60\nwait 5\nback\n"
+     "tap MessageBoxUI/_okButton\nuntil received S2C_BossBattleEnd\n"
+     "until reachable BattleResultPanel/_closeButton within 30\ntap BattleResultPanel/_closeButton\n"
+     "until reachable Button_StartBoss within 60"},
 };
 
 #undef FF_NOVICES
@@ -346,6 +388,10 @@ const Flow kFlows[] = {
 #undef FF_ARENA_LAST_WEEK
 #undef FF_WORLD_BOSS_LAST_WEEK
 #undef FF_SEASON_REWARD
+#undef FF_REVIEW
+#undef FF_OPTIONS
+#undef FF_FAST_BATTLES
+#undef FF_WON
 
 }  // namespace
 

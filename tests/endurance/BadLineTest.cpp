@@ -1,8 +1,9 @@
 // A line that drips one byte at a time, and one that is cut at each step of the login, of a battle's outcome and of the
 // flows that spend, earn or change the account (growth, the team, the commander, a change of name, shop, adverts and
 // boosts, the push setting, the tower's reset, season rewards, packages, coupons, mail, missions, stay gifts, the
-// festival box, friends, the arena team, guilds and their management): before the server has read the request, after it
-// has acted on it, and halfway through its answer. The player gets back in through the game's own dialogs, to the same
+// festival box, the review, leaving and staying after all, a linked sign-in, the battles of the modes, friends, the
+// arena team, guilds and their management): before the server has read the request, after it has acted on it, and
+// halfway through its answer. The player gets back in through the game's own dialogs, to the same
 // account, and the server pays each reward and takes each price exactly once, and keeps each change once.
 #include <gtest/gtest.h>
 
@@ -33,13 +34,13 @@ struct Step {
     bool isQueued = true;
 };
 
-// The requests that `play` sends, each once however often it is resent. Pings are left out, since they come and go
-// with the clock.
-std::vector<Step> RequestsOf(const std::function<void()>& play) {
+// The requests that `play` sends, also after the game has been launched again, each once however often it is resent.
+// Pings are left out, since they come and go with the clock.
+std::vector<Step> RequestsOf(Player& player, const std::function<void()>& play) {
     std::vector<Step> steps;
     std::vector<int32_t> numbers;
     Connections connections;
-    Service<NetworkTraffic>().sent.Connect(connections, [&](const CPacket& packet) {
+    player.Messages().sent.Connect(connections, [&](const CPacket& packet) {
         const int32_t number = packet.GetSequenceNumber();
         const bool isResent = number != 0 && std::ranges::count(numbers, number) > 0;
         if (!isResent && packet.getType() != C2S_Ping::kType) {
@@ -83,9 +84,9 @@ const Reference& SoundLine() {
     static const Reference reference = [] {
         Reference made;
         Player player({.seed = Seed()});
-        made.login = RequestsOf([&] { Play(player, "login new"); });
+        made.login = RequestsOf(player, [&] { Play(player, "login new"); });
         made.afterLogin = ReadLedger(player);
-        made.stage = RequestsOf([&] { PlayFirstStage(player); });
+        made.stage = RequestsOf(player, [&] { PlayFirstStage(player); });
         made.afterStage = ReadLedger(player);
         return made;
     }();
@@ -197,7 +198,7 @@ TEST_P(BadLineFlow, CutAtEachRequestTakesEachPriceAndPaysEachRewardOnce) {
         Player player({.seed = Seed()});
         Play(player, flow.account);
         Play(player, "home");
-        made.steps = StepsToCut(RequestsOf([&] { PlayFlow(player, flow); }));
+        made.steps = StepsToCut(RequestsOf(player, [&] { PlayFlow(player, flow); }));
         made.after = ReadLedger(player);
         player.Finish();
         return made;

@@ -38,6 +38,18 @@ void Describing(const std::function<void()>& play) {
     }
 }
 
+// A line `until CONDITION [within SECONDS]`, as its condition and the time that it may take with the offers on top.
+std::pair<std::string_view, float> ConditionAndPatience(std::string_view line) {
+    constexpr std::string_view kWithin = " within ";
+    line.remove_prefix(kUntil.size());
+    const size_t at = line.rfind(kWithin);
+    if (at == std::string_view::npos) {
+        return {line, kOffersSeconds};
+    }
+    const float own = ParseNumber<float>(Trim(line.substr(at + kWithin.size()))).value_or(0.0f);
+    return {line.substr(0, at), kOffersSeconds + own};
+}
+
 template <class Number>
 Number FromEnvironment(const char* name, Number fallback) {
     const char* value = std::getenv(name);
@@ -72,20 +84,20 @@ void PlayThroughOffers(Player& player, std::string_view script) {
         if (Trim(line).empty()) {
             continue;
         }
-        if (std::string_view condition = line; condition.starts_with(kUntil)) {
-            condition.remove_prefix(kUntil.size());
+        if (line.starts_with(kUntil)) {
+            const auto [condition, seconds] = ConditionAndPatience(line);
             Describing([&] {
                 player.Until(
                     [&] {
                         TakeOffer(player);
                         try {
-                            RunScript(player, fmt::format("{} within 0.25", line));
+                            RunScript(player, fmt::format("until {} within 0.25", condition));
                             return true;
                         } catch (const Failure&) {
                             return false;
                         }
                     },
-                    condition, kOffersSeconds);
+                    condition, seconds);
             });
             continue;
         }

@@ -98,6 +98,12 @@ Ledger ReadLedger(Player& player) {
             .seasonRewardsTaken = {account.arena.rewardTaken, account.worldBoss.rewardTaken},
             .reviewRewardTaken = account.perks.reviewRewardTaken,
             .wantsPush = account.membership.wantsPush,
+            .withdrawn = account.membership.withdrawn,
+            .linked = account.membership.linked,
+            .dayTries = {account.energy.dailyDungeonKeys, account.energy.worldBossPlays},
+            .keys = {account.energy.towerKeys.count, account.energy.miningKeys.count},
+            .arenaRecord = {account.arena.points, account.arena.wins, account.arena.losses},
+            .worldBossDamage = account.worldBoss.points,
             .staminaAboveMost = std::max(0, account.energy.pp.count - account.energy.pp.max),
         };
         ReadBoosts(request, ledger);
@@ -142,8 +148,9 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         "profile \"{}\", join check {}, mark {}, checked in on day {} and rewarded on day {}, chosen party {}, coupons "
         "{}, boost tickets {} and half hours left {}, adverts ready in half hours {}, growth package reward {}, tower "
         "floor {} "
-        "started over today {}, season rewards taken {}, review reward taken {}, push {}, stamina above its most {}; "
-        "heroes:",
+        "started over today {}, season rewards taken {}, review reward taken {}, push {}, stamina above its most {}, "
+        "withdrawn {}, linked {}, today's tries of the daily dungeon and the world boss {}, keys of the tower and the "
+        "mine {}, arena points, wins and losses {}, world boss damage {}; heroes:",
         ledger.uid, ledger.nickname, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage,
         ledger.attendanceDays, ledger.heroes, ledger.heroCapacity, ledger.items, ledger.itemCapacity, ledger.mail,
         ledger.openBattle, ledger.wallet.ruby, ledger.wallet.topaz, ledger.wallet.soulStones, ledger.wallet.awakeStones,
@@ -153,7 +160,8 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         ledger.guildJoinCheck, ledger.guildMark, ledger.guildCheckInDay, ledger.guildRewardDay, ledger.selectedDeck,
         fmt::join(ledger.usedCoupons, ","), ledger.boostTickets, ledger.boostHalfHoursLeft, ledger.advertHalfHoursLeft,
         ledger.growthPackageTaken, ledger.towerFloor, ledger.towerResetToday, ledger.seasonRewardsTaken,
-        ledger.reviewRewardTaken, ledger.wantsPush, ledger.staminaAboveMost);
+        ledger.reviewRewardTaken, ledger.wantsPush, ledger.staminaAboveMost, ledger.withdrawn, ledger.linked,
+        ledger.dayTries, ledger.keys, ledger.arenaRecord, ledger.worldBossDamage);
     for (const CardInfo& hero : ledger.heroList) {
         *out << fmt::format(" {}:{}+{}/{}", hero._slot, hero._baseUID, hero._enchant, hero._level);
     }

@@ -63,6 +63,16 @@ struct Ledger {
     std::array<bool, 2> seasonRewardsTaken{};
     bool reviewRewardTaken = false;
     bool wantsPush = false;
+    // Whether the account waits to be deleted, and whether a social sign-in leads to it.
+    bool withdrawn = false;
+    bool linked = false;
+    // Today's tries of the daily dungeon and the world boss, which come back only with the day, and the keys of the
+    // tower and the mine, of which one comes back each half hour: longer than any run.
+    std::array<int32_t, 2> dayTries{};
+    std::array<int32_t, 2> keys{};
+    // This season's points, wins and losses in the arena, and the damage done to the world boss.
+    std::array<int64_t, 3> arenaRecord{};
+    int64_t worldBossDamage = 0;
     // Stamina beyond its most, which only a reward or a level gives; what lies below it charges with the clock.
     int32_t staminaAboveMost = 0;
     // 0 outside a guild.

@@ -132,7 +132,8 @@ TEST_F(BattleFlowTest, LockedStagesAndUnstartedBattlesAreTurnedDown) {
 TEST_F(BattleFlowTest, TheArenaSendsARivalAndPaysForWinAndLoss) {
     Enter(StartingAccount::kVeteran);
     int64_t key = Start(eBattle_Arena);
-    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 64, 80));
+    // The rival comes first, so that a line cut before the reply loses the reply too.
+    EXPECT_THAT(AnswerTypes(), ElementsAre(80, 31, 64));
     EXPECT_EQ(Received<S2C_ArenaBattleInfo>().otherUserCardList.size(), 5u);
     Report(eBattle_Arena, key);
     EXPECT_EQ(Received<S2C_MissionEnd>().count, 12);

@@ -84,7 +84,7 @@ TEST_F(SeasonFlowTest, TheRivalIsARankedPlayersStoredTeamOfFiveFamilies) {
     Enter(StartingAccount::kVeteran);
     const auto start = Ask<S2C_BattleStart>(C2S_BattleStart{eBattle_Arena, 0});
     ASSERT_EQ(start.result, kBattleStart_Success);
-    EXPECT_THAT(AnswerTypes(), ElementsAre(31, 64, 80));
+    EXPECT_THAT(AnswerTypes(), ElementsAre(80, 31, 64));
     const auto rival = Received<S2C_ArenaBattleInfo>();
     ASSERT_EQ(rival.otherUserCardList.size(), 5U);
     std::vector<int32_t> families;

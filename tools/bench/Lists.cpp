@@ -1,7 +1,10 @@
 // Scrolling every long list of the game, each with few rows and with many: the hero box, the equipment, the heroes
 // offered for an enhancement, the items offered for a sale, an enhancement and a combination, the mail, the missions,
-// the friends, the guild's members and ranking, the chat, the heroes offered for a sale, and the materials of a
-// combination, a transcendence, an evolution, a slot opening and an awakening.
+// the friends, the guild's members and ranking, the chat, the heroes offered for a sale, the materials of a
+// combination, a transcendence, an evolution, a slot opening and an awakening, a visited player's heroes, the
+// encyclopedia, the arena's ranking, another guild's members, the guilds that a search finds, the guild boss's ranking
+// and the guild master's applicants.
+#include "core/data/Table.h"
 #include "core/inventory/CardInven.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/DragCamera.h"
@@ -10,17 +13,25 @@
 #include "growth/items/ItemInvenUI.h"
 #include "growth/items/ItemSellUI.h"
 #include "growth/items/ItemSynthesizeUI.h"
+#include "lobby/bible/HeroBibleUI.h"
+#include "modes/rankings/ArenaRankPanel.h"
 #include "screens/lists/RecycledHeroList.h"
 #include "server/Server.h"
 #include "server/game/Friends.h"
 #include "server/game/Guilds.h"
 #include "server/game/Request.h"
 #include "server/game/Rewards.h"
+#include "server/shared/SharedRecords.h"
 #include "shop/missions/MissionUI.h"
 #include "social/chat/ChattingUI.h"
 #include "social/friends/FriendListUI.h"
+#include "social/guild/GuildBossUI.h"
 #include "social/guild/GuildInfoUI.h"
+#include "social/guild/GuildMasterUI.h"
 #include "social/guild/GuildRankUI.h"
+#include "social/guild/GuildSearchUI.h"
+#include "social/guild/OtherGuildInfoUI.h"
+#include "tools/bench/Arranging.h"
 #include "tools/bench/Measures.h"
 #include "tools/bench/Strokes.h"
 #include "tools/drive/Player.h"
@@ -35,9 +46,6 @@ using drive::Player;
 using server::Request;
 
 constexpr float kStrokePoints = 450.0f;
-// Far from the simulated players' own uids, and from the ranking's.
-constexpr int64_t kFirstBenchUid = server::kFirstSimulatedUid + 20'000;
-constexpr int64_t kBenchGuildUid = 900'000;
 // Enough rows to fill the view, so that the short side draws as much as the full one.
 constexpr size_t kScreenful = 8;
 // As the mission tables have them.
@@ -58,8 +66,22 @@ constexpr int32_t kAttackerCube = 2015;
 constexpr int32_t kNovice = 1081;
 // The bench player whose lobby is visited for its heroes, apart from the friends and members.
 constexpr size_t kVisitedPlayer = 999;
+// Three rows of five, which fill the encyclopedia's view.
+constexpr size_t kCodexScreenful = 15;
+// The encyclopedia's entries are numbered as the tables number them, tab by ten thousand and hero.
+constexpr int32_t kCodexEntriesPerTab = 10'000;
 // Enough to scroll past every hero of a veteran's box and its copies.
 constexpr int kDragsToHero = 40;
+// The guild whose page lists its members, above every other guild of the ranking.
+constexpr int64_t kVisitedGuildUid = kBenchGuildUid + 100;
+// The guilds that the search finds, and whose bosses are felled, by a name that only they share.
+constexpr int64_t kFirstFoundGuildUid = kBenchGuildUid + 200;
+constexpr size_t kFoundGuilds = 50;
+// The server ranks at most ten guilds by their boss, and a guild takes at most ten requests to join: each list still
+// runs past its view, which holds about five of those rows and three of these.
+constexpr size_t kRankedBossGuilds = 10;
+constexpr size_t kBossScreenful = 6;
+constexpr size_t kApplicantScreenful = 4;
 
 // One list: how the server is made to hold so many rows, how the list is reached, and where it stands.
 struct ListCase {
@@ -78,17 +100,6 @@ struct ListCase {
     // The rows that the list shows, to check that the arranging took.
     size_t (*rows)();
 };
-
-// Bench players: a profile each, so that lists of friends and members can name them.
-int64_t BenchPlayer(Request& request, size_t index) {
-    const int64_t uid = kFirstBenchUid + static_cast<int64_t>(index);
-    request.shared.SaveProfile({.uid = uid,
-                                .nickname = fmt::format("Bench{}", index),
-                                .level = 30,
-                                .lastLoginAt = request.now,
-                                .simulated = true});
-    return uid;
-}
 
 void ArrangeHeroes(Request& request, size_t rows) {
     server::Account& account = request.account;
@@ -197,17 +208,6 @@ void ArrangeVisitedHeroes(Request& request, size_t rows) {
     request.shared.SaveProfile(profile);
 }
 
-void ArrangeMail(Request& request, size_t rows) {
-    server::Account& account = request.account;
-    account.mail.clear();
-    for (size_t i = 0; i < rows; ++i) {
-        account.mail.push_back({.uid = ++account.lastIssuedUid,
-                                .sender = ePresent_Event,
-                                .presentItemID = 3001,
-                                .count = static_cast<int32_t>(100 + i)});
-    }
-}
-
 void ArrangeFriends(Request& request, size_t rows) {
     const int64_t own = request.account.uid;
     for (const auto& friendship : request.shared.List(server::kFriends, own)) {
@@ -220,11 +220,7 @@ void ArrangeFriends(Request& request, size_t rows) {
 
 // The player leads a guild of its own, with so many members beside.
 void ArrangeMembers(Request& request, size_t rows) {
-    const int64_t own = request.account.uid;
-    if (!server::FindGuild(request, kBenchGuildUid)) {
-        server::SaveGuild(request, kBenchGuildUid, {.name = "Benchmark", .masterUid = own});
-        server::SaveMember(request, kBenchGuildUid, own, {.type = kGuildMaster, .joinedAt = request.now});
-    }
+    LeadBenchGuild(request);
     for (size_t i = 0; i + 1 < GuildEnum::kMaxGuildMember; ++i) {
         const int64_t uid = BenchPlayer(request, i);
         if (i + 1 < rows) {
@@ -250,6 +246,92 @@ void ArrangeGuilds(Request& request, size_t rows) {
     }
 }
 
+// The arena's board holds the simulated players, who fill the view by themselves, and bench players above them up to
+// so many, each with a team of five.
+void ArrangeArena(Request& request, size_t rows) {
+    for (size_t i = 0; i < ArenaRankPanel::kRows; ++i) {
+        const int64_t uid = kFirstBenchUid + static_cast<int64_t>(i);
+        request.shared.Remove(server::kRankings, server::kArenaBoard, uid);
+    }
+    size_t listed = request.shared.List(server::kRankings, server::kArenaBoard).size();
+    for (size_t i = 0; listed < rows; ++i, ++listed) {
+        server::Profile profile{.uid = BenchPlayer(request, i),
+                                .nickname = fmt::format("Bench{}", i),
+                                .level = 30,
+                                .lastLoginAt = request.now,
+                                .simulated = true};
+        for (int place = 0; place < server::kDeckSize; ++place) {
+            CardInfo hero;
+            hero._baseUID = server::RandomHero(request, 1 + place).ID;
+            hero._slot = static_cast<int16_t>(place);
+            profile.heroes.push_back(hero);
+            profile.decks._card.at(server::kArenaDeck * server::kDeckSize + place) = hero._slot;
+        }
+        request.shared.SaveProfile(profile);
+        const auto points = static_cast<int64_t>(5000 + i);
+        request.shared.Put(server::kRankings, server::kArenaBoard, profile.uid, server::RankingRow{points}, points);
+    }
+}
+
+// A guild of so many members, the master among them, that leads the ranking.
+void ArrangeVisitedGuild(Request& request, size_t rows) {
+    server::SaveGuild(request, kVisitedGuildUid,
+                      {.name = "Visited", .masterUid = BenchPlayer(request, 0), .points = 10'000'000});
+    for (size_t i = 0; i < GuildEnum::kMaxGuildMember; ++i) {
+        const int64_t uid = BenchPlayer(request, i);
+        if (i < rows) {
+            server::SaveMember(request, kVisitedGuildUid, uid,
+                               {.type = i == 0 ? kGuildMaster : kGuildNormalMember, .joinedAt = request.now});
+        } else {
+            request.shared.Remove(server::kGuildMembers, kVisitedGuildUid, uid);
+        }
+    }
+}
+
+// So many guilds of names that a search for "Found" lists, and no more; with `felled`, each felled its boss today,
+// sooner than any simulated guild.
+void ArrangeFoundGuilds(Request& request, size_t rows, bool felled) {
+    const int64_t dayStart = server::DayOf(request.now) * server::kSecondsPerDay;
+    for (size_t i = 0; i < kFoundGuilds; ++i) {
+        const int64_t uid = kFirstFoundGuildUid + static_cast<int64_t>(i);
+        if (i >= rows) {
+            request.shared.Remove(server::kGuilds, server::kNoScope, uid);
+            request.shared.Remove(server::kGuildBosses, server::kNoScope, uid);
+            continue;
+        }
+        server::SaveGuild(request, uid, {.name = fmt::format("Found{}", i), .masterUid = BenchPlayer(request, i)});
+        if (felled) {
+            request.shared.Put(server::kGuildBosses, server::kNoScope, uid,
+                               server::GuildBoss{.day = server::DayOf(request.now),
+                                                 .damage = 1,
+                                                 .clearedAt = dayStart + 1 + static_cast<int64_t>(i)});
+        }
+    }
+}
+
+void ArrangeSearch(Request& request, size_t rows) {
+    ArrangeFoundGuilds(request, rows, false);
+}
+
+// The player leads its own guild, for the boss page.
+void ArrangeBossRanking(Request& request, size_t rows) {
+    LeadBenchGuild(request);
+    ArrangeFoundGuilds(request, rows, true);
+}
+
+// The player leads its own guild, which so many players ask to join.
+void ArrangeApplicants(Request& request, size_t rows) {
+    LeadBenchGuild(request);
+    for (size_t i = 0; i < GuildEnum::kMaxGuildJoinRequest; ++i) {
+        const int64_t uid = BenchPlayer(request, i);
+        if (i < rows) {
+            request.shared.Put(server::kGuildJoinRequests, kBenchGuildUid, uid, server::Relation{.since = request.now});
+        } else {
+            request.shared.Remove(server::kGuildJoinRequests, kBenchGuildUid, uid);
+        }
+    }
+}
+
 // The chat's lines come from the game's own path for a line, as many as the case asks, in place of those it had.
 void FillChat(size_t lines) {
     auto* list = drive::FindShown("_normalChattingList").front()->Get<TextList>();
@@ -260,6 +342,23 @@ void FillChat(size_t lines) {
                         "and then over the width of the window",
                         i % 40, i));
     }
+}
+
+// The encyclopedia lists what the tables say, which a player cannot add to: its first tab is made to list so many
+// entries, every hero of the tables over and over, in place of the tables' own entries, for as long as the client
+// runs. The stand-in's tables and those that players download stay as they are.
+void FillCodex(size_t rows) {
+    const int32_t tab = Table<BibleData>::TableList().front()->ID;
+    const std::vector<RowPtr<Hero>>& heroes = Table<Hero>::TableList();
+    std::vector<RowPtr<BibleGroupData>> entries;
+    for (size_t i = 0; i < rows; ++i) {
+        auto entry = std::make_shared<BibleGroupData>();
+        entry->ID = tab * kCodexEntriesPerTab + static_cast<int32_t>(i);
+        entry->BibleGroupID = tab;
+        entry->HeroTableID = heroes[i % heroes.size()]->ID;
+        entries.push_back(std::move(entry));
+    }
+    Table<BibleGroupData>::SetDataList(std::move(entries));
 }
 
 Object& Shown(std::string_view name) {
@@ -398,10 +497,53 @@ void OpenRanking(Player& player, size_t) {
     RunScript(player, "tap Button_Guild\n wait 0.5\n tap Tab_Toggles6\n until shown GuildRankListSlot[0]\n wait 0.5");
 }
 
+void OpenArena(Player& player, size_t) {
+    RunScript(player,
+              "tap Button_Battle\n until reachable Button_Arena\n forget\n tap Button_Arena\n until received "
+              "S2C_ArenaRankList\n until reachable Button_StartArena\n wait 0.5");
+}
+
+// A tab of the guild window, once its first row has come.
+void OpenGuildTab(Player& player, int tab, std::string_view firstRow) {
+    RunScript(player, fmt::format("tap Button_Guild\n wait 0.5\n tap Tab_Toggles{}\n until shown {}\n until hidden "
+                                  "WaitUI\n wait 0.5",
+                                  tab, firstRow));
+}
+
+// The first guild of the ranking, which the arranging put there.
+void OpenOtherGuild(Player& player, size_t) {
+    OpenGuildTab(player, 6, "GuildRankListSlot[0]");
+    RunScript(player,
+              "tap GuildRankListSlot[0]/Button_DetailInfo\n until shown OtherGuildMemberSlotUI[0]\n until hidden "
+              "WaitUI\n wait 0.5");
+}
+
+void OpenSearch(Player& player, size_t) {
+    OpenGuildTab(player, 3, "SearchGuildSlotUI[0]");
+    RunScript(player,
+              "type Input_SearchGuild Found\n forget\n tap Button_Search\n until received S2C_GuildSearch\n until "
+              "hidden WaitUI\n wait 0.5");
+}
+
+void OpenBossRanking(Player& player, size_t) {
+    OpenGuildTab(player, 4, "GuildBossRankSlot[0]");
+}
+
+void OpenApplicants(Player& player, size_t) {
+    OpenGuildTab(player, 5, "GuildJoinWaitUserSlotUI[0]");
+}
+
 void OpenChat(Player& player, size_t lines) {
     RunScript(player, "tap Button_Chat\n until shown _normalChattingList\n wait 0.5");
     FillChat(lines);
     player.Step();
+}
+
+// The page builds its list when a tab is chosen, and keeps the tab from one visit to the next: choosing another tab
+// and the first again builds it from the entries just made.
+void OpenCodex(Player& player, size_t rows) {
+    FillCodex(rows);
+    RunScript(player, "tap Button_Bible\n until reachable _tabs2\n tap _tabs2\n wait 0.3\n tap _tabs1\n wait 0.5");
 }
 
 size_t FriendCount() {
@@ -429,6 +571,12 @@ constexpr char kEvolution[] = "HeroEvolutionUI/_list";
 constexpr char kSlotOpening[] = "HeroUltimateEnchantUI/_list";
 constexpr char kVisitedHeroes[] = "Obj_HeroInven/_list";
 constexpr char kAwakening[] = "HeroAwakeUI/_list";
+constexpr char kArena[] = "ArenaRankList";
+constexpr char kOtherGuild[] = "OtherGuildInfoUI/_memberList";
+constexpr char kSearch[] = "_searchList";
+constexpr char kBossRanking[] = "_guildBossUI/_rankList";
+constexpr char kApplicants[] = "_joinWaitList";
+constexpr char kCodex[] = "HeroBibleUI/_list";
 
 const ListCase kCases[] = {
     {"heroes", 20, 300, "login new", &ArrangeHeroes, &OpenHeroes, "HeroListUI/_list", 1.0f,
@@ -471,6 +619,18 @@ const ListCase kCases[] = {
      WindowPlace(kAwakening), &Entries<kAwakening>},
     {"visited heroes", kScreenful, kFullBox, "login veteran", &ArrangeVisitedHeroes, &OpenVisitedHeroes, kVisitedHeroes,
      1.0f, WindowPlace(kVisitedHeroes), &Entries<kVisitedHeroes>},
+    {"arena ranking", kScreenful, ArenaRankPanel::kRows, "login veteran", &ArrangeArena, &OpenArena, kArena, 1.0f,
+     WindowPlace(kArena), &Entries<kArena>},
+    {"other guild", kScreenful, GuildEnum::kMaxGuildMember, "login veteran", &ArrangeVisitedGuild, &OpenOtherGuild,
+     kOtherGuild, 1.0f, WindowPlace(kOtherGuild), &Entries<kOtherGuild>},
+    {"guild search", kScreenful, kFoundGuilds, "login veteran", &ArrangeSearch, &OpenSearch, kSearch, 1.0f,
+     WindowPlace(kSearch), &Entries<kSearch>},
+    {"guild boss", kBossScreenful, kRankedBossGuilds, "login veteran", &ArrangeBossRanking, &OpenBossRanking,
+     kBossRanking, 1.0f, WindowPlace(kBossRanking), &Entries<kBossRanking>},
+    {"applicants", kApplicantScreenful, GuildEnum::kMaxGuildJoinRequest, "login veteran", &ArrangeApplicants,
+     &OpenApplicants, kApplicants, 1.0f, WindowPlace(kApplicants), &Entries<kApplicants>},
+    {"codex", kCodexScreenful, kFullBox, "login veteran", nullptr, &OpenCodex, kCodex, 1.0f, WindowPlace(kCodex),
+     [] { return HeroBibleUI::Instance->Heroes().size(); }},
 };
 
 struct Side {

@@ -31,14 +31,14 @@ void MeasureOpening(const Effort& effort, Report& report) {
             }
             // Only the frame that opens the page is drawn, which also keeps the round short.
             player.SetDrawing(true);
-            firstFrames[i].Add(MillisecondsOf([&] { player.Release(); }));
+            firstFrames[i].Add(MillisecondsOf([&] { LetGo(player, pages[i]); }));
             player.SetDrawing(false);
             for (int frame = 0; frame < kBareFramesPerOpening; ++frame) {
                 bare.Add(MillisecondsOf([&] { bareFrame.Draw(); }));
             }
             ExpectOpened(player, pages[i]);
             RunScript(player, "wait 0.5");
-            GoHome(player);
+            Leave(player, pages[i]);
         }
     }
 

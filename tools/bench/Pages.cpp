@@ -3,7 +3,9 @@
 
 #include <malloc.h>
 
+#include "server/Server.h"
 #include "social/chat/ChattingUI.h"
+#include "tools/bench/Arranging.h"
 #include "tools/bench/Launch.h"
 #include "tools/bench/Measures.h"
 #include "tools/drive/Player.h"
@@ -14,6 +16,13 @@ namespace ff::bench {
 namespace {
 
 using drive::Player;
+
+// Enough gifts to fill the summary's first row, each taken anew by "receive all" at every visit.
+constexpr size_t kMailboxGifts = 5;
+
+void FillMailbox(server::Request& request) {
+    ArrangeMail(request, kMailboxGifts);
+}
 
 // The hero list scrolled down to the novices of grade 1, whose page offers their growth; the list keeps its place from
 // one visit to the next, so the way scrolls as far as it goes.
@@ -38,10 +47,10 @@ constexpr PageWay kPages[] = {
     {"", "Button_Bible", "HeroBibleUI"},
     {"", "Button_Mission", "MissionUI"},
     {"", "Button_Friend", "FriendUI"},
-    {"", "Button_Guild", "GuildUI"},
+    {"", "Button_Guild", "GuildUI", false, &LeaveGuilds},
     {"", "Button_Shop", "ShopUI"},
     {"", "Button_Battle", "_battleLobbyPanel"},
-    {"", "_mailBoxButton", "PresentUI"},
+    {"", "_mailBoxButton", "PresentUI", false, &FillMailbox},
     {"", "Button_Option", "OptionUI"},
     {"", "Button_Guide", "GuideUI"},
     {"", "Button_ScenarioBook", "ScenarioBookUI"},
@@ -80,7 +89,7 @@ constexpr PageWay kPages[] = {
     {"tap Button_Battle\n tap Button_Tower\n until shown _UIObject", "_button_BattleStart", "BattleReadyUI"},
     {"tap Button_Battle\n tap Button_MiningDungeon\n until shown _uiObj", "Button_Dig", "BattleReadyUI"},
     {"tap Button_Guild\n until hidden WaitUI\n tap Tab_Toggles6\n until reachable GuildRankListSlot[0]",
-     "GuildRankListSlot[0]", "OtherGuildInfoUI"},
+     "GuildRankListSlot[0]", "OtherGuildInfoUI", false, &LeaveGuilds},
     {"tap Button_Friend\n until reachable Button_Visit\n tap Button_Visit\n until shown OtherUserLobbyUI",
      "Button_HeroInven", "Obj_HeroInven"},
     {"tap Button_Shop\n until reachable Button_PurchaseBonus", "Button_PurchaseBonus", "PurchaseBonusUI"},
@@ -91,9 +100,33 @@ constexpr PageWay kPages[] = {
     {"", "Button_EventBoxInfo", "MileageBoxListUI", true},
     // The marks offered to a guild's founder, the placeholder of a service that the desktop lacks, and the first-clear
     // rewards of the first stage that the veteran has not cleared.
-    {"tap Button_Guild\n until hidden WaitUI", "Button_SelectMark", "Obj_SelectGuildMark"},
+    {"tap Button_Guild\n until hidden WaitUI", "Button_SelectMark", "Obj_SelectGuildMark", false, &LeaveGuilds},
     {"", "Button_Achievements", "PlaceholderUI"},
     {"tap Button_Battle", "Button_FirstClear9", "_firstClearUI"},
+    // The guild's page as a plain member of another's guild, and as the master of a guild of two, whose member's row
+    // offers the master's pop-up; the search for a guild to join.
+    {"", "Button_Guild", "_guildInfoUI", false, &JoinHostGuild},
+    {"tap Button_Guild\n until reachable Tab_Toggles4", "Tab_Toggles4", "_guildBossUI", false, &JoinHostGuild},
+    {"tap Button_Guild\n until reachable GuildMemberSlotUI[1]/Obj_SetupButton", "GuildMemberSlotUI[1]/Obj_SetupButton",
+     "GuildMemberSetupUI", false, &LeadGuildOfTwo},
+    {"tap Button_Guild\n until reachable Tab_Toggles5", "Tab_Toggles5", "_guildMasterUI", false, &LeadGuildOfTwo},
+    {"tap Button_Guild\n until reachable Tab_Toggles3", "Tab_Toggles3", "_guildSearchUI", false, &LeaveGuilds},
+    // The transcendence past the 44th, of the Cinder that the list puts first by level. The list keeps its order, so
+    // the way puts back the order by grade, which the other ways' heroes are found by.
+    {"tap Button_Hero\n until reachable Toggle_Level\n tap Toggle_Level\n "
+     "until reachable HeroListUI/HeroListSlot_1026\n tap HeroListUI/HeroListSlot_1026\n until shown HeroInfoUI\n "
+     "wait 0.5",
+     "_button_HeroBeyond", "HeroBeyond2UI", false, nullptr,
+     "home\n tap Button_Hero\n until reachable Toggle_Grade\n tap Toggle_Grade\n wait 0.5"},
+    // All the mail at once, the question before quitting, which is declined, the coupon's field, the choice of
+    // language, the help desk's message, and the friends to be made.
+    {"tap _mailBoxButton\n until reachable Button_ReceiveAll", "Button_ReceiveAll", "PresentAllRecvUI", false,
+     &FillMailbox},
+    {"", kBackKey, "ExitMessageBoxUI", false, nullptr, "tap ExitMessageBoxUI/Button_Cancel"},
+    {"tap Button_Option", "Button_Coupon", "InputMessageBoxUI", false, nullptr, "tap InputMessageBoxUI/_cancelButton"},
+    {"tap Button_Option", "Button_Language", "Obj_Language", false, nullptr, "tap Button_LanguageCancel"},
+    {"tap Button_Option", "Button_Center", "MessageBoxUI", false, nullptr, "tap MessageBoxUI/_okButton"},
+    {"tap Button_Friend\n until reachable FriendUI/Tab_Toggles2", "FriendUI/Tab_Toggles2", "friendMakeUI"},
 };
 
 #undef FF_NOVICE
@@ -119,18 +152,34 @@ std::span<const PageWay> LobbyPages() {
 }
 
 bool PressTowards(Player& player, const PageWay& page) {
+    if (page.arrange && !player.GetServer().EditAccount(page.arrange)) {
+        throw drive::Failure("nobody is logged in to arrange {} for", page.shows);
+    }
     if (*page.before) {
         RunScript(player, page.before);
     }
     RunScript(player, "wait 0.5");
-    if (page.mayBeAbsent && !drive::IsReachable(page.tap)) {
+    const bool byKey = page.tap == std::string_view(kBackKey);
+    if (page.mayBeAbsent && !byKey && !drive::IsReachable(page.tap)) {
         return false;
     }
     if (drive::IsShown(page.shows)) {
         throw drive::Failure("{} is shown before {} is tapped", page.shows, page.tap);
     }
-    player.Press(page.tap);
+    if (byKey) {
+        player.HoldKey(Key::kBack);
+    } else {
+        player.Press(page.tap);
+    }
     return true;
+}
+
+void LetGo(Player& player, const PageWay& page) {
+    if (page.tap == std::string_view(kBackKey)) {
+        player.ReleaseKey(Key::kBack);
+    } else {
+        player.Release();
+    }
 }
 
 void ExpectOpened(Player& player, const PageWay& page) {
@@ -149,6 +198,13 @@ void GoHome(Player& player) {
     RunScript(player, "home");
 }
 
+void Leave(Player& player, const PageWay& page) {
+    if (*page.leave) {
+        RunScript(player, page.leave);
+    }
+    GoHome(player);
+}
+
 void MeasurePages(const Effort& effort, Report& report) {
     Player player;
     RunScript(player, "login veteran");
@@ -159,7 +215,7 @@ void MeasurePages(const Effort& effort, Report& report) {
             if (!PressTowards(player, page)) {
                 continue;
             }
-            player.Release();
+            LetGo(player, page);
             ExpectOpened(player, page);
             ++visits;
             // Some frames are drawn, so that what drawing keeps is counted too.
@@ -169,7 +225,7 @@ void MeasurePages(const Effort& effort, Report& report) {
                     player.Draw();
                 }
             }
-            GoHome(player);
+            Leave(player, page);
         }
         if (round == kSettlingRounds) {
             settled = HeapKilobytes();

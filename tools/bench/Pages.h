@@ -8,17 +8,30 @@ namespace ff::drive {
 class Player;
 }
 
+namespace ff::server {
+struct Request;
+}
+
 namespace ff::bench {
+
+// The tap of a way that opens its page with the back key instead.
+inline constexpr char kBackKey[] = "(the back key)";
 
 struct PageWay {
     // Script lines from the main lobby up to the page before; may be empty.
     const char* before;
-    // The tap that opens the page.
+    // The tap that opens the page, or kBackKey.
     const char* tap;
     // What the tap opens: shown once it has let go, and not before it.
     const char* shows;
     // A pop-up that shows only on some days or for some players is passed over when it cannot be tapped.
     bool mayBeAbsent = false;
+    // Run on the stand-in server before `before`, every time: what the page needs that the veteran lacks, or has lost
+    // to an earlier visit (a guild, the mail). May be null.
+    void (*arrange)(server::Request& request) = nullptr;
+    // Script lines run once the page has been seen, before the way home: a close as a player who stays would choose
+    // it, or what puts back what `before` changed. May be empty.
+    const char* leave = "";
 };
 
 std::span<const PageWay> LobbyPages();
@@ -27,11 +40,16 @@ std::span<const PageWay> LobbyPages();
 // absent page that may be so. Throws when the page is shown already, since the tap would then prove nothing.
 bool PressTowards(drive::Player& player, const PageWay& page);
 
+// Lets go of the tap's control, or of the back key, in one step.
+void LetGo(drive::Player& player, const PageWay& page);
+
 // Throws when the page has not come within a couple of seconds of the tap: a control that has moved, or that no
 // longer answers, would otherwise have the measurement take the lobby's frames for the page's.
 void ExpectOpened(drive::Player& player, const PageWay& page);
 
 // Back to the main lobby, with the chat's window closed.
 void GoHome(drive::Player& player);
+// The same after the page's `leave`.
+void Leave(drive::Player& player, const PageWay& page);
 
 }  // namespace ff::bench

@@ -76,6 +76,9 @@ public:
     // the one before, and finished text, given as a step that begins with "=". What the field held stays.
     void Compose(std::string_view name, const std::vector<std::string>& steps);
     void PressKey(Key key);
+    // Its two halves, for whoever needs the frame in which the key lets go on its own.
+    void HoldKey(Key key);
+    void ReleaseKey(Key key);
     // Random taps, drags, typing and back keys. A game that quits is launched again. What lies at or below the shown
     // objects called `avoiding` is never tapped or dragged, nor what they would pass a tap on to.
     void Monkey(int actions, std::string_view avoiding = {});

@@ -133,8 +133,16 @@ void Player::Compose(std::string_view name, const std::vector<std::string>& step
 }
 
 void Player::PressKey(Key key) {
+    HoldKey(key);
+    ReleaseKey(key);
+}
+
+void Player::HoldKey(Key key) {
     _messages.OnPlayerAction();
     Act(KeyEvent{key, true});
+}
+
+void Player::ReleaseKey(Key key) {
     Act(KeyEvent{key, false});
 }
 

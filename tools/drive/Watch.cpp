@@ -41,7 +41,10 @@ void MessageWatch::OnPlayerAction() {
 
 void MessageWatch::Record(Direction direction, const CPacket& packet) {
     _seen[{direction, packet.getType()}] = false;
-    _sentCount += direction == Direction::kSent ? 1 : 0;
+    if (direction == Direction::kSent) {
+        ++_sentCount;
+        sent.Emit(packet);
+    }
     if (_trace.is_open()) {
         // Line by line, so that a player that is killed leaves whole lines.
         _trace << fmt::format("{} {:02x}", static_cast<char>(direction), fmt::join(packet.getBuffer(), "")) << '\n'

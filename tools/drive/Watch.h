@@ -10,6 +10,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/base/Log.h"
+#include "engine/base/Signal.h"
 #include "net/protocol/PacketType.h"
 
 namespace ff {
@@ -34,6 +35,8 @@ public:
     void Forget() { _seen.clear(); }
     // Every message sent since the launch, whatever Forget has cleared.
     size_t SentCount() const { return _sentCount; }
+    // Each message that the game sends, in this launch and every later one.
+    Signal<const CPacket&> sent;
 
 private:
     void Record(Direction direction, const CPacket& packet);

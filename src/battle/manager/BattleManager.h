@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "battle/rules/Battlefield.h"
 #include "core/tables/StageRows.h"
@@ -134,6 +135,7 @@ private:
 
     void Recv_S2C_BattleStart(const S2C_BattleStart& reply);
     void Recv_S2C_ArenaBattleInfo(const S2C_ArenaBattleInfo& reply);
+    void FaceArenaRival(const S2C_ArenaBattleInfo& rival);
     void Recv_S2C_WorldBossHeroID(const S2C_WorldBossHeroID& reply);
     void Recv_S2C_MiningDungeonStart(const S2C_MiningDungeonStart& reply);
     void Reset(BattleType battleType);
@@ -206,6 +208,8 @@ private:
     std::vector<OtherUserCardInfo> _arenaEnemyCardInfo;
     std::vector<ItemInfo> _arenaEnemyItemList;
     ManagerInfo _arenaEnemyManagerInfo;
+    // The arena's opponent, which comes ahead of the start's reply.
+    std::shared_ptr<const S2C_ArenaBattleInfo> _arenaRivalAhead;
 
     int _playerTeamBuffLevel = 0;
     float _bossDamege = 0.0f;

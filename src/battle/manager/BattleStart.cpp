@@ -10,6 +10,7 @@
 #include "core/loading/LoadingUI.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Services.h"
+#include "net/PacketManager.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Battle.h"
 #include "net/protocol/messages/Season.h"
@@ -77,6 +78,7 @@ void BattleManager::Recv_S2C_BattleStart(const S2C_BattleStart& reply) {
     _battleKey = reply.key;
     _missionUID = reply.missionUID;
     Reset(BattleType{reply.battleType});
+    const std::shared_ptr<const S2C_ArenaBattleInfo> rival = std::exchange(_arenaRivalAhead, nullptr);
 
     if (reply.result != kBattleStart_Success) {
         Service<AutoRepeat>().StopAll();
@@ -86,23 +88,33 @@ void BattleManager::Recv_S2C_BattleStart(const S2C_BattleStart& reply) {
     } else if (_battleType == eBattle_Mission) {
         _isFirstClear = _missionUID > UserInfo::Instance->_missionClearIndex;
         LoadAdventureScene();
+    } else if (_battleType == eBattle_Arena && rival) {
+        FaceArenaRival(*rival);
     }
-    // The arena goes on when its opponent arrives.
+    // Else the arena goes on when its opponent arrives.
 }
 
 void BattleManager::Recv_S2C_ArenaBattleInfo(const S2C_ArenaBattleInfo& reply) {
+    if (PacketManager::Instance && PacketManager::Instance->IsWaitPacketType(C2S_BattleStart::kType)) {
+        _arenaRivalAhead = std::make_shared<const S2C_ArenaBattleInfo>(reply);
+        return;
+    }
     // Only an accepted arena start waits for its opponent. Any other would open a battle of no kind, with no way out.
     if (_battleType != eBattle_Arena || _state != kWaitStart) {
         Log::Error("An arena opponent came that nobody asked for");
         return;
     }
-    _arenaEnemyCardInfo = reply.otherUserCardList;
-    _arenaEnemyItemList = reply.otherUserItemList;
-    _arenaEnemyManagerInfo = {reply.enemyMgrLevel, reply.enemyMgrAttackPoint, reply.enemyMgrDefencePoint,
-                              reply.enemyMgrHPPoint};
+    FaceArenaRival(reply);
+}
+
+void BattleManager::FaceArenaRival(const S2C_ArenaBattleInfo& rival) {
+    _arenaEnemyCardInfo = rival.otherUserCardList;
+    _arenaEnemyItemList = rival.otherUserItemList;
+    _arenaEnemyManagerInfo = {rival.enemyMgrLevel, rival.enemyMgrAttackPoint, rival.enemyMgrDefencePoint,
+                              rival.enemyMgrHPPoint};
     WaitUI::SetShown(false);
     if (BattleUI::Instance) {
-        BattleUI::Instance->SetArenaEnemyNickname(reply.enemyLevel, reply.enemyName);
+        BattleUI::Instance->SetArenaEnemyNickname(rival.enemyLevel, rival.enemyName);
     }
     LoadBattleScene(eBattle_Arena);
 }

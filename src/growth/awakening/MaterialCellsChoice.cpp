@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "growth/CloseUpCells.h"
 #include "lobby/heroes/HeroInfoUI.h"
 
 namespace ff {
@@ -57,18 +58,12 @@ bool MaterialCellsChoice::IsSrcHeroAllEmpty() const {
 }
 
 void MaterialCellsChoice::ResetSrcHeroSlot() {
-    size_t index = 1;
-    while (index < _slots.size()) {
-        HeroAwakeSrcSlotUI& before = *_slots[index - 1];
-        HeroAwakeSrcSlotUI& cell = *_slots[index];
-        if (!cell.IsEmpty() && before.IsEmpty()) {
-            before.SetHeroInfo(cell.Info());
-            cell.SetEmptyHero();
-            index = std::max<size_t>(1, index - 1);
-        } else {
-            ++index;
-        }
-    }
+    CloseUpCells(
+        _slots, [](const HeroAwakeSrcSlotUI& cell) { return cell.IsEmpty(); },
+        [](HeroAwakeSrcSlotUI& into, HeroAwakeSrcSlotUI& from) {
+            into.SetHeroInfo(from.Info());
+            from.SetEmptyHero();
+        });
 }
 
 std::vector<int16_t> MaterialCellsChoice::FilledSlots() const {

@@ -6,6 +6,7 @@
 #include "core/tables/EnchantRules.h"
 #include "core/text/Texts.h"
 #include "engine/text/Format.h"
+#include "growth/CloseUpCells.h"
 #include "growth/heroes/HeroEnchantUI.h"
 
 namespace ff {
@@ -110,20 +111,13 @@ int GetSetSlotCount(const HeroCells& cells) {
     return static_cast<int>(std::ranges::count_if(cells, [](const auto& cell) { return !cell->IsEmpty(); }));
 }
 
-// From cell 1 on: a hero after an empty cell moves into it, and the walk steps back to see whether it can go further.
 void CompactCells(const HeroCells& cells, void (HeroEnchantSrcSlotUI::*bind)(CardInfoPtr)) {
-    size_t index = 1;
-    while (index < cells.size()) {
-        HeroEnchantSrcSlotUI& before = *cells[index - 1];
-        HeroEnchantSrcSlotUI& cell = *cells[index];
-        if (!cell.IsEmpty() && before.IsEmpty()) {
-            (before.*bind)(cell.Info());
-            cell.SetEmptyHero();
-            index = std::max<size_t>(1, index - 1);
-        } else {
-            ++index;
-        }
-    }
+    CloseUpCells(
+        cells, [](const HeroEnchantSrcSlotUI& cell) { return cell.IsEmpty(); },
+        [bind](HeroEnchantSrcSlotUI& into, HeroEnchantSrcSlotUI& from) {
+            (into.*bind)(from.Info());
+            from.SetEmptyHero();
+        });
 }
 
 }  // namespace ff

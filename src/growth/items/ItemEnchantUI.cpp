@@ -11,6 +11,7 @@
 #include "core/inventory/CardInven.h"
 #include "core/tables/EnchantRules.h"
 #include "engine/text/Format.h"
+#include "growth/items/ItemCells.h"
 #include "growth/items/ItemEnchantResultUI.h"
 #include "growth/items/ItemInvenUI.h"
 #include "lobby/UserInfoUI.h"
@@ -170,29 +171,15 @@ bool ItemEnchantUI::IsEmptySrcHeroSlot() const {
 }
 
 ItemIconUI* ItemEnchantUI::GetEmptySrcItemSlot() const {
-    const auto cell = std::ranges::find_if(_slots, [](const Handle<ItemIconUI>& cell) { return !cell->Info; });
-    return cell == _slots.end() ? nullptr : cell->Get();
+    return FirstEmptyCell(_slots);
 }
 
 ItemIconUI* ItemEnchantUI::GetItemSrcSlot(const ItemInfoPtr& info) const {
-    const auto cell =
-        std::ranges::find_if(_slots, [&info](const Handle<ItemIconUI>& cell) { return cell->Info == info; });
-    return cell == _slots.end() ? nullptr : cell->Get();
+    return CellHolding(_slots, info);
 }
 
 void ItemEnchantUI::ResetSrcHeroSlot() {
-    size_t index = 1;
-    while (index < _slots.size()) {
-        ItemIconUI& before = *_slots[index - 1];
-        ItemIconUI& cell = *_slots[index];
-        if (cell.Info && !before.Info) {
-            before.SetEnchantSrcInfo(cell.Info);
-            cell.SetEmpty();
-            index = std::max<size_t>(1, index - 1);
-        } else {
-            ++index;
-        }
-    }
+    CloseUpItemCells(_slots, &ItemIconUI::SetEnchantSrcInfo);
     UpdateMaxNeedGold();
 }
 

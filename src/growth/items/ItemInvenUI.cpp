@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/dialogs/MessageBoxUI.h"
 #include "core/dialogs/ResultText.h"
@@ -12,6 +11,7 @@
 #include "core/util/CardLook.h"
 #include "engine/text/Format.h"
 #include "engine/ui/ToggleList.h"
+#include "growth/BoxExtension.h"
 #include "growth/items/EquipmentRules.h"
 #include "lobby/heroes/HeroInfoUI.h"
 #include "net/Requests.h"
@@ -179,18 +179,12 @@ void ItemInvenUI::OnItemAwakeButtonClick() {
 }
 
 void ItemInvenUI::ItemInvenExtendButtonClick() {
-    const int size = CardInven::Instance->_itemInvenSize;
-    if (size >= kMaxItemBox) {
-        ShowGameText("ItemInvenUI_NoMoreExpand_Message");
-        return;
-    }
-    const int64_t cost = BoxExtensionCost(size);
-    if (UserInfo::Instance->_gold >= cost) {
-        MessageBoxUI::Instance->PushMessageBox(GameText("ItemInvenUI_ExpandItemBox_Message", size + 1, Thousands(cost)),
-                                               &Owner(), "Send_C2S_ItemInvenExtend", GameText("ItemInvenUI_OK_Button"));
-    } else {
-        ShowGameText("ItemInvenUI_NotEnoughExpansionCost_Message", size + 1, Thousands(cost));
-    }
+    OfferBoxExtension(CardInven::Instance->_itemInvenSize, kMaxItemBox,
+                      {.full = "ItemInvenUI_NoMoreExpand_Message",
+                       .shortOfGold = "ItemInvenUI_NotEnoughExpansionCost_Message",
+                       .offer = "ItemInvenUI_ExpandItemBox_Message",
+                       .ok = "ItemInvenUI_OK_Button"},
+                      Owner(), "Send_C2S_ItemInvenExtend");
 }
 
 void ItemInvenUI::Send_C2S_ItemEquipRelease() {

@@ -8,6 +8,7 @@
 #include "core/inventory/CardInven.h"
 #include "core/inventory/InventoryEvents.h"
 #include "engine/text/Format.h"
+#include "growth/items/ItemCells.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Item.h"
 #include "screens/items/ItemPages.h"
@@ -120,29 +121,15 @@ void ItemSellUI::OnToggleSelectGradeItem(int grade) {
 }
 
 ItemIconUI* ItemSellUI::GetItemSrcSlot(const ItemInfoPtr& info) const {
-    const auto cell =
-        std::ranges::find_if(_slots, [&info](const Handle<ItemIconUI>& cell) { return cell->Info == info; });
-    return cell == _slots.end() ? nullptr : cell->Get();
+    return CellHolding(_slots, info);
 }
 
 ItemIconUI* ItemSellUI::GetEmptySrcItemSlot() const {
-    const auto cell = std::ranges::find_if(_slots, [](const Handle<ItemIconUI>& cell) { return !cell->Info; });
-    return cell == _slots.end() ? nullptr : cell->Get();
+    return FirstEmptyCell(_slots);
 }
 
 void ItemSellUI::ResetSrcItemSlot() {
-    size_t index = 1;
-    while (index < _slots.size()) {
-        ItemIconUI& before = *_slots[index - 1];
-        ItemIconUI& cell = *_slots[index];
-        if (cell.Info && !before.Info) {
-            before.SetInfo(cell.Info);
-            cell.SetEmpty();
-            index = std::max<size_t>(1, index - 1);
-        } else {
-            ++index;
-        }
-    }
+    CloseUpItemCells(_slots, &ItemIconUI::SetInfo);
 }
 
 void ItemSellUI::UpdateTotal() {

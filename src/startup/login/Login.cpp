@@ -45,14 +45,16 @@ constexpr std::string_view kWrongLoginKorean = "아이디와 비빌번호가 틀
 constexpr std::string_view kWrongLogin =
     "ID and PASSWORD is wrong. If auto login application manager to delete the game data back and re-connect.";
 
-// Like the other login screens, the one that cancels is gone when a greeting follows a reconnection.
+// Like the other login screens, the one that cancels is gone when a greeting follows a reconnection, such as the one
+// after a withdrawal whose reply the line lost. The lobby is then no longer signed in, so the game starts again, and
+// the title's login makes the offer.
 void OfferToCancelWithdrawal() {
-    const std::string text = SystemText("eLoginServerConnect_Unregist");
-    if (LoginMainUI::Instance) {
-        MessageBoxUI::Instance->PushMessageBox(text, &LoginMainUI::Instance->Owner(), "Send_UnregistCancel");
-    } else {
-        ShowMessage(text);
+    if (!LoginMainUI::Instance) {
+        PlatformHelper::Instance->RestartGame();
+        return;
     }
+    MessageBoxUI::Instance->PushMessageBox(SystemText("eLoginServerConnect_Unregist"), &LoginMainUI::Instance->Owner(),
+                                           "Send_UnregistCancel");
 }
 
 void ReportBlocked() {

@@ -1,0 +1,161 @@
+// The director's button step: the pointer, the hole laid over the step's target and a copy of the target above the
+// overlay, and the tap on the hole that ends the step.
+#include <cmath>
+
+#include "core/dialogs/Indicators.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
+#include "lobby/UserInfoUI.h"
+#include "net/PacketManager.h"
+#include "shop/tutorial/PointerTarget.h"
+#include "shop/tutorial/TutorialUI.h"
+
+namespace ff {
+
+namespace {
+
+// How long a pointer looks for a target that does not come while nothing else is under way. Past it the step cannot
+// be meant to play here (a battle whose start was refused, say), and the scenario is left to start over.
+constexpr float kPointerPatienceSeconds = 20.0f;
+
+// Something the target may still be waiting for: a connection being made, a request in flight.
+bool BusyAround() {
+    return (ConnectUI::Instance && ConnectUI::Instance->IsShown()) ||
+           (WaitUI::Instance && WaitUI::Instance->IsShown()) ||
+           (PacketManager::Instance && PacketManager::Instance->WaitingCount() > 0);
+}
+
+// A model's capsule gives the hole no shape, so it is passed over for a box further down.
+HitArea* FirstBox(Object& target) {
+    for (HitArea* area : target.GetAllInChildren<HitArea>()) {
+        if (!area->IsCapsule()) {
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Routine TutorialUI::ButtonPointer() {
+    _pointedTarget = nullptr;
+    _isAdvQuestPlay = false;
+    _isPlaying = true;
+    _isAdvFailPlay = false;
+    ButtonPanel->SetActive(true);
+    const TutorialTableData* row = _script.Active();
+    if (!_activeUIObj || _activeUI == LobbyPage::kStateNone || !row) {
+        co_return;
+    }
+    _curActionEvent = row->ActionEvent;
+    while (ConnectUI::Instance && ConnectUI::Instance->IsShown()) {
+        co_await RealSeconds(0.5f);
+    }
+    Object* target = nullptr;
+    float searched = 0.0f;
+    while (true) {
+        if (!_topInfoUI && UserInfoUI::Instance) {
+            _topInfoUI = &UserInfoUI::Instance->Owner();
+        }
+        target = PointerTarget::Find(row->TargetUI, _activeUIObj.Get(), _topInfoUI.Get());
+        if (target) {
+            break;
+        }
+        co_await RealSeconds(0.5f);
+        searched = BusyAround() ? searched : searched + 0.5f;
+        if (searched >= kPointerPatienceSeconds) {
+            GiveUpStep();
+            co_return;
+        }
+    }
+    Handle<Object> held = target;
+    ButtonPanel->SetActive(true);
+    _buttonRoot->SetActive(true);
+    if (row->GamePause) {
+        BattlePause(true);
+    }
+    Vec3 p = target->Position();
+    if (!row->RootCamera.empty()) {
+        Camera* camera = nullptr;
+        for (Camera* each : Camera::All()) {
+            if (each->Owner().Name() == row->RootCamera) {
+                camera = each;
+                break;
+            }
+        }
+        if (!camera) {
+            camera = Camera::ForLayer(target->Layer());
+        }
+        const Camera* own = Camera::ForLayer(Owner().Layer());
+        if (camera && own) {
+            p = own->ScreenToWorld(camera->WorldToScreen(p));
+        }
+    }
+    p.z = 0.0f;
+    _buttonRoot->SetPosition(p);
+    _buttonRoot->SetLocalScale(target->LocalScale());
+    _buttonRoot->SetLocalEuler(row->TargetUI == "Button_Back" ? Vec3(180.0f, 0.0f, 0.0f) : Vec3(0.0f));
+    HitArea* area = nullptr;
+    while (!held || !(area = FirstBox(*held))) {
+        co_await RealSeconds(0.5f);
+    }
+    target = held.Get();
+    _buttonCollider->SetSize(area->Size());
+    _buttonCollider->SetCenter(area->Center());
+    _buttonArrow->SetLocalPosition(Vec3(area->Center(), 0.0f));
+    PointFromBelowAtTheTop();
+    if (Object* copy = CopyLooks(*target, *_layerObjectRoot)) {
+        _held.AddCopy(*copy);
+        copy->SetPosition(p);
+        copy->SetLocalScale(target->LocalScale());
+    }
+    _press.Take(*target);
+    _pointedTarget = target;
+    PointerTarget::CentreTopLeftSprite(*target);
+    _held.HideAgain();
+    if (row->TargetUI != "0" && !target->IsActiveInHierarchy()) {
+        _backSprite->SetActive(false);
+    }
+}
+
+void TutorialUI::PointFromBelowAtTheTop() {
+    _buttonArrow->SetLocalEuler(Vec3(0.0f));
+    const Sprite* arrow = _buttonArrow->GetInChildren<Sprite>();
+    if (!arrow || _buttonRoot->LocalEuler() != Vec3(0.0f)) {
+        return;
+    }
+    // A control of the top bar, such as the mailbox, leaves no room above it for the pointer.
+    const Object& frame = Owner();
+    const Vec3 centre = frame.WorldToLocal(arrow->Owner().Position());
+    const Vec3 corner = frame.WorldToLocal(arrow->Owner().LocalToWorld(Vec3(arrow->Size() / 2.0f, 0.0f)));
+    if (centre.y + std::abs(corner.y - centre.y) > kScreenSize.y / 2.0f) {
+        _buttonArrow->SetLocalEuler(Vec3(180.0f, 0.0f, 0.0f));
+    }
+}
+
+Object* TutorialUI::PointedTarget() const {
+    return _buttonRoot->IsActiveInHierarchy() ? _pointedTarget.Get() : nullptr;
+}
+
+void TutorialUI::ClickButton() {
+    StopRoutine("ButtonPointer");
+    _pointedTarget = nullptr;
+    ButtonPanel->SetActive(false);
+    _buttonRoot->SetActive(false);
+    const TutorialTableData* row = _script.Active();
+    if (!row) {
+        return;
+    }
+    if (row->ActionEvent == TutorialActionEventEnum::kAdvanture) {
+        _isAdvQuestPlay = true;
+        _saveAdvStep = row->Scenario;
+    } else if (row->ActionEvent == TutorialActionEventEnum::kAdvantureFailSet) {
+        _isAdvFailPlay = true;
+    }
+    _press.Press(*row, [this] { NextTutorial(); });
+    _curActionEvent = TutorialActionEventEnum::kNone;
+}
+
+}  // namespace ff
