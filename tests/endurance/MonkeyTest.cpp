@@ -225,11 +225,13 @@ const Start kStarts[] = {
      "server hero 1081\nserver hero 1061 1 level 30\nwait 0.5\n" + kHeroListTop +
          "drag HeroListUI/_list 0 3000\nwait 1\ndrag HeroListUI/_list 0 3000\nwait 1\ndrag HeroListUI/_list 0 3000\n"
          "wait 1\ntap HeroListSlot_1081\nuntil shown HeroInfoUI\ntap _button_Enchant\nuntil shown HeroEnchantUI\n"
-         "wait 1\ndrag HeroEnchantUI/_list 0 -9000\nwait 1\ntap HeroEnchantUI/HeroListSlot_1061\ntap Button_EnchantStart\nuntil shown HeroEnchantResultUI/_resultUI"},
+         "wait 1\ndrag HeroEnchantUI/_list 0 -9000\nwait 1\ntap HeroEnchantUI/HeroListSlot_1061\n"
+         "tap Button_EnchantStart\nuntil shown HeroEnchantResultUI/_resultUI"},
     {"HeroBeyondResult", kVeteran,
      "server hero 1046 2 level 30\nwait 0.5\n" + kHeroListTop +
-         "drag HeroListUI/_list 0 700\nwait 1\ntap HeroListSlot_1046\ntap _button_HeroBeyond\nuntil shown HeroBeyondUI\n"
-         "tap _list/HeroListSlot_1046\ntap Button_Start\nuntil shown HeroBeyondResultUI/_resultObj within 5"},
+         "drag HeroListUI/_list 0 700\nwait 1\ntap HeroListSlot_1046\ntap _button_HeroBeyond\n"
+         "until shown HeroBeyondUI\ntap _list/HeroListSlot_1046\ntap Button_Start\n"
+         "until shown HeroBeyondResultUI/_resultObj within 5"},
     // What comes up by itself or shows what was just gained. Each round gives the account first what the last one
     // used up: room and rubies for ten heroes, a map cleared no further than before the first stage, a level's worth
     // of experience, or the next day.
@@ -271,9 +273,10 @@ const Start kStarts[] = {
     {"HeroAwakeningResult", kVeteran,
      "server hero 1067 0\nserver hero 1066 1 level 30 enchant 5\nserver hero 1026 4 level 30 enchant 5\nwait 0.5\n" +
          kHeroListTop +
-         "drag HeroListUI/_list 0 1000\nwait 1\ntap HeroListSlot_1066\ntap Obj_HeroAwakeButton\nuntil shown HeroAwakeUI\n"
-         "tap HeroAwakeUI/_list/HeroListSlot_1026\ntap HeroAwakeUI/_list/HeroListSlot_1026[1]\n"
-         "tap HeroAwakeUI/_list/HeroListSlot_1026[2]\ntap HeroAwakeUI/_list/HeroListSlot_1026[3]\ntap Button_Start\n"
+         "drag HeroListUI/_list 0 1000\nwait 1\ntap HeroListSlot_1066\ntap Obj_HeroAwakeButton\n"
+         "until shown HeroAwakeUI\ntap HeroAwakeUI/_list/HeroListSlot_1026\n"
+         "tap HeroAwakeUI/_list/HeroListSlot_1026[1]\ntap HeroAwakeUI/_list/HeroListSlot_1026[2]\n"
+         "tap HeroAwakeUI/_list/HeroListSlot_1026[3]\ntap Button_Start\n"
          "tap MessageBoxUI/_okButton\nuntil shown HeroAwakeResultUI"},
     {"HeroSlotsResult", kVeteran,
      "server hero 1076 1 level 30 enchant 5\nserver hero 1096 1 level 30\nwait 0.5\n" + kHeroListTop +
