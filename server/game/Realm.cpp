@@ -115,7 +115,12 @@ Packets Realm::Run(int64_t uid, const CPacket& packet, int64_t now, const std::f
     return Join(Join(request._ahead, state), request._answer);
 }
 
+// The profile follows from the account alone, so a request that changed nothing, such as the pings that a battle
+// sends at every blow, writes neither.
 void Realm::Save(const Account& account) {
+    if (account == *_store.Find(account.uid)) {
+        return;
+    }
     _store.Save(account);
     _shared.SaveProfile(ProfileOf(account));
 }

@@ -266,8 +266,10 @@ TEST_F(Platform, APictureSizedBlockIsMappedApartEvenAfterALargerOneWasFreed) {
     void* volatile page = std::malloc(16 * kMegabyte);
     std::free(page);
     const size_t mappedBefore = mallinfo2().hblkhd;
-    void* volatile picture = std::malloc(4 * kMegabyte);
-    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + 4 * kMegabyte);
+    // A pop-up's backdrop with its border, which is just under 2 MB.
+    constexpr size_t kBackdropBytes = size_t{947} * 534 * 4;
+    void* volatile picture = std::malloc(kBackdropBytes);
+    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + kBackdropBytes);
     std::free(picture);
 }
 

@@ -1,8 +1,9 @@
 // Scrolling every long list of the game, each with few rows and with many: the hero box, the equipment, the heroes
 // offered for an enhancement, the items offered for a sale, an enhancement and a combination, the mail, the missions,
 // the friends, the guild's members and ranking, the chat, the heroes offered for a sale, the materials of a
-// combination, a transcendence, an evolution, a slot opening and an awakening, a visited player's heroes, and the
-// encyclopedia.
+// combination, a transcendence, an evolution, a slot opening and an awakening, a visited player's heroes, the
+// encyclopedia, the arena's ranking, another guild's members, the guilds that a search finds, the guild boss's ranking
+// and the guild master's applicants.
 #include "core/data/Table.h"
 #include "core/inventory/CardInven.h"
 #include "engine/scene/Object.h"
@@ -13,17 +14,23 @@
 #include "growth/items/ItemSellUI.h"
 #include "growth/items/ItemSynthesizeUI.h"
 #include "lobby/bible/HeroBibleUI.h"
+#include "modes/rankings/ArenaRankPanel.h"
 #include "screens/lists/RecycledHeroList.h"
 #include "server/Server.h"
 #include "server/game/Friends.h"
 #include "server/game/Guilds.h"
 #include "server/game/Request.h"
 #include "server/game/Rewards.h"
+#include "server/shared/SharedRecords.h"
 #include "shop/missions/MissionUI.h"
 #include "social/chat/ChattingUI.h"
 #include "social/friends/FriendListUI.h"
+#include "social/guild/GuildBossUI.h"
 #include "social/guild/GuildInfoUI.h"
+#include "social/guild/GuildMasterUI.h"
 #include "social/guild/GuildRankUI.h"
+#include "social/guild/GuildSearchUI.h"
+#include "social/guild/OtherGuildInfoUI.h"
 #include "tools/bench/Arranging.h"
 #include "tools/bench/Measures.h"
 #include "tools/bench/Strokes.h"
@@ -65,6 +72,16 @@ constexpr size_t kCodexScreenful = 15;
 constexpr int32_t kCodexEntriesPerTab = 10'000;
 // Enough to scroll past every hero of a veteran's box and its copies.
 constexpr int kDragsToHero = 40;
+// The guild whose page lists its members, above every other guild of the ranking.
+constexpr int64_t kVisitedGuildUid = kBenchGuildUid + 100;
+// The guilds that the search finds, and whose bosses are felled, by a name that only they share.
+constexpr int64_t kFirstFoundGuildUid = kBenchGuildUid + 200;
+constexpr size_t kFoundGuilds = 50;
+// The server ranks at most ten guilds by their boss, and a guild takes at most ten requests to join: each list still
+// runs past its view, which holds about five of those rows and three of these.
+constexpr size_t kRankedBossGuilds = 10;
+constexpr size_t kBossScreenful = 6;
+constexpr size_t kApplicantScreenful = 4;
 
 // One list: how the server is made to hold so many rows, how the list is reached, and where it stands.
 struct ListCase {
@@ -226,6 +243,92 @@ void ArrangeGuilds(Request& request, size_t rows) {
                           {.name = fmt::format("Ranked{}", i),
                            .masterUid = BenchPlayer(request, i),
                            .points = static_cast<int64_t>(100'000 + i)});
+    }
+}
+
+// The arena's board holds the simulated players, who fill the view by themselves, and bench players above them up to
+// so many, each with a team of five.
+void ArrangeArena(Request& request, size_t rows) {
+    for (size_t i = 0; i < ArenaRankPanel::kRows; ++i) {
+        const int64_t uid = kFirstBenchUid + static_cast<int64_t>(i);
+        request.shared.Remove(server::kRankings, server::kArenaBoard, uid);
+    }
+    size_t listed = request.shared.List(server::kRankings, server::kArenaBoard).size();
+    for (size_t i = 0; listed < rows; ++i, ++listed) {
+        server::Profile profile{.uid = BenchPlayer(request, i),
+                                .nickname = fmt::format("Bench{}", i),
+                                .level = 30,
+                                .lastLoginAt = request.now,
+                                .simulated = true};
+        for (int place = 0; place < server::kDeckSize; ++place) {
+            CardInfo hero;
+            hero._baseUID = server::RandomHero(request, 1 + place).ID;
+            hero._slot = static_cast<int16_t>(place);
+            profile.heroes.push_back(hero);
+            profile.decks._card.at(server::kArenaDeck * server::kDeckSize + place) = hero._slot;
+        }
+        request.shared.SaveProfile(profile);
+        const auto points = static_cast<int64_t>(5000 + i);
+        request.shared.Put(server::kRankings, server::kArenaBoard, profile.uid, server::RankingRow{points}, points);
+    }
+}
+
+// A guild of so many members, the master among them, that leads the ranking.
+void ArrangeVisitedGuild(Request& request, size_t rows) {
+    server::SaveGuild(request, kVisitedGuildUid,
+                      {.name = "Visited", .masterUid = BenchPlayer(request, 0), .points = 10'000'000});
+    for (size_t i = 0; i < GuildEnum::kMaxGuildMember; ++i) {
+        const int64_t uid = BenchPlayer(request, i);
+        if (i < rows) {
+            server::SaveMember(request, kVisitedGuildUid, uid,
+                               {.type = i == 0 ? kGuildMaster : kGuildNormalMember, .joinedAt = request.now});
+        } else {
+            request.shared.Remove(server::kGuildMembers, kVisitedGuildUid, uid);
+        }
+    }
+}
+
+// So many guilds of names that a search for "Found" lists, and no more; with `felled`, each felled its boss today,
+// sooner than any simulated guild.
+void ArrangeFoundGuilds(Request& request, size_t rows, bool felled) {
+    const int64_t dayStart = server::DayOf(request.now) * server::kSecondsPerDay;
+    for (size_t i = 0; i < kFoundGuilds; ++i) {
+        const int64_t uid = kFirstFoundGuildUid + static_cast<int64_t>(i);
+        if (i >= rows) {
+            request.shared.Remove(server::kGuilds, server::kNoScope, uid);
+            request.shared.Remove(server::kGuildBosses, server::kNoScope, uid);
+            continue;
+        }
+        server::SaveGuild(request, uid, {.name = fmt::format("Found{}", i), .masterUid = BenchPlayer(request, i)});
+        if (felled) {
+            request.shared.Put(server::kGuildBosses, server::kNoScope, uid,
+                               server::GuildBoss{.day = server::DayOf(request.now),
+                                                 .damage = 1,
+                                                 .clearedAt = dayStart + 1 + static_cast<int64_t>(i)});
+        }
+    }
+}
+
+void ArrangeSearch(Request& request, size_t rows) {
+    ArrangeFoundGuilds(request, rows, false);
+}
+
+// The player leads its own guild, for the boss page.
+void ArrangeBossRanking(Request& request, size_t rows) {
+    LeadBenchGuild(request);
+    ArrangeFoundGuilds(request, rows, true);
+}
+
+// The player leads its own guild, which so many players ask to join.
+void ArrangeApplicants(Request& request, size_t rows) {
+    LeadBenchGuild(request);
+    for (size_t i = 0; i < GuildEnum::kMaxGuildJoinRequest; ++i) {
+        const int64_t uid = BenchPlayer(request, i);
+        if (i < rows) {
+            request.shared.Put(server::kGuildJoinRequests, kBenchGuildUid, uid, server::Relation{.since = request.now});
+        } else {
+            request.shared.Remove(server::kGuildJoinRequests, kBenchGuildUid, uid);
+        }
     }
 }
 
@@ -394,6 +497,42 @@ void OpenRanking(Player& player, size_t) {
     RunScript(player, "tap Button_Guild\n wait 0.5\n tap Tab_Toggles6\n until shown GuildRankListSlot[0]\n wait 0.5");
 }
 
+void OpenArena(Player& player, size_t) {
+    RunScript(player,
+              "tap Button_Battle\n until reachable Button_Arena\n forget\n tap Button_Arena\n until received "
+              "S2C_ArenaRankList\n until reachable Button_StartArena\n wait 0.5");
+}
+
+// A tab of the guild window, once its first row has come.
+void OpenGuildTab(Player& player, int tab, std::string_view firstRow) {
+    RunScript(player, fmt::format("tap Button_Guild\n wait 0.5\n tap Tab_Toggles{}\n until shown {}\n until hidden "
+                                  "WaitUI\n wait 0.5",
+                                  tab, firstRow));
+}
+
+// The first guild of the ranking, which the arranging put there.
+void OpenOtherGuild(Player& player, size_t) {
+    OpenGuildTab(player, 6, "GuildRankListSlot[0]");
+    RunScript(player,
+              "tap GuildRankListSlot[0]/Button_DetailInfo\n until shown OtherGuildMemberSlotUI[0]\n until hidden "
+              "WaitUI\n wait 0.5");
+}
+
+void OpenSearch(Player& player, size_t) {
+    OpenGuildTab(player, 3, "SearchGuildSlotUI[0]");
+    RunScript(player,
+              "type Input_SearchGuild Found\n forget\n tap Button_Search\n until received S2C_GuildSearch\n until "
+              "hidden WaitUI\n wait 0.5");
+}
+
+void OpenBossRanking(Player& player, size_t) {
+    OpenGuildTab(player, 4, "GuildBossRankSlot[0]");
+}
+
+void OpenApplicants(Player& player, size_t) {
+    OpenGuildTab(player, 5, "GuildJoinWaitUserSlotUI[0]");
+}
+
 void OpenChat(Player& player, size_t lines) {
     RunScript(player, "tap Button_Chat\n until shown _normalChattingList\n wait 0.5");
     FillChat(lines);
@@ -432,6 +571,11 @@ constexpr char kEvolution[] = "HeroEvolutionUI/_list";
 constexpr char kSlotOpening[] = "HeroUltimateEnchantUI/_list";
 constexpr char kVisitedHeroes[] = "Obj_HeroInven/_list";
 constexpr char kAwakening[] = "HeroAwakeUI/_list";
+constexpr char kArena[] = "ArenaRankList";
+constexpr char kOtherGuild[] = "OtherGuildInfoUI/_memberList";
+constexpr char kSearch[] = "_searchList";
+constexpr char kBossRanking[] = "_guildBossUI/_rankList";
+constexpr char kApplicants[] = "_joinWaitList";
 constexpr char kCodex[] = "HeroBibleUI/_list";
 
 const ListCase kCases[] = {
@@ -475,6 +619,16 @@ const ListCase kCases[] = {
      WindowPlace(kAwakening), &Entries<kAwakening>},
     {"visited heroes", kScreenful, kFullBox, "login veteran", &ArrangeVisitedHeroes, &OpenVisitedHeroes, kVisitedHeroes,
      1.0f, WindowPlace(kVisitedHeroes), &Entries<kVisitedHeroes>},
+    {"arena ranking", kScreenful, ArenaRankPanel::kRows, "login veteran", &ArrangeArena, &OpenArena, kArena, 1.0f,
+     WindowPlace(kArena), &Entries<kArena>},
+    {"other guild", kScreenful, GuildEnum::kMaxGuildMember, "login veteran", &ArrangeVisitedGuild, &OpenOtherGuild,
+     kOtherGuild, 1.0f, WindowPlace(kOtherGuild), &Entries<kOtherGuild>},
+    {"guild search", kScreenful, kFoundGuilds, "login veteran", &ArrangeSearch, &OpenSearch, kSearch, 1.0f,
+     WindowPlace(kSearch), &Entries<kSearch>},
+    {"guild boss", kBossScreenful, kRankedBossGuilds, "login veteran", &ArrangeBossRanking, &OpenBossRanking,
+     kBossRanking, 1.0f, WindowPlace(kBossRanking), &Entries<kBossRanking>},
+    {"applicants", kApplicantScreenful, GuildEnum::kMaxGuildJoinRequest, "login veteran", &ArrangeApplicants,
+     &OpenApplicants, kApplicants, 1.0f, WindowPlace(kApplicants), &Entries<kApplicants>},
     {"codex", kCodexScreenful, kFullBox, "login veteran", nullptr, &OpenCodex, kCodex, 1.0f, WindowPlace(kCodex),
      [] { return HeroBibleUI::Instance->Heroes().size(); }},
 };

@@ -98,8 +98,9 @@ constexpr PageWay kPages[] = {
     {"", "Button_ConnectionEvent", "ConnectionRewardUI", true},
     {"", "Obj_SpecialEditionButton", "SpecialEditionUI", true},
     {"", "Button_EventBoxInfo", "MileageBoxListUI", true},
-    // The marks offered to a guild's founder, the placeholder of a service that the desktop lacks, and the first-clear
-    // rewards of the first stage that the veteran has not cleared.
+    // The shop's package, the marks offered to a guild's founder, the placeholder of a service that the desktop lacks,
+    // and the first-clear rewards of the first stage that the veteran has not cleared.
+    {"", "BuyItem_MonthlyPack", "PackagePopupUI", true},
     {"tap Button_Guild\n until hidden WaitUI", "Button_SelectMark", "Obj_SelectGuildMark", false, &LeaveGuilds},
     {"", "Button_Achievements", "PlaceholderUI"},
     {"tap Button_Battle", "Button_FirstClear9", "_firstClearUI"},

@@ -1,7 +1,7 @@
 // Hands memory that the game has freed back to the system. The allocator keeps freed memory for reuse, so a page or
 // pop-up that made and dropped a great deal would otherwise leave the process that much larger for as long as it runs.
-// Reach it as Service<FreedMemory>(); it looks once in a while, at the end of a frame. Blocks of a few megabytes, such
-// as textures and whole pictures, are mapped apart from the heap for as long as the process runs.
+// Reach it as Service<FreedMemory>(); it looks once in a while, at the end of a frame. Blocks of a megabyte and more,
+// such as textures and whole pictures, are mapped apart from the heap for as long as the process runs.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +17,9 @@ public:
     static constexpr size_t kKeptBytes = size_t{4} << 20;
     static constexpr int kFramesBetweenLooks = 30;
     // Blocks of this size and more have memory of their own, which goes back to the system as soon as they are freed.
-    static constexpr size_t kMappedBytes = size_t{2} << 20;
+    // A pop-up's backdrop of 945 x 532 pixels is just under 2 MB: from the heap, the copies made while it is
+    // rasterised and sent left holes there that kept a few megabytes resident.
+    static constexpr size_t kMappedBytes = size_t{1} << 20;
 
     FreedMemory();
 

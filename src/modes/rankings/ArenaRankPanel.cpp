@@ -1,10 +1,11 @@
 #include "modes/rankings/ArenaRankPanel.h"
 
+#include <algorithm>
+
 #include "battle/manager/BattleManager.h"
 #include "core/data/Table.h"
 #include "core/tables/HeroRows.h"
 #include "core/text/Texts.h"
-#include "engine/scene/Templates.h"
 #include "engine/text/Format.h"
 #include "modes/arena/ArenaPanel.h"
 #include "modes/rankings/RankRows.h"
@@ -22,6 +23,19 @@ void ArenaRankSlot::OnStarted() {
              ArenaRankPanel::Instance ? ArenaRankPanel::Instance->Camera() : nullptr);
 }
 
+void ArenaRankSlot::SetInfo(size_t index, const ArenaRankInfo& info) {
+    _nickNameLabel->SetText(info.nickName);
+    _arenaPointLabel->SetText(GameText("Rank_Point", FormatNumber(info.arenaPoint, "#,##0")));
+    ShowPosition(*Srptie_HighRank, *_rankLabel, index);
+    // An empty place of the team shows no picture, rather than whatever hero the row showed before.
+    for (size_t k = 0; k < _cardSprite.size(); ++k) {
+        const RowPtr<Hero> row = k < info.card.size() && info.card[k] != ArenaRankPanel::kNoHeroRow
+                                     ? Table<Hero>::GetProperty(info.card[k])
+                                     : nullptr;
+        _cardSprite[k]->SetSpriteName(row ? row->Icon : "");
+    }
+}
+
 void ArenaRankSlot::OnVisitButtonClick() {
     AskToVisit(_nickNameLabel->Text(), [](const S2C_OtherUserInfo& reply) {
         if (ArenaPanel::Instance) {
@@ -34,16 +48,7 @@ void ArenaRankPanel::OnCreated() {
     AddHandler(this, &ArenaRankPanel::Recv_S2C_ArenaRankList);
 }
 
-// The rows are made before the list is first drawn, so that a player who never opens the arena does not keep them.
 void ArenaRankPanel::OnStarted() {
-    for (int i = 0; i < kRows; ++i) {
-        Object* row = Instantiate(Res_ArenaRankSlot, &Owner());
-        if (!row) {
-            continue;
-        }
-        row->SetLocalPosition(RowPlace(kFirstRowY, kRowStep, static_cast<size_t>(i)));
-        _slot.emplace_back(row->Get<ArenaRankSlot>());
-    }
     RankUpdate();
 }
 
@@ -52,36 +57,21 @@ void ArenaRankPanel::Recv_S2C_ArenaRankList(const S2C_ArenaRankList& reply) {
     RankUpdate();
 }
 
+std::vector<ArenaRankSlot*> ArenaRankPanel::Slots() const {
+    return _rankList->ShownSlots<ArenaRankSlot>();
+}
+
 void ArenaRankPanel::RankUpdate() {
-    for (const Handle<ArenaRankSlot>& slot : _slot) {
-        if (slot) {
-            slot->Owner().SetActive(false);
-        }
+    _listed.clear();
+    if (BattleManager::Instance) {
+        const size_t count = std::min(_arenaRankList.size(), kRows);
+        _listed.assign(_arenaRankList.begin(), _arenaRankList.begin() + static_cast<std::ptrdiff_t>(count));
     }
-    if (BattleManager::Instance && !_arenaRankList.empty()) {
-        for (size_t i = 0; i < _arenaRankList.size() && i < _slot.size(); ++i) {
-            if (!_slot[i]) {
-                continue;
-            }
-            ArenaRankSlot& slot = *_slot[i];
-            const ArenaRankInfo& info = _arenaRankList[i];
-            slot.Owner().SetActive(true);
-            slot._nickNameLabel->SetText(info.nickName);
-            slot._arenaPointLabel->SetText(GameText("Rank_Point", FormatNumber(info.arenaPoint, "#,##0")));
-            ShowPosition(*slot.Srptie_HighRank, *slot._rankLabel, i);
-            // A hero that is missing leaves the picture that the row had.
-            for (size_t k = 0; k < slot._cardSprite.size() && k < info.card.size(); ++k) {
-                if (info.card[k] == kNoHeroRow) {
-                    continue;
-                }
-                if (const RowPtr<Hero> row = Table<Hero>::GetProperty(info.card[k])) {
-                    slot._cardSprite[k]->SetSpriteName(row->Icon);
-                }
-            }
-        }
-    }
-    const Vec3 camera = _draggableCamera->LocalPosition();
-    _draggableCamera->SetLocalPosition(Vec3(camera.x, kCameraY, 0.0f));
+    _rankList->Rebuild({.count = [this] { return static_cast<int>(_listed.size()); },
+                        .bind =
+                            [this](Object& slot, int index) {
+                                slot.Get<ArenaRankSlot>()->SetInfo(static_cast<size_t>(index), _listed[index]);
+                            }});
 }
 
 }  // namespace ff

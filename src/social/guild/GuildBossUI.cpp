@@ -7,17 +7,14 @@
 #include "core/tables/RewardRows.h"
 #include "core/util/SystemUtil.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Templates.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Guild.h"
 #include "social/guild/GuildMemberSlotUI.h"
 #include "social/guild/GuildRules.h"
-#include "social/guild/GuildSearchUI.h"
 
 namespace ff {
 namespace {
 
-constexpr Vec3 kRankListStart{15900.0f, -228.0f, 0.0f};
 constexpr float kWaitGaugeSeconds = 345'600.0f;
 constexpr float kLiveGaugeSeconds = 14'400.0f;
 
@@ -143,24 +140,19 @@ void GuildBossUI::OnGuildBossRewardListRelease() {
     Obj_GuildBossReward->SetActive(false);
 }
 
-void GuildBossUI::Recv_S2C_GuildBossRank(const S2C_GuildBossRank& reply) {
-    DestroyRows(_rankSlotList);
-    for (size_t i = 0; i < reply.rankList.size(); ++i) {
-        auto* slot = InstantiateAs<GuildBossRankSlot>(Res_GuildBossRankSlot, &Table_RankList->Owner());
-        if (!slot) {
-            break;
-        }
-        slot->SetInfo(static_cast<int>(i + 1), reply.rankList[i], *_rankListDraggableCamera);
-        _rankSlotList.emplace_back(slot);
-    }
-    _rankListDraggableCamera->Stop();
-    _rankListDraggableCamera->SetLocalPosition(kRankListStart);
-    StartRoutine(RepositionNow());
+std::vector<GuildBossRankSlot*> GuildBossUI::RankSlots() const {
+    return _rankList->ShownSlots<GuildBossRankSlot>();
 }
 
-Routine GuildBossUI::RepositionNow() {
-    co_await EndOfFrame();
-    Table_RankList->Reposition();
+// The list starts again at the top.
+void GuildBossUI::Recv_S2C_GuildBossRank(const S2C_GuildBossRank& reply) {
+    _ranked = reply.rankList;
+    _rankList->Rebuild({.count = [this] { return static_cast<int>(_ranked.size()); },
+                        .bind =
+                            [this](Object& slot, int index) {
+                                slot.Get<GuildBossRankSlot>()->SetInfo(index + 1, _ranked[index],
+                                                                       *_rankList->GetCamera());
+                            }});
 }
 
 }  // namespace ff

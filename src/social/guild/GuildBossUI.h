@@ -1,6 +1,6 @@
 // The guild boss page of the guild window: the boss of the season, its hit points and a time gauge as the season
 // stands, the rank of the player's guild, the guilds that felled it fastest, the rewards by rank and the start of a
-// fight. The boss part is a still picture of the last reply.
+// fight. The boss part is a still picture of the last reply; only the ranking's rows in view have objects.
 #pragma once
 
 #include "engine/scene/Screen.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutTable.h"
 #include "engine/ui/Sprite.h"
 #include "net/protocol/SocialRecords.h"
+#include "screens/lists/RecycledHeroList.h"
 
 namespace ff {
 
@@ -57,13 +58,16 @@ public:
     CALLBACK(OnGuildBossRewardListPress);
     CALLBACK(OnGuildBossRewardListRelease);
 
-    const std::vector<Handle<GuildBossRankSlot>>& RankSlots() const { return _rankSlotList; }
+    // The guilds of the last ranking reply, empty places too.
+    const std::vector<GuildBossRankInfo>& Ranked() const { return _ranked; }
+    // The rows in view, in list order: row k shows place RankList().StartSlot() + k.
+    std::vector<GuildBossRankSlot*> RankSlots() const;
+    const RecycledHeroList& RankList() const { return *_rankList; }
 
 private:
     void OnCreated() override;
     void Recv_S2C_GuildBossBattleStart(const S2C_GuildBossBattleStart& reply);
     void Recv_S2C_GuildBossRank(const S2C_GuildBossRank& reply);
-    Routine RepositionNow();
 
     FIELD(Sprite, Sprite_BossIcon);
     FIELD(Label, Label_BossName);
@@ -75,14 +79,12 @@ private:
     FIELD(Object, Obj_GuildBossReward);
     FIELDS(GuildBossRankRewardSlotUI, GuildBossRewardSlots);
     FIELD(LayoutTable, Table_Rewards);
-    FIELD(LayoutTable, Table_RankList);
-    FIELD(DragCamera, _rankListDraggableCamera);
-    PROPERTY(std::string, Res_GuildBossRankSlot, "GuildBossRankSlot");
+    FIELD(RecycledHeroList, _rankList);
 
     GuildBossInfo _info{};
     // Until the answer to the start comes.
     bool _isStartAsked = false;
-    std::vector<Handle<GuildBossRankSlot>> _rankSlotList;
+    std::vector<GuildBossRankInfo> _ranked;
 };
 
 }  // namespace ff

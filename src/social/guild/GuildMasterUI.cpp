@@ -2,19 +2,15 @@
 
 #include "core/dialogs/MessageBoxUI.h"
 #include "core/dialogs/ResultText.h"
-#include "engine/scene/Templates.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Guild.h"
 #include "social/guild/GuildMakeUI.h"
 #include "social/guild/GuildMemberSlotUI.h"
 #include "social/guild/GuildRules.h"
-#include "social/guild/GuildSearchUI.h"
 #include "social/guild/GuildUI.h"
 
 namespace ff {
 namespace {
-
-constexpr Vec3 kJoinWaitListStart{15900.0f, -310.0f, 0.0f};
 
 // The edit's reply is read, so that a refusal is not told as a success.
 constexpr ResultText kModifyResults[] = {
@@ -142,19 +138,17 @@ void GuildMasterUI::Recv_S2C_GuildDestroy(const S2C_GuildDestroy& reply) {
     Hide();
 }
 
+std::vector<GuildJoinWaitUserSlotUI*> GuildMasterUI::Slots() const {
+    return _joinWaitList->ShownSlots<GuildJoinWaitUserSlotUI>();
+}
+
+// The list starts again at the top.
 void GuildMasterUI::Recv_S2C_GuildJoinList(const S2C_GuildJoinList& reply) {
-    DestroyRows(_slots);
-    for (const GuildJoinUserInfo& applicant : reply.guildJoinList) {
-        auto* slot = InstantiateAs<GuildJoinWaitUserSlotUI>(Res_JoinWaitSlot, &Table_JoinWait->Owner());
-        if (!slot) {
-            break;
-        }
-        slot->SetInfo(applicant, *_draggableCamera);
-        _slots.emplace_back(slot);
-    }
-    Table_JoinWait->Reposition();
-    _draggableCamera->Stop();
-    _draggableCamera->SetLocalPosition(kJoinWaitListStart);
+    _applicants = reply.guildJoinList;
+    _joinWaitList->Rebuild<GuildJoinWaitUserSlotUI>(
+        _applicants, [this](GuildJoinWaitUserSlotUI& slot, const GuildJoinUserInfo& applicant) {
+            slot.SetInfo(applicant, *_joinWaitList->GetCamera());
+        });
 }
 
 void GuildMasterUI::Recv_S2C_GuildJoinAccept(const S2C_GuildJoinAccept& reply) {
@@ -172,15 +166,10 @@ void GuildMasterUI::Recv_S2C_GuildJoinReject(const S2C_GuildJoinReject& reply) {
 }
 
 void GuildMasterUI::RemoveSlot(int64_t userUID) {
-    const auto slot = std::ranges::find_if(_slots, [userUID](const Handle<GuildJoinWaitUserSlotUI>& row) {
-        return row && row->Info().userUID == userUID;
-    });
-    if (slot == _slots.end()) {
-        return;
+    if (std::erase_if(_applicants,
+                      [userUID](const GuildJoinUserInfo& applicant) { return applicant.userUID == userUID; }) > 0) {
+        _joinWaitList->Refill();
     }
-    (*slot)->Owner().Destroy();
-    _slots.erase(slot);
-    Table_JoinWait->Reposition();
 }
 
 }  // namespace ff

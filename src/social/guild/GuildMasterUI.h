@@ -1,16 +1,17 @@
 // The master page of the guild window, for sub-masters and the master: the guild's notice, introduction, mark and
 // join method, the disbanding, and the players who ask to join, each to visit, accept or refuse. Every viewer may use
-// every control; the server refuses what the viewer's role does not allow.
+// every control; the server refuses what the viewer's role does not allow. Only the applicants' rows in view have
+// objects.
 #pragma once
 
 #include "engine/scene/Screen.h"
 #include "engine/ui/DragCamera.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutTable.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "net/protocol/SocialRecords.h"
+#include "screens/lists/RecycledHeroList.h"
 #include "social/guild/GuildMarkPicker.h"
 
 namespace ff {
@@ -48,9 +49,14 @@ public:
     CALLBACK(OnGuildInfoModifyClick);
     CALLBACK(OnGuildDestroyButtonClick);
     CALLBACK(Send_C2S_GuildDestroy);
+    // Takes the applicant off the list; the rows in view stay where they are.
     void RemoveSlot(int64_t userUID);
 
-    const std::vector<Handle<GuildJoinWaitUserSlotUI>>& Slots() const { return _slots; }
+    // The applicants still listed.
+    const std::vector<GuildJoinUserInfo>& Applicants() const { return _applicants; }
+    // The rows in view, in list order: row k shows applicant List().StartSlot() + k.
+    std::vector<GuildJoinWaitUserSlotUI*> Slots() const;
+    const RecycledHeroList& List() const { return *_joinWaitList; }
 
 private:
     void OnCreated() override;
@@ -65,11 +71,9 @@ private:
     FIELD(TextInput, Input_Profile);
     FIELDS(Toggle, Toggle_JoinCheck);
     FIELD(GuildMarkPicker, _markPicker);
-    FIELD(LayoutTable, Table_JoinWait);
-    FIELD(DragCamera, _draggableCamera);
-    PROPERTY(std::string, Res_JoinWaitSlot, "GuildJoinWaitUserSlotUI");
+    FIELD(RecycledHeroList, _joinWaitList);
 
-    std::vector<Handle<GuildJoinWaitUserSlotUI>> _slots;
+    std::vector<GuildJoinUserInfo> _applicants;
 };
 
 }  // namespace ff

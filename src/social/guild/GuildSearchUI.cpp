@@ -12,7 +12,6 @@
 namespace ff {
 namespace {
 
-constexpr Vec3 kSearchListStart{5277.0f, -229.0f, 0.0f};
 constexpr Vec3 kWaitJoinListStart{15900.0f, -229.0f, 0.0f};
 
 constexpr ResultText kJoinRefusals[] = {
@@ -85,7 +84,7 @@ void GuildSearchUI::OnStarted() {
 
 void GuildSearchUI::Show() {
     Screen::Show();
-    DestroyRows(_searchSlotList);
+    SearchListUpdate({});
     SendQueued<C2S_GuildSearch>(std::string());
     if (GuildUI::Instance && !GuildUI::Instance->IsGuildMember) {
         Send_C2S_GuildJoinRequestList();
@@ -114,9 +113,16 @@ void GuildSearchUI::Recv_S2C_GuildSearch(const S2C_GuildSearch& reply) {
     }
 }
 
+std::vector<SearchGuildSlotUI*> GuildSearchUI::SearchSlots() const {
+    return _searchList->ShownSlots<SearchGuildSlotUI>();
+}
+
+// The list starts again at the top.
 void GuildSearchUI::SearchListUpdate(const std::vector<GuildSearchInfo>& list) {
-    BuildRows(_searchSlotList, list, Res_SearchGuildSlot, *Table_SearchList, *_searchDraggableCamera, kSearchListStart);
-    StartRoutine(RepositionNow());
+    _found = list;
+    _searchList->Rebuild<SearchGuildSlotUI>(_found, [this](SearchGuildSlotUI& slot, const GuildSearchInfo& info) {
+        slot.SetInfo(info, *_searchList->GetCamera());
+    });
 }
 
 void GuildSearchUI::RequestWaitListUpdate(const std::vector<GuildSearchInfo>& list) {
@@ -128,7 +134,6 @@ void GuildSearchUI::RequestWaitListUpdate(const std::vector<GuildSearchInfo>& li
 
 Routine GuildSearchUI::RepositionNow() {
     co_await EndOfFrame();
-    Table_SearchList->Reposition();
     Table_WaitJoinList->Reposition();
 }
 

@@ -1,6 +1,6 @@
 // The search page of the guild window: the server's recommendations or the guilds of a typed name, each with its page
 // and a join button for a player without a guild; and that player's requests that still wait, which can be withdrawn.
-// It answers every join request, also those of the ranking.
+// It answers every join request, also those of the ranking. Only the found guilds' rows in view have objects.
 #pragma once
 
 #include "engine/scene/Screen.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "net/protocol/SocialRecords.h"
+#include "screens/lists/RecycledHeroList.h"
 
 namespace ff {
 
@@ -60,7 +61,11 @@ public:
     CALLBACK(OnInputSearchSubmit);
     void Send_C2S_GuildJoinRequestList();
 
-    const std::vector<Handle<SearchGuildSlotUI>>& SearchSlots() const { return _searchSlotList; }
+    // The guilds of the last search.
+    const std::vector<GuildSearchInfo>& Found() const { return _found; }
+    // The rows in view, in list order: row k shows guild SearchList().StartSlot() + k.
+    std::vector<SearchGuildSlotUI*> SearchSlots() const;
+    const RecycledHeroList& SearchList() const { return *_searchList; }
     const std::vector<Handle<GuildWaitJoinSlot>>& WaitJoinSlots() const { return _waitJoinSlotList; }
 
 private:
@@ -76,15 +81,13 @@ private:
     Routine RepositionNow();
 
     FIELD(TextInput, Input_SearchGuild);
-    FIELD(LayoutTable, Table_SearchList);
-    FIELD(DragCamera, _searchDraggableCamera);
-    PROPERTY(std::string, Res_SearchGuildSlot, "SearchGuildSlotUI");
+    FIELD(RecycledHeroList, _searchList);
     FIELD(LayoutTable, Table_WaitJoinList);
     FIELD(DragCamera, _waitJoinDraggableCaemra);
     PROPERTY(std::string, Res_WaitJoinGuildSlot, "GuildWaitJoinSlot");
     FIELD(Label, Label_JoinRequestListCount);
 
-    std::vector<Handle<SearchGuildSlotUI>> _searchSlotList;
+    std::vector<GuildSearchInfo> _found;
     std::vector<Handle<GuildWaitJoinSlot>> _waitJoinSlotList;
 };
 

@@ -1,21 +1,14 @@
 #include "social/guild/OtherGuildInfoUI.h"
 
 #include "core/text/Texts.h"
-#include "engine/scene/Templates.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Guild.h"
 #include "screens/navigation/Navigation.h"
 #include "social/guild/GuildMemberSlotUI.h"
 #include "social/guild/GuildRules.h"
-#include "social/guild/GuildSearchUI.h"
 #include "social/guild/GuildUI.h"
 
 namespace ff {
-namespace {
-
-constexpr Vec3 kMemberListStart{15602.0f, -254.0f, 0.0f};
-
-}  // namespace
 
 REGISTER_COMPONENT(OtherGuildMemberSlotUI);
 REGISTER_COMPONENT(OtherGuildInfoUI);
@@ -63,28 +56,18 @@ void OtherGuildInfoUI::OnCloseButtonClick() {
     GoBack();
 }
 
-void OtherGuildInfoUI::LateUpdate() {
-    if (_isTableReposition) {
-        _isTableReposition = false;
-        Table_MemberList->Reposition();
-    }
+std::vector<OtherGuildMemberSlotUI*> OtherGuildInfoUI::MemberSlots() const {
+    return _memberList->ShownSlots<OtherGuildMemberSlotUI>();
 }
 
+// The list starts again at the top.
 void OtherGuildInfoUI::Recv_S2S_OtherGuildMemberList(const S2C_OtherGuildMemberList& reply) {
-    DestroyRows(_memberSlots);
-    for (const GuildMemberInfo& member : reply.guildMemberList) {
-        auto* slot = InstantiateAs<OtherGuildMemberSlotUI>(Res_MemberSlot, &Table_MemberList->Owner());
-        if (!slot) {
-            break;
-        }
-        slot->SetInfo(member, *_draggableCamera);
-        _memberSlots.emplace_back(slot);
-    }
-    _draggableCamera->Stop();
-    _draggableCamera->SetLocalPosition(kMemberListStart);
-    Label_MemberCount->SetText(
-        GameText("GuildInfoUI_GuildMemberCount", _memberSlots.size(), GuildEnum::kMaxGuildMember));
-    _isTableReposition = true;
+    _members = reply.guildMemberList;
+    _memberList->Rebuild<OtherGuildMemberSlotUI>(_members,
+                                                 [this](OtherGuildMemberSlotUI& slot, const GuildMemberInfo& member) {
+                                                     slot.SetInfo(member, *_memberList->GetCamera());
+                                                 });
+    Label_MemberCount->SetText(GameText("GuildInfoUI_GuildMemberCount", _members.size(), GuildEnum::kMaxGuildMember));
 }
 
 }  // namespace ff

@@ -1,5 +1,5 @@
 // Another guild's page, over the guild window: its summary and its members, whose lobbies the player may visit. Every
-// detail button of the guild lists leads here.
+// detail button of the guild lists leads here. Only the member rows in view have objects.
 #pragma once
 
 #include <optional>
@@ -7,9 +7,9 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/DragCamera.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutTable.h"
 #include "engine/ui/Sprite.h"
 #include "net/protocol/SocialRecords.h"
+#include "screens/lists/RecycledHeroList.h"
 #include "social/guild/GuildSummary.h"
 
 namespace ff {
@@ -41,24 +41,24 @@ public:
 
     CALLBACK(OnCloseButtonClick);
 
-    const std::vector<Handle<OtherGuildMemberSlotUI>>& MemberSlots() const { return _memberSlots; }
+    // The members of the last reply.
+    const std::vector<GuildMemberInfo>& Members() const { return _members; }
+    // The rows in view, in list order: row k shows member List().StartSlot() + k.
+    std::vector<OtherGuildMemberSlotUI*> MemberSlots() const;
+    const RecycledHeroList& List() const { return *_memberList; }
 
 private:
     void OnCreated() override;
-    void LateUpdate() override;
     void Recv_S2S_OtherGuildMemberList(const S2C_OtherGuildMemberList& reply);
 
     FIELD(Object, _uiObj);
     FIELD(GuildSummary, _summary);
     FIELD(Label, Label_Notice);
     FIELD(Label, Label_MemberCount);
-    FIELD(LayoutTable, Table_MemberList);
-    FIELD(DragCamera, _draggableCamera);
-    PROPERTY(std::string, Res_MemberSlot, "OtherGuildMemberSlotUI");
+    FIELD(RecycledHeroList, _memberList);
 
     std::optional<GuildInfo> _guildInfo;
-    std::vector<Handle<OtherGuildMemberSlotUI>> _memberSlots;
-    bool _isTableReposition = false;
+    std::vector<GuildMemberInfo> _members;
 };
 
 }  // namespace ff

@@ -317,6 +317,27 @@ TEST_F(RendererTest, ParticlesFlyAgeAndLeaveTheGamesDiceAlone) {
     EXPECT_EQ(Service<Random>().Next(), dice.Next());
 }
 
+// Its quad leaves out the clear part of the flame's square, and must keep the rest where it was: the widest part near
+// the bottom, the tip at the top, and nothing at the narrow middle's side.
+TEST_F(RendererTest, AParticleDrawsAllOfItsShapeTheRightWayUp) {
+    AddCamera();
+    Object::Create("Flame").Add<Particles>({{"shape", "flame"},
+                                            {"burst", "1"},
+                                            {"life", "10"},
+                                            {"speed", "0"},
+                                            {"size", "8"},
+                                            {"additive", "false"},
+                                            {"colors", "#ffffff"}});
+    RunFor(0.1f);
+    // 80 pixels from the centre to each edge of the square.
+    const Image picture = Shoot();
+    EXPECT_NEAR(picture.At(196, 118).r, 0.81f, 0.08f);
+    EXPECT_NEAR(picture.At(155, 26).r, 0.84f, 0.08f);
+    EXPECT_NEAR(picture.At(157, 19).r, 0.54f, 0.1f);
+    EXPECT_EQ(picture.At(196, 62).r, 0.0f);
+    EXPECT_EQ(picture.At(160, 8).r, 0.0f);
+}
+
 TEST_F(RendererTest, ATrailStaysBehindItsEmitterWithoutGaps) {
     AddCamera();
     Object& missile = Object::Create("Missile");

@@ -100,6 +100,28 @@ TEST(Pages, AFullPageIsFollowedByOthersHalfAsHighUnlessAPictureNeedsMore) {
     EXPECT_EQ(PlacedOf(tall).bottom - PlacedOf(tall).top, 1052);
 }
 
+TEST(Pages, ALargePictureThatFitsNoOpenPageTakesATextureOfItsOwnRatherThanANewPage) {
+    Pages pages;
+    const Texture* first = pages.Add(Image(600, 600)).texture;
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_EQ(pages.Add(Image(600, 600)).texture, first);
+    }
+
+    // A pop-up's backdrop as it is drawn: a new page of 2048 x 1024 would hold little else but it.
+    const Region backdrop = pages.Add(Image(945, 532));
+    ASSERT_NE(backdrop.texture, first);
+    EXPECT_EQ(backdrop.texture->Width(), 947);
+    EXPECT_EQ(backdrop.texture->Height(), 534);
+
+    // A smaller picture that fits nowhere still opens a page that others can share.
+    const Region spilt = pages.Add(Image(600, 600));
+    EXPECT_NE(spilt.texture, first);
+    EXPECT_NE(spilt.texture, backdrop.texture);
+    EXPECT_EQ(spilt.texture->Width(), 2048);
+    EXPECT_EQ(spilt.texture->Height(), 1024);
+    EXPECT_EQ(pages.Add(Image(600, 600)).texture, spilt.texture);
+}
+
 using PagesInFramesTest = WorldTest;
 
 TEST_F(PagesInFramesTest, TheFirstFramePacksIntoASmallPageAndTheNextStartsAfreshOnFullOnes) {

@@ -57,5 +57,18 @@ TEST(SpriteArt, APictureWithEdgesIsRasterisedAsFineAsItIsDrawn) {
     EXPECT_EQ(WidthInPixels(edged->Pixels(pages, 9.0f)), 128);
 }
 
+TEST(SpriteArt, ALargePictureIsRasterisedCloseToTheSizeAtWhichItIsDrawn) {
+    const auto backdrop = Load(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="360">
+        <rect x="40" y="40" width="560" height="280" fill="#f00"/></svg>)svg");
+    ASSERT_NE(backdrop, nullptr);
+    Pages pages;
+
+    // Drawn 940 units wide: the next quarter octave would take 1076 pixels, the next sixteenth 945.
+    const Region drawn = backdrop->Pixels(pages, 940.0f / 640.0f);
+    EXPECT_EQ(WidthInPixels(drawn), 945);
+    EXPECT_EQ(backdrop->Pixels(pages, 941.0f / 640.0f).texture, drawn.texture);
+    EXPECT_EQ(WidthInPixels(backdrop->Pixels(pages, 2.0f)), 1280);
+}
+
 }  // namespace
 }  // namespace ff

@@ -29,16 +29,8 @@ protected:
         RunFor(0.2f);
     }
 
-    // The visible rows, top first.
-    std::vector<const ArenaRankSlot*> ShownArenaRows() const {
-        std::vector<const ArenaRankSlot*> rows;
-        for (const Handle<ArenaRankSlot>& slot : ArenaRankPanel::Instance->Slots()) {
-            if (slot && slot->Owner().IsActiveSelf()) {
-                rows.push_back(slot.Get());
-            }
-        }
-        return rows;
-    }
+    // The rows in view, top first.
+    static std::vector<ArenaRankSlot*> ShownArenaRows() { return ArenaRankPanel::Instance->Slots(); }
 
     static std::string TrophyOf(const ArenaRankSlot& slot) {
         return slot.Srptie_HighRank->Owner().IsActiveSelf() ? std::string(slot.Srptie_HighRank->SpriteName()) : "";
@@ -48,33 +40,47 @@ protected:
     BossBattlePanel& boss = Open<BossBattlePanel>("BossBattlePanel");
 };
 
-TEST_F(RankingTest, TheArenaListShowsTheFirstFiftyWithTrophiesForTheTopThree) {
+TEST_F(RankingTest, TheArenaListShowsTheFirstFiftyThroughAWindowOfRowsWithTrophiesForTheTopThree) {
     S2C_ArenaRankList list;
     for (int i = 0; i < 60; ++i) {
         list.arenaRankList.push_back(ArenaEntry(i));
     }
     Push(list);
-    const auto rows = ShownArenaRows();
-    ASSERT_EQ(rows.size(), 50U);
-    EXPECT_EQ(rows[49]->_nickNameLabel->Text(), "Player49");
+    EXPECT_EQ(ArenaRankPanel::Instance->Listed().size(), 50U) << "the ranking ends at fifty";
+    auto rows = ShownArenaRows();
+    ASSERT_EQ(rows.size(), 10U) << "only the window's rows have objects";
     EXPECT_EQ(rows[3]->_rankLabel->Text(), "4");
     EXPECT_TRUE(rows[3]->_rankLabel->Owner().IsActiveSelf());
     EXPECT_EQ(TrophyOf(*rows[3]), "");
     EXPECT_EQ(rows[0]->_arenaPointLabel->Text(), "2,000 pts");
-    EXPECT_EQ(ArenaRankPanel::Instance->Camera()->LocalPosition().y, ArenaRankPanel::kCameraY);
 
-    // Fewer entries hide the other rows; a hero of -1 leaves the picture the row had.
+    // Far down the list, the window holds the last ten, each row with its own place and team.
+    DragCamera& camera = *ArenaRankPanel::Instance->Camera();
+    for (int frame = 0; frame < 100; ++frame) {
+        camera.SetLocalPosition(camera.LocalPosition() - Vec3(0.0f, 150.0f, 0.0f));
+        Step();
+    }
+    ASSERT_EQ(ArenaRankPanel::Instance->List().StartSlot(), 40);
+    rows = ShownArenaRows();
+    ASSERT_EQ(rows.size(), 10U);
+    EXPECT_EQ(rows.back()->_nickNameLabel->Text(), "Player49");
+    EXPECT_EQ(rows.back()->_rankLabel->Text(), "50");
+    EXPECT_EQ(rows.back()->_arenaPointLabel->Text(), "1,951 pts");
+    EXPECT_FALSE(rows.back()->_cardSprite[0]->SpriteName().empty());
+    EXPECT_TRUE(rows.back()->_cardSprite[2]->SpriteName().empty()) << "an empty place of the team has no picture";
+
+    // A new reply starts again at the top, with only the rows it needs; a hero of -1 shows no picture.
     list.arenaRankList.resize(2);
     list.arenaRankList[1].card[0] = -1;
     Push(list);
+    EXPECT_EQ(ArenaRankPanel::Instance->List().StartSlot(), 0);
     const auto two = ShownArenaRows();
     ASSERT_EQ(two.size(), 2U);
     EXPECT_EQ(TrophyOf(*two[0]), "trophy_1st");
     EXPECT_EQ(TrophyOf(*two[1]), "trophy_2st");
     EXPECT_FALSE(two[0]->_rankLabel->Owner().IsActiveSelf());
-    EXPECT_EQ(two[1]->_cardSprite[0]->SpriteName(), two[0]->_cardSprite[0]->SpriteName());
-    EXPECT_FALSE(two[1]->_cardSprite[0]->SpriteName().empty());
-    EXPECT_TRUE(two[1]->_cardSprite[2]->SpriteName().empty());
+    EXPECT_FALSE(two[0]->_cardSprite[0]->SpriteName().empty());
+    EXPECT_TRUE(two[1]->_cardSprite[0]->SpriteName().empty());
 
     Push(S2C_ArenaRankList{});
     EXPECT_TRUE(ShownArenaRows().empty());

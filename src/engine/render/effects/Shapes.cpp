@@ -180,15 +180,26 @@ std::optional<Shape> ShapeNamed(std::string_view name) {
 
 ShapeAtlas::ShapeAtlas() : _texture(kColumns * kCellPixels, kRows * kCellPixels, Texture::Format::kCoverage) {}
 
+// The quad leaves out the clear part of the shape's cell, which the rasteriser would otherwise blend pixel by pixel
+// for nothing: most shapes are narrower than their square, and big particles cover much of a battle.
 void ShapeAtlas::Draw(QuadBatch& quads, Shape shape, Vec3 centre, Vec3 right, Vec3 up, Color color, bool additive) {
     const int index = static_cast<int>(shape);
     Paint(index);
-    const Vec2 low = Vec2(index % kColumns, index / kColumns) / Vec2(kColumns, kRows);
-    const Vec2 high = low + 1.0f / Vec2(kColumns, kRows);
-    quads.Add({{{centre - right + up, low, color},
-                {centre + right + up, {high.x, low.y}, color},
-                {centre + right - up, high, color},
-                {centre - right - up, {low.x, high.y}, color}}},
+    const Extent& extent = _extents[index];
+    // From -1 to 1 across the cell, y up, as the shapes are drawn.
+    const auto across = [](int pixels) { return pixels * (2.0f / kCellPixels) - 1.0f; };
+    const float left = across(extent.left);
+    const float rightEdge = across(extent.right);
+    const float top = -across(extent.top);
+    const float bottom = -across(extent.bottom);
+    const Vec2 cell = Vec2(index % kColumns, index / kColumns) * static_cast<float>(kCellPixels);
+    const Vec2 atlasPixels(kColumns * kCellPixels, kRows * kCellPixels);
+    const Vec2 low = (cell + Vec2(extent.left, extent.top)) / atlasPixels;
+    const Vec2 high = (cell + Vec2(extent.right, extent.bottom)) / atlasPixels;
+    quads.Add({{{centre + right * left + up * top, low, color},
+                {centre + right * rightEdge + up * top, {high.x, low.y}, color},
+                {centre + right * rightEdge + up * bottom, high, color},
+                {centre + right * left + up * bottom, {low.x, high.y}, color}}},
               {&_texture, additive});
 }
 
@@ -206,12 +217,24 @@ void ShapeAtlas::Paint(int index) {
     _painted[index] = true;
     // The outermost pixels stay clear, so that no shape bleeds into its neighbour.
     std::vector<uint8_t> pixels(kCellPixels * kCellPixels);
+    Extent shown{kCellPixels, kCellPixels, 0, 0};
     for (int y = 1; y < kCellPixels - 1; ++y) {
         for (int x = 1; x < kCellPixels - 1; ++x) {
             const Vec2 point = Vec2(x + 0.5f, kCellPixels - y - 0.5f) * (2.0f / kCellPixels) - 1.0f;
-            pixels[y * kCellPixels + x] = ToByte(kRecipes[index].opacity(point));
+            const uint8_t opacity = ToByte(kRecipes[index].opacity(point));
+            pixels[y * kCellPixels + x] = opacity;
+            if (opacity != 0) {
+                shown = {std::min(shown.left, x), std::min(shown.top, y), std::max(shown.right, x + 1),
+                         std::max(shown.bottom, y + 1)};
+            }
         }
     }
+    // A linear filter reads the pixels on either side of a point: a quad edge one pixel beyond the last that shows
+    // samples only clear ones, so that the picture stays exactly as the whole cell draws it.
+    _extents[index] = shown.right > shown.left
+                          ? Extent{std::max(shown.left - 1, 0), std::max(shown.top - 1, 0),
+                                   std::min(shown.right + 1, kCellPixels), std::min(shown.bottom + 1, kCellPixels)}
+                          : Extent{};
     _texture.Update(index % kColumns * kCellPixels, index / kColumns * kCellPixels, kCellPixels, kCellPixels, pixels);
 }
 

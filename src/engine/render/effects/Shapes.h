@@ -1,6 +1,7 @@
 // The soft white shapes that particles and shadows are drawn with, painted into one texture as they are needed.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <optional>
 #include <string_view>
@@ -26,10 +27,20 @@ public:
     const Texture& Complete();
 
 private:
+    // The pixels of a shape's cell, from its left and top edges, that a quad must cover: all that are not clear, and
+    // those through which filtering still reaches them.
+    struct Extent {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+
     void Paint(int index);
 
     Texture _texture;
     std::bitset<32> _painted;
+    std::array<Extent, 32> _extents{};
 };
 
 }  // namespace ff

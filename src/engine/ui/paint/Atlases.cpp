@@ -17,6 +17,11 @@ namespace {
 
 // Magnifications are rounded up to these steps, so that a sprite of changing size is not rasterised in every frame.
 constexpr float kStepsPerOctave = 4.0f;
+// A picture that would take more pixels than this at such a step is rounded up to these finer ones instead: a quarter
+// octave adds as much as two fifths of its pixels, which for a pop-up's backdrop is megabytes, and pictures of that
+// size seldom change size.
+constexpr float kFineStepsPerOctave = 16.0f;
+constexpr float kLargestCoarsePixels = 512.0f * 512.0f;
 constexpr float kSmallestMagnification = 1.0f / 16.0f;
 constexpr float kLargestMagnification = 4.0f;
 constexpr float kLargestSidePixels = 4000.0f;
@@ -108,14 +113,21 @@ Region SpriteArt::Pixels(Pages& pages, float magnification) {
     }
     // A bitmap can only be halved, and is never enlarged.
     const float octaves = std::log2(_isVector ? magnification : std::min(1.0f, magnification * pages.Density()));
-    const int step = static_cast<int>(std::ceil(octaves * (_isVector ? kStepsPerOctave : 1.0f) - 0.01f));
-    const auto [entry, isNew] = _regionByStep.try_emplace(step);
+    const float level = _isVector ? VectorLevel(octaves, pages.Density()) : std::ceil(octaves - 0.01f);
+    const auto [entry, isNew] = _regionByStep.try_emplace(static_cast<int>(std::lround(level * kFineStepsPerOctave)));
     if (isNew) {
-        const float level = static_cast<float>(step);
-        const float pixelsPerUnit = _isVector ? std::exp2(level / kStepsPerOctave) * pages.Density() : std::exp2(level);
-        entry->second = pages.Add(Rasterize(pixelsPerUnit));
+        entry->second = pages.Add(Rasterize(std::exp2(level) * (_isVector ? pages.Density() : 1.0f)));
     }
     return entry->second;
+}
+
+float SpriteArt::VectorLevel(float octaves, float density) const {
+    const float coarse = std::ceil(octaves * kStepsPerOctave - 0.01f) / kStepsPerOctave;
+    const float pixelsPerUnit = std::exp2(coarse) * density;
+    if (_size.x * _size.y * pixelsPerUnit * pixelsPerUnit <= kLargestCoarsePixels) {
+        return coarse;
+    }
+    return std::ceil(octaves * kFineStepsPerOctave - 0.01f) / kFineStepsPerOctave;
 }
 
 Image SpriteArt::Rasterize(float pixelsPerUnit) const {

@@ -46,6 +46,8 @@ public:
 
 private:
     bool ReadSvgHeader(const std::string& bytes);
+    // The octaves above the natural size at which a vector picture is rasterised to be drawn that many above it.
+    float VectorLevel(float octaves, float density) const;
     Image Rasterize(float pixelsPerUnit) const;
 
     Asset _file;
@@ -53,6 +55,7 @@ private:
     bool _isSmooth = false;
     Vec2 _size{0.0f, 0.0f};
     Borders _slice;
+    // By sixteenths of an octave.
     std::map<int, Region> _regionByStep;
     int _generation = 0;
 };

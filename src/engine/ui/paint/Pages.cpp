@@ -19,6 +19,9 @@ constexpr int kFirstFramePagePixels = 1024;
 // its whole size in memory however little of it is used.
 constexpr int kLaterPageRows = 1024;
 constexpr int kLargestSharedPixels = 1100;
+// A picture that fits in no open page and would fill a fifth of a new one or more takes a texture of its own, as large
+// as itself: a new page costs its whole size in memory from the start, and what else would fill it may never come.
+constexpr int64_t kLargestSpillPixels = int64_t{kPagePixels} * kLaterPageRows / 5;
 constexpr float kBudgetPixelsAtDensityOne = 24e6f;
 
 // Repeats the outermost pixels once all round, so that filtering never reaches a neighbour. The picture is let go as
@@ -88,6 +91,9 @@ Region Pages::Add(Image image) {
             Fill(page, *spot, width, height);
             return Place(*page.texture, x, spot->y, std::move(bordered));
         }
+    }
+    if (int64_t{width} * height >= kLargestSpillPixels) {
+        return Place(NewTexture(width, height), 0, 0, std::move(bordered));
     }
     // Every picture brings a border that filtering reads, so the rest of a page is never drawn: clearing its 16 MB
     // would cost time and memory for nothing.
