@@ -288,6 +288,19 @@ const Start kStarts[] = {
          "drag HeroListUI/_list 0 1500\nwait 1\ntap HeroListUI/HeroListSlot_1005\ntap _button_HeroEvolution\n"
          "until shown HeroEvolutionUI\ntap HeroEvolutionUI/_list/HeroListSlot_2005\ntap Button_Start\n"
          "until shown HeroEvolutionResultUI/_resultObj within 5"},
+    // The options' choice of language and the help desk's message, the friends to be made, and the guild's tabs: the
+    // search and the ranking with no guild, the boss's as a member and the master's own.
+    {"LanguageChoice", kVeteran, "tap Button_Option\ntap Button_Language\nuntil shown Obj_Language"},
+    {"HelpDesk", kVeteran, "tap Button_Option\ntap Button_Center\nuntil shown MessageBoxUI"},
+    {"MakeFriends", kVeteran, "tap Button_Friend\ntap FriendUI/Tab_Toggles2\nuntil shown friendMakeUI"},
+    {"GuildSearch", kVeteran, "tap Button_Guild\ntap Tab_Toggles3\nuntil shown _guildSearchUI"},
+    {"GuildRanking", kVeteran, "tap Button_Guild\ntap Tab_Toggles6\nuntil reachable GuildRankListSlot[0]"},
+    {"GuildBossTab", kGuildMember,
+     "tap Button_Guild\nuntil shown GuildMemberSlotUI\nuntil hidden WaitUI\ntap Tab_Toggles4\n"
+     "until shown _guildBossUI"},
+    {"GuildMasterTab", kGuildMaster,
+     "tap Button_Guild\nuntil shown GuildMemberSlotUI\nuntil hidden WaitUI\ntap Tab_Toggles5\n"
+     "until shown _guildMasterUI"},
 };
 
 constexpr int kActions = 120;
