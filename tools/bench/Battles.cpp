@@ -3,7 +3,9 @@
 
 #include "battle/manager/BattleManager.h"
 #include "core/loading/LoadingUI.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/paint/Fonts.h"
 #include "server/Server.h"
 #include "server/game/Request.h"
 #include "tools/bench/GlClock.h"
@@ -110,13 +112,19 @@ void MeasureDrawnBattle(const Effort& effort, Report& report) {
 
     Samples frames;
     Samples processor;
+    Samples mainThread;
+    int framesMakingGlyphs = 0;
     Samples logic;
     Samples bare;
     while (!battle.IsOver() && battle.GameSeconds() < effort.drawnBattleSeconds) {
         const double inGlBefore = MillisecondsInGl();
         const double processorBefore = ProcessMilliseconds();
+        const double threadBefore = ThreadMilliseconds();
+        const int64_t glyphsBefore = Service<Fonts>().RasterizedCount();
         const double milliseconds = MillisecondsOf([&] { player.Step(); });
         processor.Add(ProcessMilliseconds() - processorBefore);
+        mainThread.Add(ThreadMilliseconds() - threadBefore);
+        framesMakingGlyphs += Service<Fonts>().RasterizedCount() != glyphsBefore;
         frames.Add(milliseconds);
         logic.Add(milliseconds - (MillisecondsInGl() - inGlBefore));
         battle.CountSkills();
@@ -132,9 +140,11 @@ void MeasureDrawnBattle(const Effort& effort, Report& report) {
                            frames.Count(), battle.Skills()));
     report.Add(Figure::kHitch, frames.Percentile(99) / frames.Median(),
                fmt::format("{:.2f} ms, worst {:.1f} ms; the bare frame's own ratio is {:.2f}; processor time {:.1f} ms "
-                           "at 99%, {:.1f} ms median; loaded in {:.0f} ms",
+                           "at 99%, {:.1f} ms median, of the main thread {:.2f} and {:.2f} ms; {} frames made glyphs; "
+                           "loaded in {:.0f} ms",
                            frames.Percentile(99), frames.Percentile(100), bare.Percentile(99) / bare.Median(),
-                           processor.Percentile(99), processor.Median(), battle.LoadMilliseconds()));
+                           processor.Percentile(99), processor.Median(), mainThread.Percentile(99),
+                           mainThread.Median(), framesMakingGlyphs, battle.LoadMilliseconds()));
     report.Add(Figure::kLogic, logic.Mean() / bare.Median(),
                fmt::format("{:.3f} ms a frame on average, median {:.3f} ms", logic.Mean(), logic.Median()));
     report.Add(Figure::kMemory, megabytes / bareMegabytes,

@@ -24,6 +24,13 @@ inline double ProcessMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Processor time of the calling thread alone.
+inline double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 class Samples {
 public:
     void Add(double value) { _sorted.insert(std::ranges::upper_bound(_sorted, value), value); }
