@@ -143,8 +143,8 @@ void MeasureDrawnBattle(const Effort& effort, Report& report) {
                            "at 99%, {:.1f} ms median, of the main thread {:.2f} and {:.2f} ms; {} frames made glyphs; "
                            "loaded in {:.0f} ms",
                            frames.Percentile(99), frames.Percentile(100), bare.Percentile(99) / bare.Median(),
-                           processor.Percentile(99), processor.Median(), mainThread.Percentile(99),
-                           mainThread.Median(), framesMakingGlyphs, battle.LoadMilliseconds()));
+                           processor.Percentile(99), processor.Median(), mainThread.Percentile(99), mainThread.Median(),
+                           framesMakingGlyphs, battle.LoadMilliseconds()));
     report.Add(Figure::kLogic, logic.Mean() / bare.Median(),
                fmt::format("{:.3f} ms a frame on average, median {:.3f} ms", logic.Mean(), logic.Median()));
     report.Add(Figure::kMemory, megabytes / bareMegabytes,

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <numeric>
 #include <ctime>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 

@@ -24,7 +24,8 @@ void PrepareSkillEffects(const Fighters& fighters) {
             if (!skill) {
                 continue;
             }
-            for (const EffectID id : {skill->HitEffect, skill->BuffEffect, skill->BuffEffect_Once, skill->BuffEffect_Loop}) {
+            for (const EffectID id :
+                 {skill->HitEffect, skill->BuffEffect, skill->BuffEffect_Once, skill->BuffEffect_Loop}) {
                 AddEffect(id, files);
             }
             if (skill->IsMissile) {

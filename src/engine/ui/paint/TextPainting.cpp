@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/Services.h"
-#include "engine/ui/paint/Painter.h"
 #include "engine/ui/paint/Pages.h"
+#include "engine/ui/paint/Painter.h"
 
 namespace ff {
 namespace {
@@ -32,7 +32,9 @@ float RasterScale(float scale) {
 
 // What each pass of PaintText asks of the fonts, but for the character and its offset.
 std::vector<GlyphRequest> PassRequests(const TextStyle& style, float sizePixels, float outlinePixels) {
-    const GlyphRequest letters{.weight = style.weight, .sizePixels = sizePixels, .outlinePixels = outlinePixels,
+    const GlyphRequest letters{.weight = style.weight,
+                               .sizePixels = sizePixels,
+                               .outlinePixels = outlinePixels,
                                .overOutline = outlinePixels > 0.0f};
     std::vector<GlyphRequest> requests{letters};
     if (style.shadow != Vec2(0.0f)) {
