@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/paint/Fonts.h"
+#include "screens/battle/BattleSettings.h"
 #include "tests/battle/HudFixture.h"
 
 namespace ff {
@@ -13,6 +14,9 @@ struct HiddenWindow {
 
 class PreparedGlyphsTest : public HiddenWindow, public HudTest {
 protected:
+    // The priestess's first skill has the longest name and description.
+    PreparedGlyphsTest() { SetParty({kKnight, kArcher, kWitch, kPriestess}, 5); }
+
     static int64_t Rasterized() { return Service<Fonts>().RasterizedCount(); }
 
     // Steps and draws each frame, as the game does, for as long as a number lives.
@@ -40,6 +44,23 @@ TEST_F(PreparedGlyphsTest, NoDamageNumberMakesAGlyphOnceTheBattleHasLoaded) {
     Player(1).SetHp(-4321.0f, &Enemy(0), *Attack());
     PlayAndDraw(1.4f);
 
+    EXPECT_EQ(Rasterized(), before);
+}
+
+// The opening banner swells from nearly twice its size, and a chosen skill shows its name and what it does.
+TEST_F(PreparedGlyphsTest, TheScreenItsBannerAndAChosenSkillsWordsMakeNoGlyphOnceTheBattleHasLoaded) {
+    Hold();
+    const int64_t before = Rasterized();
+
+    PlayAndDraw(0.2f);
+    Tap("Button_Auto");
+    Tap("Hero4/_skillSlot1");
+    for (int index = 0; index < kSkillSlotCount; ++index) {
+        Skills().SetServerSkillCoolTime(index, 0);
+    }
+    PlayAndDraw(1.0f);
+
+    ASSERT_TRUE(IsShown("_useSkillInfoPanel"));
     EXPECT_EQ(Rasterized(), before);
 }
 

@@ -1,10 +1,8 @@
 #include "battle/hud/DamageFont.h"
 
 #include "battle/hud/Overhead.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Spring.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 
 namespace ff {
@@ -17,9 +15,6 @@ constexpr Vec3 kLabelEnd{0.0f, 50.0f, -5.0f};
 constexpr float kLabelSpringStrength = 10.0f;
 constexpr float kLabelGrowSeconds = 0.3f;
 constexpr float kLabelLifeSeconds = 0.7f;
-
-// The clip's scale changes the glyphs' size only at a few steps, which this is far finer than.
-constexpr float kPreparingStepSeconds = 1.0f / 60.0f;
 
 constexpr float kBoomLifeSeconds = 0.5f;
 constexpr double kFlameLifeSeconds = 1.0;
@@ -45,23 +40,6 @@ void DamageFont::LateUpdate() {
         const Vec2 stagger = kStaggerPerHit * static_cast<float>(_attackCount);
         PlaceOver(*_rootObj, _topBone->Position(), *_worldCam, *_guiCam, stagger);
     }
-}
-
-void DamageFont::PrepareGlyphs(std::string_view layout, Object& screen) {
-    auto* number = InstantiateAs<DamageFont>(layout, &screen);
-    if (!number) {
-        return;
-    }
-    auto* player = number->Owner().Get<ClipPlayer>();
-    const Clip* clip = player && player->Play() ? player->PlayingClip() : nullptr;
-    for (float seconds = 0.0f; clip && seconds <= clip->length; seconds += kPreparingStepSeconds) {
-        player->Seek(seconds);
-        number->_damageLabel->PrepareGlyphs("0123456789");
-    }
-    if (!clip) {
-        number->_damageLabel->PrepareGlyphs("0123456789");
-    }
-    number->Owner().Destroy();
 }
 
 // The battle screen is only hidden between battles, and must not bring old numbers into the next.

@@ -13,9 +13,6 @@ class DamageFont final : public Component {
 public:
     // The root follows the bone; each further hit of an action puts it a step to the right and down.
     void SetDamage(Object& rootObj, Object& topBone, int damage, int attackCount);
-    // Makes one number of this layout on the screen and plays its clip through, so that every digit's glyphs at every
-    // size that the clip passes exist before the first hit shows one.
-    static void PrepareGlyphs(std::string_view layout, Object& screen);
 
 private:
     void LateUpdate() override;

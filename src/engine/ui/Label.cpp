@@ -1,7 +1,6 @@
 #include "engine/ui/Label.h"
 
 #include "engine/scene/Services.h"
-#include "engine/text/ColorTags.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Pivot.h"
 #include "engine/ui/UiTree.h"
@@ -37,14 +36,17 @@ void Label::Paint(Painter& painter) {
     }
 }
 
-void Label::PrepareGlyphs(std::string_view characters) const {
-    const std::optional<UiContext> context = ContextOf(Owner());
-    if (!context) {
+void Label::PrepareGlyphs(std::optional<std::string_view> text) const {
+    if (const std::optional<float> scale = ScreenScale()) {
+        ff::PrepareGlyphs(Service<Pages>(), text ? LayOut(*text) : Layout(), _style, *scale);
+    }
+}
+
+void Label::PrepareCharacters(std::string_view characters) const {
+    const std::optional<float> scale = ScreenScale();
+    if (!scale) {
         return;
     }
-    // As the painter measures it.
-    const Mat4 localToScreen = context->worldToScreen * Owner().WorldMatrix();
-    const float scale = std::max(glm::length(Vec2(localToScreen[0])), glm::length(Vec2(localToScreen[1])));
     std::u32string codes;
     for (std::string_view rest = characters; !rest.empty();) {
         const char32_t code = PopCodePoint(rest);
@@ -52,11 +54,16 @@ void Label::PrepareGlyphs(std::string_view characters) const {
             codes.push_back(code);
         }
     }
-    ff::PrepareGlyphs(Service<Pages>(), _style, Layout().fontSize, scale, codes);
+    ff::PrepareCharacters(Service<Pages>(), _style, Layout().fontSize, *scale, codes);
 }
 
-void Label::PrepareGlyphs() const {
-    PrepareGlyphs(_style.colorTags ? StripColorTags(_text) : _text);
+std::optional<float> Label::ScreenScale() const {
+    const std::optional<UiContext> context = ContextOf(Owner());
+    if (!context) {
+        return std::nullopt;
+    }
+    const Mat4 localToScreen = context->worldToScreen * Owner().WorldMatrix();
+    return std::max(glm::length(Vec2(localToScreen[0])), glm::length(Vec2(localToScreen[1])));
 }
 
 void Label::Configure(const Attributes& attributes) {
@@ -89,12 +96,16 @@ void Label::OnResized() {
 
 const TextLayout& Label::Layout() const {
     if (!_layout) {
-        Fonts& fonts = Service<Fonts>();
-        const float width = _overflow == Overflow::kHeight && _wrap ? _size.x : 0.0f;
-        _layout = _overflow == Overflow::kShrink ? FitText(fonts, _text, _style, _size, _wrap)
-                                                 : LayOutText(fonts, _text, _style, width);
+        _layout = LayOut(_text);
     }
     return *_layout;
+}
+
+TextLayout Label::LayOut(std::string_view text) const {
+    Fonts& fonts = Service<Fonts>();
+    const float width = _overflow == Overflow::kHeight && _wrap ? _size.x : 0.0f;
+    return _overflow == Overflow::kShrink ? FitText(fonts, text, _style, _size, _wrap)
+                                          : LayOutText(fonts, text, _style, width);
 }
 
 }  // namespace ff

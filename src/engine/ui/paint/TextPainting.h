@@ -20,8 +20,11 @@ Box2 LineRect(const TextLayout& layout, size_t line, const TextStyle& style, con
 void PaintText(Painter& painter, const TextLayout& layout, const TextStyle& style, const Box2& rect, Vec2 align,
                Color color);
 
-// Rasterises ahead of time every glyph that PaintText would need for these characters in this style, at every offset
-// within a pixel, when one unit of the text covers `scale` screen points, so that no frame that shows them has to.
-void PrepareGlyphs(Pages& pages, const TextStyle& style, float fontSize, float scale, std::u32string_view characters);
+// Rasterise ahead of time the glyphs that PaintText would need, when one unit of the text covers `scale` screen points,
+// so that no frame that shows them has to: for this text where the layout places it, or for these characters at any
+// place within a line.
+void PrepareGlyphs(Pages& pages, const TextLayout& layout, const TextStyle& style, float scale);
+void PrepareCharacters(Pages& pages, const TextStyle& style, float fontSize, float scale,
+                       std::u32string_view characters);
 
 }  // namespace ff
