@@ -33,7 +33,9 @@ class ArenaBattle {
 public:
     explicit ArenaBattle(Player& player) {
         RunScript(player, "login veteran");
+        const double threadBefore = ThreadMilliseconds();
         _loadMilliseconds = MillisecondsOf([&] { RunScript(player, "battle arena"); });
+        _loadThreadMilliseconds = ThreadMilliseconds() - threadBefore;
         if (_battle->Side(true).size() != kTeamSize || _battle->Side(false).size() != kTeamSize) {
             throw Failure("the battle is not five against five");
         }
@@ -47,6 +49,8 @@ public:
     double GameSeconds() const { return Time::Now() - _startSeconds; }
     // From the tap that starts it to its first frame of play.
     double LoadMilliseconds() const { return _loadMilliseconds; }
+    // The main thread's processor time in that while, which the machine's load hardly moves.
+    double LoadThreadMilliseconds() const { return _loadThreadMilliseconds; }
 
     // Call it after every step.
     void CountSkills() {
@@ -67,6 +71,7 @@ private:
     const Handle<BattleManager>& _battle = BattleManager::Instance;
     double _startSeconds = 0.0;
     double _loadMilliseconds = 0.0;
+    double _loadThreadMilliseconds = 0.0;
     int _skills = 0;
     bool _wasCasting = false;
 };
@@ -141,10 +146,10 @@ void MeasureDrawnBattle(const Effort& effort, Report& report) {
     report.Add(Figure::kHitch, frames.Percentile(99) / frames.Median(),
                fmt::format("{:.2f} ms, worst {:.1f} ms; the bare frame's own ratio is {:.2f}; processor time {:.1f} ms "
                            "at 99%, {:.1f} ms median, of the main thread {:.2f} and {:.2f} ms; {} frames made glyphs; "
-                           "loaded in {:.0f} ms",
+                           "loaded in {:.0f} ms, {:.0f} ms of the main thread",
                            frames.Percentile(99), frames.Percentile(100), bare.Percentile(99) / bare.Median(),
                            processor.Percentile(99), processor.Median(), mainThread.Percentile(99), mainThread.Median(),
-                           framesMakingGlyphs, battle.LoadMilliseconds()));
+                           framesMakingGlyphs, battle.LoadMilliseconds(), battle.LoadThreadMilliseconds()));
     report.Add(Figure::kLogic, logic.Mean() / bare.Median(),
                fmt::format("{:.3f} ms a frame on average, median {:.3f} ms", logic.Mean(), logic.Median()));
     report.Add(Figure::kMemory, megabytes / bareMegabytes,
