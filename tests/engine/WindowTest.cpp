@@ -9,7 +9,9 @@
 namespace ff {
 namespace {
 
-constexpr WindowOptions kSmall{.title = "Test", .size = {64, 64}, .offscreen = true};
+WindowOptions Small() {
+    return {.size = {64, 64}, .offscreen = true};
+}
 
 std::array<uint8_t, 4> ClearedPixel(float green) {
     glClearColor(0.0f, green, 0.0f, 1.0f);
@@ -20,7 +22,7 @@ std::array<uint8_t, 4> ClearedPixel(float green) {
 }
 
 TEST(WindowMadeMeanwhile, DrawsOnTheThreadThatTakesItOver) {
-    std::future<std::unique_ptr<Window>> making = Window::MakeMeanwhile(kSmall);
+    std::future<std::unique_ptr<Window>> making = Window::MakeMeanwhile(Small());
     const std::unique_ptr<Window> window = making.get();
     window->TakeOver();
 
@@ -32,10 +34,11 @@ TEST(WindowMadeMeanwhile, DrawsOnTheThreadThatTakesItOver) {
 
 // As when loading fails before the first frame: the video system is stopped once, and starts again for the next.
 TEST(WindowMadeMeanwhile, CanGoUntakenAndLeavesTheNextWindowWorking) {
-    Window::MakeMeanwhile(kSmall).get().reset();
-    { const auto neverAwaited = Window::MakeMeanwhile(kSmall); }
+    Window::MakeMeanwhile(Small()).get().reset();
+    // Dropped at once, unawaited: its end waits for the window, which then goes.
+    Window::MakeMeanwhile(Small());
 
-    const Window next(kSmall);
+    const Window next(Small());
     EXPECT_EQ(ClearedPixel(0.5f), (std::array<uint8_t, 4>{0, 128, 0, 255}));
 }
 
