@@ -58,6 +58,7 @@ App::App(const AppOptions& options) : _world(options.world) {
     OpenStorage(options);
     Service<FreedMemory>();
     UseDesktopServices(Service<OutsideServices>(), DesktopOptionsOf(options));
+    // The window's thread only makes the window, so the audio system may start meanwhile.
     if (options.sound) {
         Service<Mixer>().OpenDevice();
     }
