@@ -3,8 +3,9 @@
 
 namespace ff {
 
-// Has the glyphs made that the battle screen's and the skill panel's texts, shown or not, their numbers and every
-// damage number will need. Call it once the units, their bars and the skill buttons are in place.
+// Has the glyphs made that the battle will surely show: the battle screen's and the skill panel's texts, shown or not,
+// their numbers, its banners at every size, the chosen skills' words and every damage number. Call it once the units,
+// their bars and the skill buttons are in place.
 void PrepareBattleGlyphs();
 
 }  // namespace ff
