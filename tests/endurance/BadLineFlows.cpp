@@ -236,6 +236,11 @@ const Flow kFlows[] = {
     {"LevelGift", "login new\nserver exp 20000\nrelaunch\nlogin",
      "tap Button_LevelReward\nuntil shown GrowthSupportBoxUI\ntap GrowthSupportBoxSlot[0]/Obj_GetRewardButton\n"
      "until contains MessageBoxUI/_message \"level gift\"\ntap MessageBoxUI/_okButton"},
+    // On the next day the game is launched again, and the arrival takes the day's gift, after the festival's board.
+    // The review is done first, as a login after a cut would answer its question.
+    {"DailyGift", "login veteran\n" FF_REVIEW "\nclock +86400",
+     "relaunch\nlogin arriving\nuntil shown SpecialDayRewardUI within 60\ntap SpecialDayRewardUI/Button_Touch\n"
+     "until shown DayRewardUI\ntap DayRewardUI/Button_Touch"},
     // Six minutes online, past the first stay gift.
     {"StayGift", "login veteran\nclock +360",
      "until shown Obj_ConnectionEventButton\ntap Button_ConnectionEvent\nuntil shown ConnectionRewardUI\n"

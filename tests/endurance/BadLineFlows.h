@@ -11,7 +11,8 @@
 namespace ff::drive {
 
 // What a flow does, from the main lobby of a fresh account, up to a sign that it is done. Only taps, drags, waits
-// and `until` lines, so that a player on a failing line can play it through the game's own offers.
+// and `until` lines, so that a player on a failing line can play it through the game's own offers; and a relaunch
+// with a login, which answers those offers itself.
 struct Flow {
     std::string_view name;
     // Logs in, and prepares what the flow needs, on a sound line.

@@ -181,14 +181,6 @@ void PlayFlowOnce(Player& player, const Flow& flow) {
     }
 }
 
-// Each kind of request once, at its first sending; with two rounds or more, every request.
-std::vector<Step> StepsToCut(std::vector<Step> steps) {
-    if (Rounds() < 2) {
-        std::erase_if(steps, [](const Step& step) { return step.earlier > 0; });
-    }
-    return steps;
-}
-
 class BadLineFlow : public testing::TestWithParam<Flow> {};
 
 TEST_P(BadLineFlow, CutAtEachRequestTakesEachPriceAndPaysEachRewardOnce) {
@@ -198,7 +190,7 @@ TEST_P(BadLineFlow, CutAtEachRequestTakesEachPriceAndPaysEachRewardOnce) {
         Player player({.seed = Seed()});
         Play(player, flow.account);
         Play(player, "home");
-        made.steps = StepsToCut(RequestsOf(player, [&] { PlayFlow(player, flow); }));
+        made.steps = RequestsOf(player, [&] { PlayFlow(player, flow); });
         made.after = ReadLedger(player);
         player.Finish();
         return made;

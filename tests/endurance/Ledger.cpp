@@ -76,6 +76,8 @@ Ledger ReadLedger(Player& player) {
             .mileage = account.wallet.mileage,
             .clearedStage = account.progress.clearedStage,
             .attendanceDays = account.progress.attendanceDays,
+            .attendedToday = account.progress.attendedToday,
+            .festivalDays = account.progress.specialAttendanceDays,
             .heroes = account.heroes.size(),
             .items = account.items.size(),
             .heroCapacity = account.heroCapacity,
@@ -140,7 +142,9 @@ Ledger ReadLedger(Player& player) {
 
 void PrintTo(const Ledger& ledger, std::ostream* out) {
     *out << fmt::format(
-        "account {} named \"{}\": level {}, exp {}, gold {}, mileage {}, stage {}, attended {} days, {} heroes of {}, "
+        "account {} named \"{}\": level {}, exp {}, gold {}, mileage {}, stage {}, attended {} days, today {}, "
+        "festival {} "
+        "days, {} heroes of {}, "
         "{} items of "
         "{}, {} mails, open battle {}, rubies {}, topazes {}, soul stones {}, awakening stones {}, name tickets {}, "
         "commander level {} "
@@ -152,16 +156,17 @@ void PrintTo(const Ledger& ledger, std::ostream* out) {
         "withdrawn {}, linked {}, today's tries of the daily dungeon and the world boss {}, keys of the tower and the "
         "mine {}, arena points, wins and losses {}, world boss damage {}; heroes:",
         ledger.uid, ledger.nickname, ledger.level, ledger.exp, ledger.gold, ledger.mileage, ledger.clearedStage,
-        ledger.attendanceDays, ledger.heroes, ledger.heroCapacity, ledger.items, ledger.itemCapacity, ledger.mail,
-        ledger.openBattle, ledger.wallet.ruby, ledger.wallet.topaz, ledger.wallet.soulStones, ledger.wallet.awakeStones,
-        ledger.wallet.nicknameTickets, ledger.commander.level, ledger.commander.attackPoint,
-        ledger.commander.defencePoint, ledger.commander.hp, ledger.connectionRewardsTaken, ledger.growthSupportTaken,
-        ledger.guild, ledger.guildRole, ledger.guildLevel, ledger.guildPoints, ledger.guildNotice, ledger.guildProfile,
-        ledger.guildJoinCheck, ledger.guildMark, ledger.guildCheckInDay, ledger.guildRewardDay, ledger.selectedDeck,
-        fmt::join(ledger.usedCoupons, ","), ledger.boostTickets, ledger.boostHalfHoursLeft, ledger.advertHalfHoursLeft,
-        ledger.growthPackageTaken, ledger.towerFloor, ledger.towerResetToday, ledger.seasonRewardsTaken,
-        ledger.reviewRewardTaken, ledger.wantsPush, ledger.staminaAboveMost, ledger.withdrawn, ledger.linked,
-        ledger.dayTries, ledger.keys, ledger.arenaRecord, ledger.worldBossDamage);
+        ledger.attendanceDays, ledger.attendedToday, ledger.festivalDays, ledger.heroes, ledger.heroCapacity,
+        ledger.items, ledger.itemCapacity, ledger.mail, ledger.openBattle, ledger.wallet.ruby, ledger.wallet.topaz,
+        ledger.wallet.soulStones, ledger.wallet.awakeStones, ledger.wallet.nicknameTickets, ledger.commander.level,
+        ledger.commander.attackPoint, ledger.commander.defencePoint, ledger.commander.hp, ledger.connectionRewardsTaken,
+        ledger.growthSupportTaken, ledger.guild, ledger.guildRole, ledger.guildLevel, ledger.guildPoints,
+        ledger.guildNotice, ledger.guildProfile, ledger.guildJoinCheck, ledger.guildMark, ledger.guildCheckInDay,
+        ledger.guildRewardDay, ledger.selectedDeck, fmt::join(ledger.usedCoupons, ","), ledger.boostTickets,
+        ledger.boostHalfHoursLeft, ledger.advertHalfHoursLeft, ledger.growthPackageTaken, ledger.towerFloor,
+        ledger.towerResetToday, ledger.seasonRewardsTaken, ledger.reviewRewardTaken, ledger.wantsPush,
+        ledger.staminaAboveMost, ledger.withdrawn, ledger.linked, ledger.dayTries, ledger.keys, ledger.arenaRecord,
+        ledger.worldBossDamage);
     for (const CardInfo& hero : ledger.heroList) {
         *out << fmt::format(" {}:{}+{}/{}", hero._slot, hero._baseUID, hero._enchant, hero._level);
     }

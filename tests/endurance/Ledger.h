@@ -25,6 +25,9 @@ struct Ledger {
     int64_t mileage = 0;
     int32_t clearedStage = 0;
     int32_t attendanceDays = 0;
+    // Whether today's gift of the daily board is taken, and the days of the festival's board.
+    bool attendedToday = false;
+    int32_t festivalDays = 0;
     size_t heroes = 0;
     size_t items = 0;
     int16_t heroCapacity = 0;

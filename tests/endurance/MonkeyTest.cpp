@@ -78,6 +78,11 @@ const std::string kNovices =
     "drag HeroListUI/_list 0 3000\nwait 1\ndrag HeroListUI/_list 0 3000\nwait 1\n";
 const std::string kItemBox =
     "tap Button_Hero\ntap HeroListSlot_1006\ntap _button_ItemManage\nuntil shown ItemInvenUI\n";
+// The hero list from its top, wherever an earlier round left it. The summaries of a hero's growth spend heroes or
+// change them, so their ways first give the account fresh heroes of the kinds that they take.
+const std::string kHeroListTop =
+    "tap Button_Hero\nuntil shown HeroListUI/_list\nwait 1\ndrag HeroListUI/_list 0 -9000\nwait 1\n"
+    "drag HeroListUI/_list 0 -9000\nwait 1\n";
 
 const Start kStarts[] = {
     // Before the login, and the lobby itself.
@@ -217,12 +222,16 @@ const Start kStarts[] = {
     // The box that takes a coupon's code, and what an enhancement and a transcendence show once they are done.
     {"CouponInput", kVeteran, "tap Button_Option\ntap Button_Coupon\nuntil shown InputMessageBoxUI"},
     {"HeroEnchantResult", kVeteran,
-     kNovices +
-         "tap HeroListSlot_1081\nuntil shown HeroInfoUI\ntap _button_Enchant\nuntil shown HeroEnchantUI\n"
-         "tap HeroEnchantUI/HeroListSlot_1061\ntap Button_EnchantStart\nuntil shown HeroEnchantResultUI/_resultUI"},
+     "server hero 1081\nserver hero 1061 1 level 30\nwait 0.5\n" + kHeroListTop +
+         "drag HeroListUI/_list 0 3000\nwait 1\ndrag HeroListUI/_list 0 3000\nwait 1\ndrag HeroListUI/_list 0 3000\n"
+         "wait 1\ntap HeroListSlot_1081\nuntil shown HeroInfoUI\ntap _button_Enchant\nuntil shown HeroEnchantUI\n"
+         "wait 1\ndrag HeroEnchantUI/_list 0 -9000\nwait 1\ntap HeroEnchantUI/HeroListSlot_1061\n"
+         "tap Button_EnchantStart\nuntil shown HeroEnchantResultUI/_resultUI"},
     {"HeroBeyondResult", kVeteran,
-     "tap Button_Hero\ntap HeroListSlot_1006\ntap _button_HeroBeyond\nuntil shown HeroBeyondUI\n"
-     "tap _list/HeroListSlot_1006\ntap Button_Start\nuntil shown HeroBeyondResultUI/_resultObj"},
+     "server hero 1046 2 level 30\nwait 0.5\n" + kHeroListTop +
+         "drag HeroListUI/_list 0 700\nwait 1\ntap HeroListSlot_1046\ntap _button_HeroBeyond\n"
+         "until shown HeroBeyondUI\ntap _list/HeroListSlot_1046\ntap Button_Start\n"
+         "until shown HeroBeyondResultUI/_resultObj within 5"},
     // What comes up by itself or shows what was just gained. Each round gives the account first what the last one
     // used up: room and rubies for ten heroes, a map cleared no further than before the first stage, a level's worth
     // of experience, or the next day.
@@ -255,6 +264,43 @@ const Start kStarts[] = {
     {"AccountChoice", kTwoAccounts, kToAccounts + "\nuntil reachable Button_Connect"},
     {"FirstNickname", kTwoAccounts,
      kToAccounts + "\ntap _toggles1\ntap Button_Connect\nuntil reachable _nicknameInput"},
+    // The summaries of a combination, an awakening, a slot's opening and an evolution.
+    {"HeroCombinationResult", kVeteran,
+     "server hero 1025 1 level 30 enchant 5\nserver hero 1035 1 level 30 enchant 5\nwait 0.5\n" + kHeroListTop +
+         "drag HeroListUI/_list 0 700\nwait 1\ndrag HeroListUI/_list 0 700\nwait 1\ntap HeroListUI/HeroListSlot_1025\n"
+         "tap _button_Combination\nuntil shown HeroSynthesizeUI\ntap HeroSynthesizeUI/_list/HeroListSlot_1035\n"
+         "tap Button_Start\nuntil shown GetCardUI within 10"},
+    {"HeroAwakeningResult", kVeteran,
+     "server hero 1067 0\nserver hero 1066 1 level 30 enchant 5\nserver hero 1026 4 level 30 enchant 5\nwait 0.5\n" +
+         kHeroListTop +
+         "drag HeroListUI/_list 0 1000\nwait 1\ntap HeroListSlot_1066\ntap Obj_HeroAwakeButton\n"
+         "until shown HeroAwakeUI\ntap HeroAwakeUI/_list/HeroListSlot_1026\n"
+         "tap HeroAwakeUI/_list/HeroListSlot_1026[1]\ntap HeroAwakeUI/_list/HeroListSlot_1026[2]\n"
+         "tap HeroAwakeUI/_list/HeroListSlot_1026[3]\ntap Button_Start\n"
+         "tap MessageBoxUI/_okButton\nuntil shown HeroAwakeResultUI"},
+    {"HeroSlotsResult", kVeteran,
+     "server hero 1076 1 level 30 enchant 5\nserver hero 1096 1 level 30\nwait 0.5\n" + kHeroListTop +
+         "drag HeroListUI/_list 0 700\nwait 1\ntap HeroListSlot_1076\ntap _button_HeroUltimateEnchant\n"
+         "until shown HeroUltimateEnchantUI\ntap _list/HeroListSlot_1096\ntap Button_Start\nuntil shown _selectSlotUI\n"
+         "tap _button_SelectWeaponSlot\nuntil shown HeroUltimateEnchantResultUI/_resultObj within 5"},
+    {"HeroEvolutionResult", kVeteran,
+     "server hero 1006 0\nserver hero 1005 1 level 30 enchant 5\nserver hero 2005\nwait 0.5\n" + kHeroListTop +
+         "drag HeroListUI/_list 0 1500\nwait 1\ntap HeroListUI/HeroListSlot_1005\ntap _button_HeroEvolution\n"
+         "until shown HeroEvolutionUI\ntap HeroEvolutionUI/_list/HeroListSlot_2005\ntap Button_Start\n"
+         "until shown HeroEvolutionResultUI/_resultObj within 5"},
+    // The options' choice of language and the help desk's message, the friends to be made, and the guild's tabs: the
+    // search and the ranking with no guild, the boss's as a member and the master's own.
+    {"LanguageChoice", kVeteran, "tap Button_Option\ntap Button_Language\nuntil shown Obj_Language"},
+    {"HelpDesk", kVeteran, "tap Button_Option\ntap Button_Center\nuntil shown MessageBoxUI"},
+    {"MakeFriends", kVeteran, "tap Button_Friend\ntap FriendUI/Tab_Toggles2\nuntil shown friendMakeUI"},
+    {"GuildSearch", kVeteran, "tap Button_Guild\ntap Tab_Toggles3\nuntil shown _guildSearchUI"},
+    {"GuildRanking", kVeteran, "tap Button_Guild\ntap Tab_Toggles6\nuntil reachable GuildRankListSlot[0]"},
+    {"GuildBossTab", kGuildMember,
+     "tap Button_Guild\nuntil shown GuildMemberSlotUI\nuntil hidden WaitUI\ntap Tab_Toggles4\n"
+     "until shown _guildBossUI"},
+    {"GuildMasterTab", kGuildMaster,
+     "tap Button_Guild\nuntil shown GuildMemberSlotUI\nuntil hidden WaitUI\ntap Tab_Toggles5\n"
+     "until shown _guildMasterUI"},
 };
 
 constexpr int kActions = 120;

@@ -22,16 +22,20 @@ struct Question {
     void (*act)(Player&) = nullptr;
 };
 
-// Either box may have been ticked already.
+// Either box may have been ticked already. When the login starts over after a lost line, the panel comes again with
+// both boxes clear, while a saved login goes on beneath it; the loading screen may then cover it before it is
+// answered, and the login needs no answer.
 void AgreeToTerms(Player& player) {
     for (const std::string_view box : {"_toggle0", "_toggle1"}) {
         const std::vector<Object*> shown = FindShown(box);
         const Toggle* toggle = shown.empty() ? nullptr : shown.front()->Get<Toggle>();
-        if (toggle && !toggle->Value()) {
+        if (toggle && !toggle->Value() && IsReachable(box)) {
             player.Tap(box);
         }
     }
-    player.Tap("Button_Agree");
+    if (IsReachable("Button_Agree")) {
+        player.Tap("Button_Agree");
+    }
 }
 
 // Robin, unless a deleted account still holds that name.

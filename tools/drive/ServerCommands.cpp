@@ -137,6 +137,58 @@ void FillHeroBox(Player& player, Words& words) {
     });
 }
 
+// What a hero of the kind is given by "server hero": its level, enhancement and transcendences.
+struct HeroState {
+    uint8_t level = 1;
+    uint8_t enchant = 0;
+    uint8_t beyond = 0;
+};
+
+HeroState TakeHeroState(Words& words) {
+    HeroState state;
+    while (!words.IsEmpty()) {
+        uint8_t HeroState::*field = words.TakeChoice<uint8_t HeroState::*>(
+            {{"level", &HeroState::level}, {"enchant", &HeroState::enchant}, {"beyond", &HeroState::beyond}});
+        state.*field = words.TakeNumber<uint8_t>();
+    }
+    return state;
+}
+
+// Makes the heroes of one kind outside the teams exactly that many, all alike and fresh, with the room for them: the
+// others of the kind go, but those in a team stay as they are. A growth step uses up or changes heroes, so a script
+// that gives them again before each try can repeat it through the server's own rules.
+void SetHeroesOfAKind(Player& player, Words& words) {
+    const auto heroID = words.TakeNumber<int32_t>();
+    const int count = words.NextIsNumber<int16_t>() ? words.TakeNumber<int16_t>() : 1;
+    if (count < 0) {
+        throw Failure("a count of heroes cannot be below 0");
+    }
+    const HeroState state = TakeHeroState(words);
+    EditAccount(player, [heroID, count, state](server::Request& request) {
+        if (!request.tables.Find<Hero>(heroID)) {
+            throw Failure("no hero has the id {}", heroID);
+        }
+        server::Account& account = request.account;
+        std::vector<int16_t> others;
+        for (const CardInfo& hero : account.heroes) {
+            if (hero._baseUID == heroID && !account.IsInAnyDeck(hero._slot)) {
+                others.push_back(hero._slot);
+            }
+        }
+        for (const int16_t slot : others) {
+            account.RemoveHero(slot);
+        }
+        const ptrdiff_t wanted = std::ssize(account.heroes) + count;
+        account.heroCapacity = static_cast<int16_t>(std::max<ptrdiff_t>(account.heroCapacity, wanted));
+        for (int made = 0; made < count; ++made) {
+            CardInfo& hero = account.AddHero(heroID);
+            hero._level = state.level;
+            hero._enchant = state.enchant;
+            hero._beyond = state.beyond;
+        }
+    });
+}
+
 // Room in the hero or the item box for that many more than it holds now; a box that has the room already stays.
 void MakeRoom(Player& player, Words& words) {
     const bool heroes = words.TakeChoice<bool>({{"heroes", true}, {"items", false}});
@@ -187,6 +239,7 @@ void SetConfigValue(Player& player, Words& words) {
     {"server gold", "AMOUNT", &SetGold},
     {"server rubies", "AMOUNT", &SetRubies},
     {"server heroes", "COUNT", &FillHeroBox},
+    {"server hero", "ID [COUNT] [level N] [enchant N] [beyond N]", &SetHeroesOfAKind},
     {"server room", "heroes|items COUNT", &MakeRoom},
     {"server exp", "AMOUNT", &AddExp},
     {"server cleared", "STAGE", &SetClearedStage},

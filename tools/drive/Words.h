@@ -20,6 +20,11 @@ public:
 
     bool IsEmpty() const { return _words.empty(); }
     bool NextIsQuoted() const { return !IsEmpty() && _words.front().quoted; }
+    // Whether there is a next word and it reads as that kind of number, which is then still to take.
+    template <class Number>
+    bool NextIsNumber() const {
+        return !IsEmpty() && ParseNumber<Number>(_words.front().text).has_value();
+    }
 
     std::string Take();
     // Takes the next word only if it is this one.
