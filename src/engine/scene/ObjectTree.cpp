@@ -1,6 +1,7 @@
 // An object's place in the tree and in space.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -108,19 +109,26 @@ void Object::ForEach(const std::function<void(Object&)>& visit, Hidden hidden) {
     }
 }
 
+// Clips write every channel that they hold in every frame, most of them as they stood. Only a value that differs in
+// some bit marks the object and all below it moved, so that their world matrices are made again, to the same bits.
+template <class Value>
+void Object::Change(Value& field, const Value& value) {
+    if (std::memcmp(&field, &value, sizeof(Value)) != 0) {
+        field = value;
+        MarkMoved();
+    }
+}
+
 void Object::SetLocalPosition(Vec3 position) {
-    _position = position;
-    MarkMoved();
+    Change(_position, position);
 }
 
 void Object::SetLocalRotation(Quat rotation) {
-    _rotation = rotation;
-    MarkMoved();
+    Change(_rotation, rotation);
 }
 
 void Object::SetLocalScale(Vec3 scale) {
-    _scale = scale;
-    MarkMoved();
+    Change(_scale, scale);
 }
 
 Quat Object::Rotation() const {
