@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "engine/assets/BundleCache.h"
@@ -46,18 +47,27 @@ DesktopOptions DesktopOptionsOf(const AppOptions& options) {
 
 }  // namespace
 
-App::App(const AppOptions& options)
-    : _window(options.window ? std::make_unique<Window>(*options.window) : nullptr), _world(options.world) {
+App::App(const AppOptions& options) : _world(options.world) {
+    // Loading the GL driver takes most of the window's making, and the scene needs no context to load.
+    std::future<std::unique_ptr<Window>> window;
+    if (options.window) {
+        window = Window::MakeMeanwhile(*options.window);
+    }
     Service<BuildConfig>() = options.config;
     Service<Device>() = options.device ? *options.device : Device::Detect(options.dataFolder);
     OpenStorage(options);
     Service<FreedMemory>();
     UseDesktopServices(Service<OutsideServices>(), DesktopOptionsOf(options));
+    // The window's thread only makes the window, so the audio system may start meanwhile.
     if (options.sound) {
         Service<Mixer>().OpenDevice();
     }
     if (!options.scene.empty()) {
         Service<Scenes>().Load(options.scene);
+    }
+    if (window.valid()) {
+        _window = window.get();
+        _window->TakeOver();
     }
 }
 

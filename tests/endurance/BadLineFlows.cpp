@@ -185,6 +185,14 @@ const Flow kFlows[] = {
     {"HeroOutOfTeam", kVeteran,
      "tap Button_Hero\ntap HeroListSlot_1006\nuntil shown HeroInfoUI\ntap _button_RealeseTeam\n"
      "tap MessageBoxUI/_okButton\nuntil received S2C_ReleaseDeck"},
+    // The second team becomes the one that fights, from the heroes' page and from the screen before a battle.
+    {"TeamChoice", kVeteran,
+     "tap Button_Hero\nuntil reachable _tabButton2\ntap _tabButton2\nuntil received S2C_SelectDeck\n"
+     "until reachable _slots1"},
+    {"TeamChoiceBeforeBattle", kVeteran,
+     "tap Button_Battle\ntap Button_Tower\nuntil shown _UIObject\ntap _button_BattleStart\nuntil shown BattleReadyUI\n"
+     "until reachable _object_rightArrow\ntap _object_rightArrow\nuntil received S2C_SelectDeck\n"
+     "until reachable _object_leftArrow"},
     {"ShopBuy", kVeteran,
      "tap Button_Shop\nuntil shown ShopUI\ntap _tabButtons3\ntap ShopSlot[0]\ntap MessageBoxUI/_okButton\n"
      "until contains MessageBoxUI/_message \"Thank you\"\ntap MessageBoxUI/_okButton"},

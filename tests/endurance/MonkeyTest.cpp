@@ -301,6 +301,10 @@ const Start kStarts[] = {
     {"GuildMasterTab", kGuildMaster,
      "tap Button_Guild\nuntil shown GuildMemberSlotUI\nuntil hidden WaitUI\ntap Tab_Toggles5\n"
      "until shown _guildMasterUI"},
+    // The preparation page's settings for repeated adventures, with their skill presets.
+    {"RepeatSettings", kVeteran,
+     "tap Button_Battle\ntap Button_Stage1\nuntil shown BattleReadyUI\nwait 0.3\ntap Obj_AutoSettupButton\n"
+     "until shown Obj_AutoSetup"},
 };
 
 constexpr int kActions = 120;

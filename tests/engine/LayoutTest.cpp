@@ -174,5 +174,22 @@ TEST_F(Layouts, ASceneReplacesTheOldOneButNotWhatIsKept) {
     EXPECT_TRUE(Object::FindActive("kept"));
 }
 
+TEST_F(Layouts, ASceneIsExpandedAfreshAtEachLoadWhileATemplateIsKept) {
+    Write("scenes/Square.xml", R"(<Scene><Object name="first"/></Scene>)");
+    Write("layouts/Cell.xml", R"(<Object><Object name="first"/></Object>)");
+    Scenes& scenes = Service<Scenes>();
+    scenes.Load("Square");
+    Instantiate("Cell");
+
+    Write("scenes/Square.xml", R"(<Scene><Object name="second"/></Scene>)");
+    Write("layouts/Cell.xml", R"(<Object><Object name="second"/></Object>)");
+    scenes.Load("Square");
+    EXPECT_TRUE(Object::FindActive("second"));
+    Object* cell = Instantiate("Cell");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->Find("first"));
+    EXPECT_FALSE(cell->Find("second"));
+}
+
 }  // namespace
 }  // namespace ff

@@ -236,22 +236,22 @@ TEST_F(Platform, OnlyWebAddressesAreFetchedOrOpened) {
     EXPECT_THAT(opened, ElementsAre("HTTPS://example.org/?a=$(b)"));
 }
 
-TEST_F(Platform, FreedMemoryIsReturnedOnceForEachFewMegabytesFreedSinceTheLastTime) {
-    constexpr size_t kMegabyte = size_t{1} << 20;
+TEST_F(Platform, FreedMemoryIsReturnedOnceForEachQuarterMegabyteFreedSinceTheLastTime) {
+    constexpr size_t kKilobyte = size_t{1} << 10;
     struct Look {
-        size_t freeMegabytes;
+        size_t freeKilobytes;
         bool returns;
     };
     // What has been returned still counts as free, so it must not be returned again at every look; what is taken
     // again and freed anew counts once more.
     constexpr Look kLooks[] = {
-        {3, false}, {4, false},  {5, true},  {5, false}, {8, false},
-        {10, true}, {10, false}, {2, false}, {6, false}, {7, true},
+        {192, false}, {256, false}, {320, true},  {320, false}, {512, false},
+        {640, true},  {640, false}, {128, false}, {384, false}, {448, true},
     };
     FreedMemory freed;
     for (const Look& look : kLooks) {
-        EXPECT_EQ(freed.IsWorthReturning(look.freeMegabytes * kMegabyte), look.returns)
-            << look.freeMegabytes << " MB free";
+        EXPECT_EQ(freed.IsWorthReturning(look.freeKilobytes * kKilobyte), look.returns)
+            << look.freeKilobytes << " kB free";
     }
 }
 

@@ -43,6 +43,19 @@ void ArrangeMail(server::Request& request, size_t rows) {
     }
 }
 
+void ArrangeWorldBoss(server::Request& request, size_t rows) {
+    for (size_t i = 0; i < kWorldBossRanked; ++i) {
+        const int64_t uid = kFirstBenchUid + static_cast<int64_t>(i);
+        request.shared.Remove(server::kRankings, server::kWorldBossBoard, uid);
+    }
+    size_t listed = request.shared.List(server::kRankings, server::kWorldBossBoard).size();
+    for (size_t i = 0; listed < rows; ++i, ++listed) {
+        const int64_t uid = BenchPlayer(request, i);
+        const auto points = static_cast<int64_t>(1'000'000 + i);
+        request.shared.Put(server::kRankings, server::kWorldBossBoard, uid, server::RankingRow{points}, points);
+    }
+}
+
 void LeaveGuilds(server::Request& request) {
     const int64_t own = request.account.uid;
     server::WithdrawRequests(request, own);

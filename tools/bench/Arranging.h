@@ -1,5 +1,5 @@
 // What the measurements make the stand-in server hold beyond a veteran's account: players of the bench's own, the
-// mail, and guilds that the player leads, belongs to or is out of.
+// mail, the world boss's ranking, and guilds that the player leads, belongs to or is out of.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +25,13 @@ int64_t BenchPlayer(server::Request& request, size_t index);
 
 // So many gifts of gold in place of the mail that the account had.
 void ArrangeMail(server::Request& request, size_t rows);
+
+// As many players as the stand-in lists in the world boss's ranking.
+inline constexpr size_t kWorldBossRanked = 50;
+
+// The world boss's board holds the simulated players, who fill the view by themselves, and bench players above them
+// up to so many; with 0, the simulated players alone.
+void ArrangeWorldBoss(server::Request& request, size_t rows);
 
 // The player in no guild, with no request to join one. Both of the bench's guilds go.
 void LeaveGuilds(server::Request& request);

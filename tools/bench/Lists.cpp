@@ -2,8 +2,8 @@
 // offered for an enhancement, the items offered for a sale, an enhancement and a combination, the mail, the missions,
 // the friends, the guild's members and ranking, the chat, the heroes offered for a sale, the materials of a
 // combination, a transcendence, an evolution, a slot opening and an awakening, a visited player's heroes, the
-// encyclopedia, the arena's ranking, another guild's members, the guilds that a search finds, the guild boss's ranking
-// and the guild master's applicants.
+// encyclopedia, the arena's ranking, the world boss's ranking, another guild's members, the guilds that a search
+// finds, the guild boss's ranking and the guild master's applicants.
 #include <map>
 
 #include "core/data/Table.h"
@@ -524,6 +524,12 @@ void OpenArena(Player& player, size_t) {
               "S2C_ArenaRankList\n until reachable Button_StartArena\n wait 0.5");
 }
 
+void OpenWorldBoss(Player& player, size_t) {
+    RunScript(player,
+              "tap Button_Battle\n until reachable Button_WorldBoss\n forget\n tap Button_WorldBoss\n until received "
+              "S2C_BossBattleRankList\n until reachable Button_StartBoss\n wait 0.5");
+}
+
 // A tab of the guild window, once its first row has come.
 void OpenGuildTab(Player& player, int tab, std::string_view firstRow) {
     RunScript(player, fmt::format("tap Button_Guild\n wait 0.5\n tap Tab_Toggles{}\n until shown {}\n until hidden "
@@ -593,6 +599,7 @@ constexpr char kSlotOpening[] = "HeroUltimateEnchantUI/_list";
 constexpr char kVisitedHeroes[] = "Obj_HeroInven/_list";
 constexpr char kAwakening[] = "HeroAwakeUI/_list";
 constexpr char kArena[] = "ArenaRankList";
+constexpr char kWorldBoss[] = "BossRankList";
 constexpr char kOtherGuild[] = "OtherGuildInfoUI/_memberList";
 constexpr char kSearch[] = "_searchList";
 constexpr char kBossRanking[] = "_guildBossUI/_rankList";
@@ -643,6 +650,8 @@ const ListCase kCases[] = {
      1.0f, WindowPlace(kVisitedHeroes), &Entries<kVisitedHeroes>},
     {"arena ranking", kScreenful, ArenaRankPanel::kRows, "login veteran", &ArrangeArena, &OpenArena, kArena, 1.0f,
      WindowPlace(kArena), &Entries<kArena>},
+    {"world boss", kScreenful, kWorldBossRanked, "login veteran", &ArrangeWorldBoss, &OpenWorldBoss, kWorldBoss, 1.0f,
+     WindowPlace(kWorldBoss), &Entries<kWorldBoss>},
     {"other guild", kScreenful, GuildEnum::kMaxGuildMember, "login veteran", &ArrangeVisitedGuild, &OpenOtherGuild,
      kOtherGuild, 1.0f, WindowPlace(kOtherGuild), &Entries<kOtherGuild>},
     {"guild search", kScreenful, kFoundGuilds, "login veteran", &ArrangeSearch, &OpenSearch, kSearch, 1.0f,

@@ -1,9 +1,10 @@
-// Scrolling the world boss's ranking, which makes a row for every entry: with the few players of a new stand-in server,
-// and with a full ranking of fifty.
+// Scrolling the world boss's ranking, which shows its entries through a window of rows: with the few players of a new
+// stand-in server, and with a full ranking of fifty.
 #include "engine/scene/Object.h"
 #include "modes/rankings/BossBattleRankPanel.h"
 #include "server/Server.h"
 #include "server/game/Request.h"
+#include "tools/bench/Arranging.h"
 #include "tools/bench/Measures.h"
 #include "tools/bench/Strokes.h"
 #include "tools/drive/Player.h"
@@ -16,43 +17,26 @@ using drive::Player;
 
 constexpr std::string_view kList = "BossRankList";
 constexpr float kStrokePoints = 450.0f;
-constexpr size_t kFullRanking = 50;
-// Far from the simulated players' own uids.
-constexpr int64_t kFirstRankedUid = server::kFirstSimulatedUid + 10'000;
 
 struct Ranking {
     bool isFull;
     Samples frames;
 };
 
-// Puts the extra players on the board, or takes them off it.
-void Arrange(Player& player, bool isFull) {
-    player.GetServer().EditAccount([isFull](server::Request& request) {
-        for (size_t i = 0; i < kFullRanking; ++i) {
-            const int64_t uid = kFirstRankedUid + static_cast<int64_t>(i);
-            if (!isFull) {
-                request.shared.Remove(server::kRankings, server::kWorldBossBoard, uid);
-                continue;
-            }
-            request.shared.SaveProfile({.uid = uid, .nickname = fmt::format("Ranked{}", i), .simulated = true});
-            const auto points = static_cast<int64_t>(1000 + i);
-            request.shared.Put(server::kRankings, server::kWorldBossBoard, uid, server::RankingRow{points}, points);
-        }
-    });
-}
-
 std::pair<int, float> RankingPlace() {
     if (!BossBattleRankPanel::Instance || !BossBattleRankPanel::Instance->Camera()) {
         throw drive::Failure("there is no world boss ranking to scroll");
     }
-    return {0, BossBattleRankPanel::Instance->Camera()->LocalPosition().y};
+    return {BossBattleRankPanel::Instance->List().StartSlot(),
+            BossBattleRankPanel::Instance->Camera()->LocalPosition().y};
 }
 
 void Scroll(Player& player, Ranking& ranking) {
-    Arrange(player, ranking.isFull);
+    const size_t wanted = ranking.isFull ? kWorldBossRanked : 0;
+    player.GetServer().EditAccount([wanted](server::Request& request) { ArrangeWorldBoss(request, wanted); });
     RunScript(player, "forget\n tap Button_WorldBoss\n until received S2C_BossBattleRankList\n wait 1");
-    const size_t rows = BossBattleRankPanel::Instance->Slots().size();
-    if (ranking.isFull ? rows < kFullRanking : rows >= kFullRanking) {
+    const size_t rows = BossBattleRankPanel::Instance->Listed().size();
+    if (ranking.isFull ? rows < kWorldBossRanked : rows >= kWorldBossRanked) {
         throw drive::Failure("the ranking holds {} rows", rows);
     }
     player.Draw();

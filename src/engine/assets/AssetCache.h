@@ -20,6 +20,9 @@ public:
         return entry.value;
     }
 
+    // Lets go of what was made from the file; the next Get makes it again.
+    void Forget(const Asset& file) { _entries.erase(file.Id()); }
+
 private:
     struct Entry {
         std::weak_ptr<const AssetSource> source;

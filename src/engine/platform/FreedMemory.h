@@ -13,8 +13,9 @@ namespace ff {
 class FreedMemory : public Tracked {
 public:
     // Memory freed since the last return beyond this goes back; below it, keeping it spares the system the work of
-    // handing it out again.
-    static constexpr size_t kKeptBytes = size_t{4} << 20;
+    // handing it out again. What is kept is resident, and counts in the process's peak: a return costs about 0.3 ms,
+    // and comes at most once every look.
+    static constexpr size_t kKeptBytes = size_t{256} << 10;
     static constexpr int kFramesBetweenLooks = 30;
     // Blocks of this size and more have memory of their own, which goes back to the system as soon as they are freed.
     // A pop-up's backdrop of 945 x 532 pixels is just under 2 MB: from the heap, the copies made while it is

@@ -127,7 +127,40 @@ void Window::Native::Translate(const SDL_Event& event, Input& input, Application
     }
 }
 
-Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>()) {
+Window::Window(const WindowOptions& options) {
+    StartVideo(options);
+    _native = std::make_unique<Native>();
+    Make(options);
+}
+
+Window::Window(const WindowOptions& options, Started) : _native(std::make_unique<Native>()) {
+    Make(options);
+}
+
+std::future<std::unique_ptr<Window>> Window::MakeMeanwhile(const WindowOptions& options) {
+    StartVideo(options);
+    try {
+        return std::async(std::launch::async, [options] {
+            // From here on the window's end stops the video system, also when making it fails.
+            std::unique_ptr<Window> window(new Window(options, Started{}));
+            SDL_GL_MakeCurrent(window->_native->window, nullptr);
+            return window;
+        });
+    } catch (...) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw;
+    }
+}
+
+void Window::TakeOver() {
+    if (SDL_GL_MakeCurrent(_native->window, _native->context) != 0) {
+        Fail("The game needs OpenGL ES 3: install your graphics driver, or Mesa.");
+    }
+}
+
+// Hints and attributes are set on the caller's thread, before any other makes a window. On success, a Native must
+// follow, to stop the video system again.
+void Window::StartVideo(const WindowOptions& options) {
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -139,6 +172,7 @@ Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(
     }
     // Left to itself, SDL falls back on a driver that shows nothing.
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && IsOffscreen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("There is no display: start the game from a desktop session.");
     }
 
@@ -149,7 +183,9 @@ Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
 
+void Window::Make(const WindowOptions& options) {
     _native->window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                          options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -1,6 +1,8 @@
-// The window and its OpenGL ES 3 context, which is current for as long as the window lives.
+// The window and its OpenGL ES 3 context, which is current on the thread that made or took over the window for as long
+// as the window lives.
 #pragma once
 
+#include <future>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -23,6 +25,13 @@ public:
     explicit Window(const WindowOptions& options);
     ~Window();
 
+    // Starts the video system here, then makes the window and its context on a thread of their own: most of that
+    // time goes to loading the GL driver, which the caller can spend on loading its scene meanwhile. The future's
+    // window has its context current on no thread; TakeOver makes it current on the caller's. Throws as the
+    // constructor does, or through the future.
+    static std::future<std::unique_ptr<Window>> MakeMeanwhile(const WindowOptions& options);
+    void TakeOver();
+
     // In pixels, which on a dense display are more than the size that was asked for.
     glm::ivec2 DrawableSize() const;
 
@@ -35,6 +44,13 @@ public:
 
 private:
     struct Native;
+    struct Started {};
+
+    // For a video system that has been started.
+    Window(const WindowOptions& options, Started);
+    static void StartVideo(const WindowOptions& options);
+    void Make(const WindowOptions& options);
+
     std::unique_ptr<Native> _native;
 };
 

@@ -162,7 +162,9 @@ void QuadBatch::BeginPicture() {
 // Whether the quad is opaque and its corners, in clip space, make an upright rectangle that reaches past every edge
 // of the view.
 bool QuadBatch::Hides(const Quad& quad, const QuadStyle& style) const {
-    const bool solidColor = std::ranges::all_of(quad, [](const QuadCorner& corner) { return corner.color.a >= 1.0f; });
+    // As drawn: a fade that has only just begun is as solid as one that has not.
+    const bool solidColor =
+        std::ranges::all_of(quad, [](const QuadCorner& corner) { return ToByte(corner.color.a) == 255; });
     if (style.additive || !solidColor || (style.texture && !style.opaque)) {
         return false;
     }

@@ -2,7 +2,6 @@
 
 #include "battle/manager/BattleManager.h"
 #include "core/text/Texts.h"
-#include "engine/scene/Templates.h"
 #include "engine/text/Format.h"
 #include "modes/boss/BossBattlePanel.h"
 #include "modes/rankings/RankRows.h"
@@ -20,6 +19,13 @@ void BossBattleRankSlot::OnStarted() {
              BossBattleRankPanel::Instance ? BossBattleRankPanel::Instance->Camera() : nullptr);
 }
 
+void BossBattleRankSlot::SetInfo(size_t index, const BossBattleRankInfo& info) {
+    _nickNameLabel->SetText(Format("Lv.{0} {1}", info.level, info.nickName));
+    _arenaPointLabel->SetText(GameText("Rank_Point", FormatNumber(info.point, "#,##0")));
+    nickname = info.nickName;
+    ShowPosition(*Sprite_HighRank, *_rankLabel, index);
+}
+
 void BossBattleRankSlot::OnVisitButtonClick() {
     AskToVisit(nickname, [](const S2C_OtherUserInfo& reply) {
         if (BossBattlePanel::Instance) {
@@ -32,40 +38,29 @@ void BossBattleRankPanel::OnCreated() {
     AddHandler(this, &BossBattleRankPanel::Recv_S2C_BossBattleRankList);
 }
 
+void BossBattleRankPanel::OnStarted() {
+    RankUpdate();
+}
+
 void BossBattleRankPanel::Recv_S2C_BossBattleRankList(const S2C_BossBattleRankList& reply) {
     _bossBattleRankList = reply.bossBattleRankList;
     RankUpdate();
 }
 
-void BossBattleRankPanel::DestroyRows() {
-    for (const Handle<BossBattleRankSlot>& slot : _slot) {
-        if (slot) {
-            slot->Owner().Destroy();
-        }
-    }
-    _slot.clear();
+std::vector<BossBattleRankSlot*> BossBattleRankPanel::Slots() const {
+    return _rankList->ShownSlots<BossBattleRankSlot>();
 }
 
 void BossBattleRankPanel::RankUpdate() {
-    DestroyRows();
-    if (BattleManager::Instance && !_bossBattleRankList.empty()) {
-        for (size_t i = 0; i < _bossBattleRankList.size(); ++i) {
-            BossBattleRankSlot* slot = InstantiateAs<BossBattleRankSlot>(Res_BossBattleRankSlot, &Owner());
-            _slot.emplace_back(slot);
-            if (!slot) {
-                continue;
-            }
-            const BossBattleRankInfo& info = _bossBattleRankList[i];
-            slot->Owner().SetActive(true);
-            slot->_nickNameLabel->SetText(Format("Lv.{0} {1}", info.level, info.nickName));
-            slot->_arenaPointLabel->SetText(GameText("Rank_Point", FormatNumber(info.point, "#,##0")));
-            slot->nickname = info.nickName;
-            slot->Owner().SetLocalPosition(RowPlace(kFirstRowY, kRowStep, i));
-            ShowPosition(*slot->Sprite_HighRank, *slot->_rankLabel, i);
-        }
+    _listed.clear();
+    if (BattleManager::Instance) {
+        _listed = _bossBattleRankList;
     }
-    const Vec3 camera = _draggableCamera->LocalPosition();
-    _draggableCamera->SetLocalPosition(Vec3(camera.x, kCameraY, 0.0f));
+    _rankList->Rebuild({.count = [this] { return static_cast<int>(_listed.size()); },
+                        .bind =
+                            [this](Object& slot, int index) {
+                                slot.Get<BossBattleRankSlot>()->SetInfo(static_cast<size_t>(index), _listed[index]);
+                            }});
 }
 
 }  // namespace ff

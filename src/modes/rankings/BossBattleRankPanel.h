@@ -1,11 +1,13 @@
-// The world boss's season ranking: one row for each entry of the last ranking reply, made anew with every reply, with
-// the position or a trophy, the player's level and name, the damage points, and a button to visit that player.
+// The world boss's season ranking, every entry of the last ranking reply: the position or a trophy, the player's level
+// and name, the damage points, and a button to visit that player. Only the rows in view have objects, so a full
+// ranking costs no more than a short one.
 #pragma once
 
 #include "engine/ui/DragCamera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "net/protocol/ModeRecords.h"
+#include "screens/lists/RecycledHeroList.h"
 
 namespace ff {
 
@@ -13,6 +15,9 @@ struct S2C_BossBattleRankList;
 
 class BossBattleRankSlot : public Component {
 public:
+    // `index` counts from 0.
+    void SetInfo(size_t index, const BossBattleRankInfo& info);
+
     CALLBACK(OnVisitButtonClick);
 
     FIELD(Label, _nickNameLabel);
@@ -31,25 +36,25 @@ private:
 
 class BossBattleRankPanel final : public Single<BossBattleRankPanel> {
 public:
-    static constexpr float kCameraY = 4927.0f;
-    static constexpr float kFirstRowY = 82.0f;
-    static constexpr float kRowStep = 82.0f;
-
     void Recv_S2C_BossBattleRankList(const S2C_BossBattleRankList& reply);
+    // Lists the last reply from its top.
     void RankUpdate();
 
-    const std::vector<Handle<BossBattleRankSlot>>& Slots() const { return _slot; }
-    DragCamera* Camera() const { return _draggableCamera.Get(); }
+    // The entries that the list shows: none while no battle manager is there.
+    const std::vector<BossBattleRankInfo>& Listed() const { return _listed; }
+    // The rows in view, in list order: row k shows entry List().StartSlot() + k.
+    std::vector<BossBattleRankSlot*> Slots() const;
+    const RecycledHeroList& List() const { return *_rankList; }
+    DragCamera* Camera() const { return _rankList ? _rankList->GetCamera() : nullptr; }
 
 private:
     void OnCreated() override;
-    void DestroyRows();
+    void OnStarted() override;
 
-    FIELD(DragCamera, _draggableCamera);
-    PROPERTY(std::string, Res_BossBattleRankSlot, "BossBattleRankSlot");
+    FIELD(RecycledHeroList, _rankList);
 
-    std::vector<Handle<BossBattleRankSlot>> _slot;
     std::vector<BossBattleRankInfo> _bossBattleRankList;
+    std::vector<BossBattleRankInfo> _listed;
 };
 
 }  // namespace ff

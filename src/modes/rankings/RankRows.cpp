@@ -10,14 +10,8 @@ namespace ff {
 namespace {
 
 constexpr std::array<std::string_view, 3> kTrophies = {"trophy_1st", "trophy_2st", "trophy_3st"};
-// The lists' cameras keep this x, so the rows are seen in the middle of their window.
-constexpr float kRowX = 250.0f;
 
 }  // namespace
-
-Vec3 RowPlace(float firstRowY, float rowStep, size_t index) {
-    return {kRowX, firstRowY - rowStep * static_cast<float>(index), 0.0f};
-}
 
 void ShowPosition(Sprite& trophy, Label& rank, size_t index) {
     const bool isTop = index < kTrophies.size();

@@ -11,9 +11,6 @@ namespace ff {
 
 struct S2C_OtherUserInfo;
 
-// Rows stand one below the other, from the first row's height down; `index` counts from 0.
-Vec3 RowPlace(float firstRowY, float rowStep, size_t index);
-
 // `index` counts from 0.
 void ShowPosition(Sprite& trophy, Label& rank, size_t index);
 

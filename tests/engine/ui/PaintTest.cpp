@@ -280,5 +280,31 @@ TEST_F(Painting, WhatAnOpaquePageHidesIsNotDrawn) {
     EXPECT_EQ(ColorInWindow(), "f88");
 }
 
+// The title's first frame is all curtain, at the alpha of the clip's first instant.
+TEST_F(Painting, AFadeThatHasOnlyJustBegunHidesWhatIsBehindItAsAnOpaquePageDoes) {
+    Object& eye = Object::Create("Eye");
+    eye.SetLocalPosition({0, 0, 10});
+    eye.SetLocalEuler({0, 180, 0});
+    eye.Add<Camera>({{"orthographic", "4.5"}, {"depth", "-1"}}).layers = MaskOf(kDefaultLayer);
+    Instantiate(BannerFile());
+    Build(R"(<Sprite name="Curtain" sprite="white" size="1280 720"/>)");
+    Renderer& renderer = Service<Renderer>();
+    Settle();
+
+    struct Case {
+        float alpha;
+        bool hides;
+        const char* seen;
+    };
+    // 0.9999 draws as 255 of 255, 0.99 as 252.
+    for (const Case& test : {Case{1.0f, true, "fff"}, {0.9999f, true, "fff"}, {0.99f, false, "fff"}}) {
+        Get<Sprite>("Curtain").SetColor(Color().WithAlpha(test.alpha));
+        renderer.Invalidate();
+        EXPECT_TRUE(Frame());
+        EXPECT_EQ(renderer.HiddenSteps() > 0, test.hides) << test.alpha;
+        EXPECT_EQ(ColorInWindow(), test.seen) << test.alpha;
+    }
+}
+
 }  // namespace
 }  // namespace ff

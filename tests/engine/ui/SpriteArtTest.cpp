@@ -57,6 +57,21 @@ TEST(SpriteArt, APictureWithEdgesIsRasterisedAsFineAsItIsDrawn) {
     EXPECT_EQ(WidthInPixels(edged->Pixels(pages, 9.0f)), 128);
 }
 
+TEST(SpriteArt, APictureWithAFinestSizeIsRasterisedNoFinerThanThat) {
+    const auto rays = Load(fmt::format(kSpot, R"(data-finest="2")", R"(<path d="M16 16 L32 0 L32 8Z" fill="#fff"/>)"));
+    ASSERT_NE(rays, nullptr);
+    Pages pages;
+
+    EXPECT_EQ(WidthInPixels(rays->Pixels(pages, 1.5f)), 54);
+    const Region finest = rays->Pixels(pages, 2.0f);
+    EXPECT_EQ(WidthInPixels(finest), 64);
+    for (const float magnification : {2.2f, 3.5f, 9.0f}) {
+        const Region larger = rays->Pixels(pages, magnification);
+        EXPECT_EQ(larger.texture, finest.texture) << magnification;
+        EXPECT_EQ(larger.uv.min, finest.uv.min) << magnification;
+    }
+}
+
 TEST(SpriteArt, ALargePictureIsRasterisedCloseToTheSizeAtWhichItIsDrawn) {
     const auto backdrop = Load(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="360">
         <rect x="40" y="40" width="560" height="280" fill="#f00"/></svg>)svg");

@@ -60,12 +60,13 @@ void FindComponents(Element& element, const Element& box) {
     }
 }
 
-// Each file is expanded and arranged once.
+// Each file is expanded and arranged once, and kept for the next object made from it, except a scene's.
 class Cache {
 public:
     std::shared_ptr<const Element> Get(const Asset& file) {
         return _layouts.Get(file, [&] { return Load(file); });
     }
+    void Forget(const Asset& file) { _layouts.Forget(file); }
 
 private:
     std::shared_ptr<const Element> Load(const Asset& file) const {
@@ -129,11 +130,18 @@ void Fill(const Element& element, Object& object) {
 }
 
 bool FillFromLayout(const Asset& file, Object& root) {
-    const std::shared_ptr<const Element> layout = Service<Cache>().Get(file);
+    Cache& cache = Service<Cache>();
+    const std::shared_ptr<const Element> layout = cache.Get(file);
     if (layout) {
         // Whoever asked for the file has named its root.
         layout->attributes.Find("name");
         Fill(*layout, root);
+        // A scene is built once for each load, and the UI scene, which holds every screen, stays for the whole
+        // session: kept, its tree would hold some 6 MB for nothing. Loading it again, after a restart, expands it
+        // again, which takes 60 to 110 ms on a busy machine, under the loading screen.
+        if (layout->tag == "Scene") {
+            cache.Forget(file);
+        }
     }
     return layout != nullptr;
 }

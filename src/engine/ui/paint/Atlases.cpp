@@ -73,6 +73,7 @@ std::shared_ptr<SpriteArt> SpriteArt::Load(const Asset& file) {
     auto art = std::make_shared<SpriteArt>();
     art->_file = file;
     art->_isVector = file.path.ends_with(".svg");
+    art->_finest = kLargestMagnification;
     if (art->_isVector) {
         if (!art->ReadSvgHeader(bytes)) {
             Log::Error("The picture {} is damaged: it has no svg element of a size above 0", file.Id());
@@ -99,7 +100,7 @@ bool SpriteArt::ReadSvgHeader(const std::string& bytes) {
     _size = {root.attribute("width").as_float(viewBox.z), root.attribute("height").as_float(viewBox.w)};
     std::istringstream(root.attribute("data-slice").value()) >> _slice.left >> _slice.top >> _slice.right >>
         _slice.bottom;
-    _isSmooth = root.attribute("data-smooth").as_bool();
+    _finest = root.attribute("data-smooth").as_bool() ? 1.0f : root.attribute("data-finest").as_float(_finest);
     return _size.x > 0.0f && _size.y > 0.0f;
 }
 
@@ -107,10 +108,8 @@ Region SpriteArt::Pixels(Pages& pages, float magnification) {
     if (std::exchange(_generation, pages.Generation()) != pages.Generation()) {
         _regionByStep.clear();
     }
-    magnification = std::clamp(magnification, kSmallestMagnification, kLargestMagnification);
-    if (_isSmooth) {
-        magnification = std::min(magnification, 1.0f);
-    }
+    const float finest = std::clamp(_finest, kSmallestMagnification, kLargestMagnification);
+    magnification = std::clamp(magnification, kSmallestMagnification, finest);
     // A bitmap can only be halved, and is never enlarged.
     const float octaves = std::log2(_isVector ? magnification : std::min(1.0f, magnification * pages.Density()));
     const float level = _isVector ? VectorLevel(octaves, pages.Density()) : std::ceil(octaves - 0.01f);

@@ -3,7 +3,9 @@
 // A sprite's natural size is its file's width and height, in units. The root of an SVG file may give nine-slice
 // borders: data-slice="left top right bottom". A picture with no edges inside it, such as a soft glow or a gradient
 // band, may say data-smooth="true": filtering enlarges it with no visible loss, so it is never rasterised finer than
-// its natural size, and one set of pixels serves every larger size at which it is drawn.
+// its natural size, and one set of pixels serves every larger size at which it is drawn. A picture whose edges stay
+// soft enough when enlarged a little, such as rays that fade outwards, may say data-finest="2": it is never
+// rasterised finer than that multiple of its natural size.
 #pragma once
 
 #include <map>
@@ -52,7 +54,8 @@ private:
 
     Asset _file;
     bool _isVector = false;
-    bool _isSmooth = false;
+    // The largest multiple of its natural size at which it is rasterised.
+    float _finest = 0.0f;
     Vec2 _size{0.0f, 0.0f};
     Borders _slice;
     // By sixteenths of an octave.
