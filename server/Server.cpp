@@ -63,8 +63,12 @@ public:
 
     // One turn of one client: the rest of what it has sent waits for the next Poll, so that a client with much to ask
     // does not keep the others waiting.
-    void Serve(Client& client) {
+    // Its socket is read only when it has something waiting; what was read before is served either way.
+    void Serve(Client& client, bool waiting) {
         for (int served = 0; served < kRequestsPerTurn; ++served) {
+            if (!waiting && !client.connection->HasWholeMessage()) {
+                break;
+            }
             const std::optional<CPacket> request = client.connection->Receive();
             if (!request) {
                 break;
@@ -212,10 +216,24 @@ Server::Server(ServerOptions options) {
 Server::~Server() = default;
 
 void Server::Poll() {
-    _parts->Accept(_parts->login, Session::kLogin);
-    _parts->Accept(_parts->game, Session::kGame);
+    std::vector<Connection*> connections;
+    connections.reserve(_parts->clients.size());
     for (Client& client : _parts->clients) {
-        _parts->Serve(client);
+        connections.push_back(client.connection.get());
+    }
+    Listener* const listeners[] = {&_parts->login, &_parts->game};
+    const std::vector<bool> waiting = Waiting(listeners, connections);
+    if (waiting[0]) {
+        _parts->Accept(_parts->login, Session::kLogin);
+    }
+    if (waiting[1]) {
+        _parts->Accept(_parts->game, Session::kGame);
+    }
+    // Those accepted just now, at the end of the list, were not asked about, and their sockets are read.
+    size_t next = std::size(listeners);
+    for (Client& client : _parts->clients) {
+        _parts->Serve(client, next >= waiting.size() || waiting[next]);
+        ++next;
     }
     _parts->clients.remove_if([](const Client& client) { return !client.connection->IsOpen(); });
 }

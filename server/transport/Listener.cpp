@@ -1,6 +1,7 @@
 #include "server/transport/Listener.h"
 
 #include <fmt/core.h>
+#include <poll.h>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -146,6 +147,28 @@ void Listener::SetListening(bool listening) {
     } catch (const std::system_error& error) {
         throw PortTaken(fmt::format("cannot listen on port {}: {}", _port, error.code().message()));
     }
+}
+
+std::vector<bool> Waiting(std::span<Listener* const> listeners, std::span<Connection* const> connections) {
+    std::vector<pollfd> sockets;
+    sockets.reserve(listeners.size() + connections.size());
+    for (Listener* listener : listeners) {
+        sockets.push_back({.fd = listener->_acceptor->acceptor.native_handle(), .events = POLLIN, .revents = 0});
+    }
+    // A closed socket's handle is negative, which the kernel passes over.
+    for (Connection* connection : connections) {
+        sockets.push_back({.fd = connection->_socket->stream.native_handle(), .events = POLLIN, .revents = 0});
+    }
+    std::vector<bool> waiting(sockets.size(), false);
+    if (::poll(sockets.data(), sockets.size(), 0) < 0) {
+        // Should the question itself fail, everything is tried, as if each had something.
+        waiting.assign(sockets.size(), true);
+        return waiting;
+    }
+    for (size_t i = 0; i < sockets.size(); ++i) {
+        waiting[i] = sockets[i].revents != 0;
+    }
+    return waiting;
 }
 
 }  // namespace ff::server

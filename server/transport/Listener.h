@@ -2,8 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "net/protocol/FrameReader.h"
 
@@ -13,6 +15,8 @@ namespace ff::server {
 struct PortTaken : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+class Listener;
 
 class Connection {
 public:
@@ -42,11 +46,15 @@ public:
     bool IsOpen() const;
     // Bytes wait in the socket, or a whole message has been read and not yet received.
     bool HasUnread() const;
+    // A whole message has been read and not yet received.
+    bool HasWholeMessage() const { return _received.HasMessage(); }
     bool HasUnsent() const { return !_unsent.empty(); }
     uint64_t BytesReceived() const { return _bytesReceived; }
     uint64_t BytesSent() const { return _bytesSent; }
 
 private:
+    friend std::vector<bool> Waiting(std::span<Listener* const>, std::span<Connection* const>);
+
     void Read();
     void Write();
 
@@ -74,11 +82,18 @@ public:
     void SetListening(bool listening);
 
 private:
+    friend std::vector<bool> Waiting(std::span<Listener* const>, std::span<Connection* const>);
+
     struct Acceptor;
 
     std::unique_ptr<Acceptor> _acceptor;
     std::string _host;
     uint16_t _port;
 };
+
+// Which of these have something waiting, the listeners first and then the connections: a connect to accept, or bytes,
+// the end of the stream or an error to read. It asks the kernel once for all of them and does not wait, so that a
+// server polled in every frame need not ask each socket in turn.
+std::vector<bool> Waiting(std::span<Listener* const> listeners, std::span<Connection* const> connections);
 
 }  // namespace ff::server
