@@ -1,6 +1,7 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <ranges>
 #include <typeinfo>
@@ -20,7 +21,7 @@ namespace {
 // every component in every frame.
 enum class Role { kNone, kElement, kRoot, kDrawable };
 
-Role RoleOf(const Component& component) {
+Role RoleOfType(const Component& component) {
     static std::unordered_map<const std::type_info*, Role> roles;
     const std::type_info* type = &typeid(component);
     auto found = roles.find(type);
@@ -36,6 +37,23 @@ Role RoleOf(const Component& component) {
         found = roles.emplace(type, role).first;
     }
     return found->second;
+}
+
+// The walk meets the same few dozen types thousands of times a frame, so their roles are kept in a small table
+// indexed by the type's address, in front of the map and its division; a type that shares a slot with another only
+// costs a look in the map.
+Role RoleOf(const Component& component) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Role role = Role::kNone;
+    };
+    static std::array<Slot, 256> slots;
+    const std::type_info* type = &typeid(component);
+    Slot& slot = slots[(reinterpret_cast<uintptr_t>(type) >> 4) % slots.size()];
+    if (slot.type != type) {
+        slot = {type, RoleOfType(component)};
+    }
+    return slot.role;
 }
 
 class Flattener {
