@@ -1,0 +1,265 @@
+// Two real game clients, each a process with a guest of its own, on one stand-in server process: through the game's
+// screens they found and join a guild, become friends and talk in the world and guild chats, while what one spends
+// or receives leaves the other's account as it was, and a visit shows the other's lobby. They take turns: a script
+// ends before the next begins, except in the chat, where both are in at once and each waits for the other's line.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "engine/base/Files.h"
+#include "server/account/Database.h"
+#include "tests/endurance/Processes.h"
+
+namespace ff::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Realm {
+public:
+    Realm() {
+        _server.emplace(StartServer(_folder.Path() / "accounts.db", {"--seed", "7", "--veteran"}, _ports, Temporary(),
+                                    _folder.Path() / "server.out"));
+        WriteClientConfiguration(Configuration(), _ports);
+    }
+
+    // The client named `player` plays the script in its own data folder, so as its own guest.
+    Process Start(std::string_view player, std::string_view script) {
+        const fs::path file = _folder.Path() / fmt::format("{}.play", player);
+        ReplaceFile(file, script);
+        return Process({Program("fivefold-drive"), "--config", Configuration().string(), "--data-dir",
+                        (_folder.Path() / player).string(), file.string()},
+                       Temporary(), Output(player));
+    }
+
+    void Play(std::string_view player, std::string_view script) { Finish(player, Start(player, script)); }
+
+    void Finish(std::string_view player, Process client) {
+        EXPECT_EQ(client.Wait(), 0) << player << ":\n" << ReadFile(Output(player)).value_or("");
+    }
+
+    // The names that the server gave, in the order of the first logins.
+    std::vector<std::string> Nicknames() const {
+        server::Database database(_folder.Path() / "accounts.db");
+        std::vector<std::string> names;
+        for (const auto& row : database.Run("SELECT nickname FROM accounts ORDER BY uid")) {
+            names.push_back(row[0]);
+        }
+        return names;
+    }
+
+    // All that the server keeps of the player's own account.
+    std::string AccountOf(std::string_view nickname) const {
+        server::Database database(_folder.Path() / "accounts.db");
+        return database.Run("SELECT state FROM accounts WHERE nickname = ?", {std::string(nickname)}).at(0).at(0);
+    }
+
+private:
+    fs::path Configuration() const { return _folder.Path() / "config.json"; }
+    fs::path Output(std::string_view player) const { return _folder.Path() / fmt::format("{}.out", player); }
+
+    fs::path Temporary() const {
+        const fs::path folder = _folder.Path() / "tmp";
+        fs::create_directories(folder);
+        return folder;
+    }
+
+    TemporaryFolder _folder;
+    Ports _ports;
+    std::optional<Process> _server;
+};
+
+// The first founds a guild that approves its members, and spends rubies on ten heroes.
+constexpr std::string_view kFound = R"(login
+expect text _goldLabel "5,000,000"
+expect text _rubyLabel "20,000"
+tap Button_Guild
+until shown _guildMakeUI within 60
+until hidden WaitUI within 60
+type Input_GuildName Lanterns
+type Input_GuildProfile Lamps lit every night
+tap Toggles_JoinCheck2
+tap Button_Create
+until received S2C_GuildCreate within 60
+until hidden WaitUI within 60
+expect contains MessageBoxUI "has been founded"
+tap MessageBoxUI/_okButton
+until shown GuildMemberSlotUI within 60
+home
+expect text _goldLabel "4,950,000"
+)";
+
+// The second finds the guild by name and asks to join, and asks the first to be a friend. The first's founding
+// has cost the second nothing.
+constexpr std::string_view kAsk = R"(login
+expect text _goldLabel "5,000,000"
+expect text _rubyLabel "20,000"
+tap Button_Guild
+until shown _guildMakeUI within 60
+until hidden WaitUI within 60
+tap Tab_Toggles3
+until shown SearchGuildSlotUI within 60
+until hidden WaitUI within 60
+type Input_SearchGuild Lanterns
+key enter
+until text SearchGuildSlotUI/Label_GuildName "Lanterns" within 60
+until hidden WaitUI within 60
+tap SearchGuildSlotUI/Button_Join
+until contains MessageBoxUI "request has been sent" within 60
+until hidden WaitUI within 60
+tap MessageBoxUI/_okButton
+home
+tap Button_Friend
+until shown FriendSlot within 60
+tap Tab_Toggles2
+until shown RecommendFriendSlot within 60
+until hidden WaitUI within 60
+# The page takes one search a second, and opening it was one.
+wait 1.5
+type Input_SearchNickname {0}
+key enter
+until text RecommendFriendSlot[0]/Label_Nickname "{0}" within 60
+tap RecommendFriendSlot[0]/Button_Request
+until contains MessageBoxUI/_message "has been sent" within 60
+until hidden WaitUI within 60
+tap MessageBoxUI/_okButton
+home
+)";
+
+// The first lets the second in, and takes the request to be friends: both lists name the second.
+constexpr std::string_view kAccept = R"(login
+tap Button_Guild
+until shown GuildMemberSlotUI within 60
+until hidden WaitUI within 60
+tap Tab_Toggles5
+until shown GuildJoinWaitUserSlotUI within 60
+until hidden WaitUI within 60
+expect text GuildJoinWaitUserSlotUI[0]/Label_Nickname "{1}"
+tap GuildJoinWaitUserSlotUI[0]/Button_Accept
+until received S2C_GuildJoinAccept within 60
+until hidden WaitUI within 60
+expect contains MessageBoxUI "has joined the guild"
+tap MessageBoxUI/_okButton
+tap Tab_Toggles2
+until shown GuildMemberSlotUI[1] within 60
+until hidden WaitUI within 60
+expect text Label_MemberCount "Members 2/30"
+expect text GuildMemberSlotUI[0]/Label_Nickname "{0}"
+expect text GuildMemberSlotUI[1]/Label_Nickname "{1}"
+home
+tap Button_Friend
+until shown FriendSlot within 60
+until hidden WaitUI within 60
+tap Tab_Toggles2
+until shown RequesterFriendSlot within 60
+until hidden WaitUI within 60
+expect text RequesterFriendSlot[0]/Label_Nickname "{1}"
+tap RequesterFriendSlot[0]/Button_Accept
+until contains MessageBoxUI/_message "now friends" within 60
+until hidden WaitUI within 60
+tap MessageBoxUI/_okButton
+tap Tab_Toggles1
+until text FriendSlot/Label_Nickname "{1}" within 60
+home
+)";
+
+// The first spends rubies on ten heroes.
+constexpr std::string_view kDraw = R"(login
+tap Button_Shop
+until reachable ShopSlot[4] within 60
+expect text ShopSlot[4]/Label_Name "Ten Royal Scrolls"
+tap ShopSlot[4]
+tap MessageBoxUI/_okButton
+until shown GetHeroesUI within 60
+until received S2C_BuyItem within 60
+tap _button_AllOpen
+until reachable _button_Close within 60
+tap _button_Close
+home
+expect text _rubyLabel "19,100"
+)";
+
+// Both are in the chat at once. Each line waits for the other's, so it does not matter which client comes first:
+// a line said before the other arrived greets it on arrival. A second line within half a second would stay in the
+// field.
+constexpr std::string_view kFirstTalks = R"(login
+tap Button_Chat
+until shown _chattingWindowUI within 60
+type _sendChatInput Evening from the first
+key enter
+until contains _normalChattingList "{0}:Evening from the first" within 60
+until contains _normalChattingList "{1}:Evening from the second" within 120
+tap _toggleTab2
+wait 0.6
+type _sendChatInput Lamps lit in the hall
+key enter
+until contains _guildChattingList "{0}:Lamps lit in the hall" within 60
+until contains _guildChattingList "{1}:Lamps lit here too" within 120
+tap _toggleTab1
+back
+until hidden _chattingWindowUI within 60
+)";
+
+constexpr std::string_view kSecondTalks = R"(login
+tap Button_Chat
+until shown _chattingWindowUI within 60
+until contains _normalChattingList "{0}:Evening from the first" within 120
+type _sendChatInput Evening from the second
+key enter
+until contains _normalChattingList "{1}:Evening from the second" within 60
+tap _toggleTab2
+until contains _guildChattingList "{0}:Lamps lit in the hall" within 120
+wait 0.6
+type _sendChatInput Lamps lit here too
+key enter
+until contains _guildChattingList "{1}:Lamps lit here too" within 60
+tap _toggleTab1
+back
+until hidden _chattingWindowUI within 60
+)";
+
+// The second sees the first on its guild's and its friends' lists, and in the first's lobby; its own gold and
+// rubies are as they began.
+constexpr std::string_view kSecondLooks = R"(login
+expect text _goldLabel "5,000,000"
+expect text _rubyLabel "20,000"
+tap Button_Guild
+until shown GuildMemberSlotUI[1] within 60
+until hidden WaitUI within 60
+expect text Label_GuildName "Lanterns"
+expect text GuildMemberSlotUI[0]/Label_Nickname "{0}"
+expect text GuildMemberSlotUI[1]/Label_Nickname "{1}"
+home
+tap Button_Friend
+until shown FriendSlot within 60
+until hidden WaitUI within 60
+until text FriendSlot/Label_Nickname "{0}" within 60
+home
+visit {0}
+expect contains Label_Nickname "{0}"
+expect contains Label_Nickname "Lanterns"
+until reachable Button_Back within 60
+tap Button_Back
+until reachable Button_Battle within 60
+)";
+
+TEST(SeveralGames, ShareAGuildFriendsAndChatsButNotAccounts) {
+    Realm realm;
+    realm.Play("first", kFound);
+    const std::vector<std::string> names = realm.Nicknames();
+    ASSERT_EQ(names.size(), 1u);
+    realm.Play("second", fmt::format(fmt::runtime(kAsk), names[0]));
+    const std::vector<std::string> both = realm.Nicknames();
+    ASSERT_EQ(both.size(), 2u);
+    realm.Play("first", fmt::format(fmt::runtime(kAccept), both[0], both[1]));
+    const std::string secondAccount = realm.AccountOf(both[1]);
+    realm.Play("first", kDraw);
+    EXPECT_EQ(realm.AccountOf(both[1]), secondAccount);
+    Process first = realm.Start("first", fmt::format(fmt::runtime(kFirstTalks), both[0], both[1]));
+    realm.Play("second", fmt::format(fmt::runtime(kSecondTalks), both[0], both[1]));
+    realm.Finish("first", std::move(first));
+    realm.Play("second", fmt::format(fmt::runtime(kSecondLooks), both[0], both[1]));
+}
+
+}  // namespace
+}  // namespace ff::drive
