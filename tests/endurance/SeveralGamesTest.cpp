@@ -218,8 +218,8 @@ back
 until hidden _chattingWindowUI within 60
 )";
 
-// The second sees the first on its guild's and its friends' lists, and in the first's lobby; its own gold and
-// rubies are as they began.
+// The second sees the first on its guild's and its friends' lists; its own gold, rubies and heroes are as they
+// began, and a hero that it sells leaves the first's heroes as they were. The first's lobby bears the first's name.
 constexpr std::string_view kSecondLooks = R"(login
 expect text _goldLabel "5,000,000"
 expect text _rubyLabel "20,000"
@@ -235,9 +235,56 @@ until shown FriendSlot within 60
 until hidden WaitUI within 60
 until text FriendSlot/Label_Nickname "{0}" within 60
 home
+tap Button_Hero
+until shown HeroListUI within 60
+expect text InventoryUI/_label_Count "165/200"
+drag HeroListUI/_list 0 3000
+wait 1
+drag HeroListUI/_list 0 3000
+wait 1
+drag HeroListUI/_list 0 3000
+wait 1
+tap HeroListSlot_1081
+until shown HeroInfoUI within 60
+tap _button_SellHero
+until shown HeroSellUI within 60
+tap Button_Sell
+tap MessageBoxUI/_okButton
+until contains MessageBoxUI/_message "have been sold" within 60
+until hidden WaitUI within 60
+tap MessageBoxUI/_okButton
+until shown HeroListUI within 60
+expect text InventoryUI/_label_Count "164/200"
+expect hidden HeroListSlot_1081
+home
 visit {0}
 expect contains Label_Nickname "{0}"
 expect contains Label_Nickname "Lanterns"
+tap Button_HeroInven
+until shown Obj_HeroInven within 60
+back
+until shown Obj_Lobby within 60
+until reachable Button_Back within 60
+tap Button_Back
+until reachable Button_Battle within 60
+)";
+
+// The first has kept its gold, rubies and heroes through all that the second did, and the second's lobby bears the
+// second's name.
+constexpr std::string_view kFirstLooks = R"(login
+expect text _goldLabel "4,950,000"
+expect text _rubyLabel "19,100"
+tap Button_Hero
+until shown HeroListUI within 60
+expect text InventoryUI/_label_Count "175/200"
+home
+visit {1}
+expect contains Label_Nickname "{1}"
+expect contains Label_Nickname "Lanterns"
+tap Button_HeroInven
+until shown Obj_HeroInven within 60
+back
+until shown Obj_Lobby within 60
 until reachable Button_Back within 60
 tap Button_Back
 until reachable Button_Battle within 60
@@ -258,7 +305,10 @@ TEST(SeveralGames, ShareAGuildFriendsAndChatsButNotAccounts) {
     Process first = realm.Start("first", fmt::format(fmt::runtime(kFirstTalks), both[0], both[1]));
     realm.Play("second", fmt::format(fmt::runtime(kSecondTalks), both[0], both[1]));
     realm.Finish("first", std::move(first));
+    const std::string firstAccount = realm.AccountOf(both[0]);
     realm.Play("second", fmt::format(fmt::runtime(kSecondLooks), both[0], both[1]));
+    EXPECT_EQ(realm.AccountOf(both[0]), firstAccount);
+    realm.Play("first", fmt::format(fmt::runtime(kFirstLooks), both[0], both[1]));
 }
 
 }  // namespace
