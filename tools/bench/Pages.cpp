@@ -83,7 +83,10 @@ constexpr PageWay kPages[] = {
     {FF_ITEM_BOX, "ItemListSlot_0/Obj_ItemAwakeButton", "ItemAwakePopupUI"},
     {FF_ITEM_BOX "\n drag ItemList 0 430\n wait 1", "ItemListSlot_6/Obj_EnchantButton", "ItemEnchantUI"},
     {"tap Button_Hero\n tap Tab2\n until reachable HeroSoulStoneSlot[0]", "HeroSoulStoneSlot[0]", "SoulStonePopupUI"},
-    // The preparation pages of the modes, a ranked guild's page, a friend's heroes and the shop's purchase bonus.
+    // The preparation pages of the modes and the adventure's settings for repeating, a ranked guild's page, a friend's
+    // heroes and the shop's purchase bonus.
+    {"tap Button_Battle\n tap Button_Stage1\n until shown BattleReadyUI\n wait 0.3", "Obj_AutoSettupButton",
+     "Obj_AutoSetup"},
     {"tap Button_Battle\n tap Button_Arena", "Button_StartArena", "BattleReadyUI"},
     {"tap Button_Battle\n tap Button_WorldBoss", "Button_StartBoss", "BattleReadyUI"},
     {"tap Button_Battle\n tap Button_Tower\n until shown _UIObject", "_button_BattleStart", "BattleReadyUI"},
