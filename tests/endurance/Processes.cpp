@@ -103,11 +103,10 @@ int Process::Wait() {
 
 Process StartServer(const fs::path& database, const std::vector<std::string>& options, Ports& ports,
                     const fs::path& temporary, const fs::path& output) {
-    std::vector<std::string> arguments{Program("fivefold-server"),     "--database",
-                                       database.string(),              "--content-port",
-                                       std::to_string(ports.content),  "--login-port",
-                                       std::to_string(ports.login),    "--game-port",
-                                       std::to_string(ports.game)};
+    std::vector<std::string> arguments{
+        Program("fivefold-server"),    "--database",   database.string(),           "--content-port",
+        std::to_string(ports.content), "--login-port", std::to_string(ports.login), "--game-port",
+        std::to_string(ports.game)};
     arguments.insert(arguments.end(), options.begin(), options.end());
     Process server(std::move(arguments), temporary, output);
     const auto deadline = std::chrono::steady_clock::now() + kServerStart;
