@@ -34,33 +34,17 @@ home
 
 class Machine {
 public:
-    Machine() {
-        StartServer();
-        WriteClientConfiguration(_folder.Path() / "config.json", _ports);
-    }
+    Machine() : _realm({"--seed", std::to_string(Seed()), "--past-tutorial"}) {}
 
-    // Zero ports take free ones the first time; later starts reuse them, since the client knows them.
-    void StartServer() {
-        _server.emplace(ff::drive::StartServer(Database(), {"--seed", std::to_string(Seed()), "--past-tutorial"},
-                                               _ports, Temporary(), _folder.Path() / "server.out"));
-    }
-
-    void KillServer() { _server->Kill(); }
-    void ForgetDownloads() { fs::remove_all(_folder.Path() / "client" / "cache"); }
-    int StopServer() { return _server->Stop(SIGTERM); }
+    void StartServer() { _realm.StartServer(); }
+    void KillServer() { _realm.Server().Kill(); }
+    void ForgetDownloads() { fs::remove_all(_realm.Folder() / kClient / "cache"); }
+    int StopServer() { return _realm.Server().Stop(SIGTERM); }
 
     // The client plays the script with the same data folder each time.
-    Process StartClient(std::string_view script) {
-        const fs::path file = _folder.Path() / "script.play";
-        ReplaceFile(file, script);
-        return Process({Program("fivefold-drive"), "--config", (_folder.Path() / "config.json").string(), "--data-dir",
-                        (_folder.Path() / "client").string(), file.string()},
-                       Temporary(), ClientOutput());
-    }
+    Process StartClient(std::string_view script) { return _realm.StartClient(kClient, script); }
 
-    void PlayWhole(std::string_view script) {
-        EXPECT_EQ(StartClient(script).Wait(), 0) << ReadFile(ClientOutput()).value_or("");
-    }
+    void PlayWhole(std::string_view script) { EXPECT_EQ(StartClient(script).Wait(), 0) << _realm.OutputOf(kClient); }
 
     // Kills the client after a random share of the time that a whole run takes.
     void PlayAndKill(std::string_view script, Random& dice) {
@@ -81,23 +65,14 @@ public:
     int64_t SimulatedPlayerCount() const { return Count("SELECT COUNT(*) FROM profiles WHERE simulated"); }
 
 private:
+    static constexpr std::string_view kClient = "client";
+
     int64_t Count(const char* query) const {
-        server::Database database(Database());
+        server::Database database(_realm.Database());
         return std::stoll(database.Run(query)[0][0]);
     }
 
-    fs::path Database() const { return _folder.Path() / "accounts.db"; }
-    fs::path ClientOutput() const { return _folder.Path() / "client.out"; }
-
-    fs::path Temporary() const {
-        const fs::path folder = _folder.Path() / "tmp";
-        fs::create_directories(folder);
-        return folder;
-    }
-
-    TemporaryFolder _folder;
-    Ports _ports;
-    std::optional<Process> _server;
+    ScratchRealm _realm;
 };
 
 TEST(Killed, ClientAndServerStartAgainWithTheSameAccount) {

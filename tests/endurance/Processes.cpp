@@ -129,4 +129,32 @@ void WriteClientConfiguration(const fs::path& file, const Ports& ports) {
     config << "}}\n";
 }
 
+ScratchRealm::ScratchRealm(std::vector<std::string> options) : _options(std::move(options)) {
+    StartServer();
+    WriteClientConfiguration(Configuration(), _ports);
+}
+
+void ScratchRealm::StartServer() {
+    _server.reset();
+    _server.emplace(ff::drive::StartServer(Database(), _options, _ports, Temporary(), Folder() / "server.out"));
+}
+
+Process ScratchRealm::StartClient(std::string_view player, std::string_view script) const {
+    const fs::path file = Folder() / fmt::format("{}.play", player);
+    ReplaceFile(file, script);
+    return Process({Program("fivefold-drive"), "--config", Configuration().string(), "--data-dir",
+                    (Folder() / player).string(), file.string()},
+                   Temporary(), Folder() / fmt::format("{}.out", player));
+}
+
+std::string ScratchRealm::OutputOf(std::string_view player) const {
+    return ReadFile(Folder() / fmt::format("{}.out", player)).value_or("");
+}
+
+fs::path ScratchRealm::Temporary() const {
+    const fs::path folder = Folder() / "tmp";
+    fs::create_directories(folder);
+    return folder;
+}
+
 }  // namespace ff::drive

@@ -5,8 +5,11 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/base/Files.h"
 
 namespace ff::drive {
 
@@ -46,5 +49,33 @@ Process StartServer(const std::filesystem::path& database, const std::vector<std
 
 // A client configuration that sends every server slot to the stand-in server at `ports`.
 void WriteClientConfiguration(const std::filesystem::path& file, const Ports& ports);
+
+// A scratch folder with a stand-in server process in it, its database, and a client configuration that names it.
+class ScratchRealm {
+public:
+    // The server's `options` hold for each start.
+    explicit ScratchRealm(std::vector<std::string> options);
+
+    // Zero ports take free ones the first time; later starts reuse them, since the clients know them.
+    void StartServer();
+    Process& Server() { return *_server; }
+
+    // The client `player` plays the script in its own data folder, so as its own guest, with its output in
+    // `player`.out.
+    Process StartClient(std::string_view player, std::string_view script) const;
+    std::string OutputOf(std::string_view player) const;
+
+    const std::filesystem::path& Folder() const { return _folder.Path(); }
+    std::filesystem::path Database() const { return Folder() / "accounts.db"; }
+
+private:
+    std::filesystem::path Configuration() const { return Folder() / "config.json"; }
+    std::filesystem::path Temporary() const;
+
+    TemporaryFolder _folder;
+    std::vector<std::string> _options;
+    Ports _ports;
+    std::optional<Process> _server;
+};
 
 }  // namespace ff::drive

@@ -13,34 +13,20 @@
 namespace ff::drive {
 namespace {
 
-namespace fs = std::filesystem;
-
 class Realm {
 public:
-    Realm() {
-        _server.emplace(StartServer(_folder.Path() / "accounts.db", {"--seed", "7", "--veteran"}, _ports, Temporary(),
-                                    _folder.Path() / "server.out"));
-        WriteClientConfiguration(Configuration(), _ports);
-    }
+    Realm() : _realm({"--seed", "7", "--veteran"}) {}
 
-    // The client named `player` plays the script in its own data folder, so as its own guest.
-    Process Start(std::string_view player, std::string_view script) {
-        const fs::path file = _folder.Path() / fmt::format("{}.play", player);
-        ReplaceFile(file, script);
-        return Process({Program("fivefold-drive"), "--config", Configuration().string(), "--data-dir",
-                        (_folder.Path() / player).string(), file.string()},
-                       Temporary(), Output(player));
-    }
-
+    Process Start(std::string_view player, std::string_view script) { return _realm.StartClient(player, script); }
     void Play(std::string_view player, std::string_view script) { Finish(player, Start(player, script)); }
 
     void Finish(std::string_view player, Process client) {
-        EXPECT_EQ(client.Wait(), 0) << player << ":\n" << ReadFile(Output(player)).value_or("");
+        EXPECT_EQ(client.Wait(), 0) << player << ":\n" << _realm.OutputOf(player);
     }
 
     // The names that the server gave, in the order of the first logins.
     std::vector<std::string> Nicknames() const {
-        server::Database database(_folder.Path() / "accounts.db");
+        server::Database database(_realm.Database());
         std::vector<std::string> names;
         for (const auto& row : database.Run("SELECT nickname FROM accounts ORDER BY uid")) {
             names.push_back(row[0]);
@@ -50,26 +36,15 @@ public:
 
     // All that the server keeps of the player's own account.
     std::string AccountOf(std::string_view nickname) const {
-        server::Database database(_folder.Path() / "accounts.db");
+        server::Database database(_realm.Database());
         return database.Run("SELECT state FROM accounts WHERE nickname = ?", {std::string(nickname)}).at(0).at(0);
     }
 
 private:
-    fs::path Configuration() const { return _folder.Path() / "config.json"; }
-    fs::path Output(std::string_view player) const { return _folder.Path() / fmt::format("{}.out", player); }
-
-    fs::path Temporary() const {
-        const fs::path folder = _folder.Path() / "tmp";
-        fs::create_directories(folder);
-        return folder;
-    }
-
-    TemporaryFolder _folder;
-    Ports _ports;
-    std::optional<Process> _server;
+    ScratchRealm _realm;
 };
 
-// The first founds a guild that approves its members, and spends rubies on ten heroes.
+// The first founds a guild that approves its members, which costs it gold.
 constexpr std::string_view kFound = R"(login
 expect text _goldLabel "5,000,000"
 expect text _rubyLabel "20,000"
@@ -126,7 +101,7 @@ tap MessageBoxUI/_okButton
 home
 )";
 
-// The first lets the second in, and takes the request to be friends: both lists name the second.
+// The first lets the second in, and takes the request to be friends.
 constexpr std::string_view kAccept = R"(login
 tap Button_Guild
 until shown GuildMemberSlotUI within 60
@@ -141,8 +116,12 @@ until hidden WaitUI within 60
 expect contains MessageBoxUI "has joined the guild"
 tap MessageBoxUI/_okButton
 tap Tab_Toggles2
-until shown GuildMemberSlotUI[1] within 60
+)";
+
+// The guild's member list names both, the master first; then the friends' page opens.
+constexpr std::string_view kBothInTheGuild = R"(until shown GuildMemberSlotUI[1] within 60
 until hidden WaitUI within 60
+expect text Label_GuildName "Lanterns"
 expect text Label_MemberCount "Members 2/30"
 expect text GuildMemberSlotUI[0]/Label_Nickname "{0}"
 expect text GuildMemberSlotUI[1]/Label_Nickname "{1}"
@@ -150,7 +129,9 @@ home
 tap Button_Friend
 until shown FriendSlot within 60
 until hidden WaitUI within 60
-tap Tab_Toggles2
+)";
+
+constexpr std::string_view kBefriend = R"(tap Tab_Toggles2
 until shown RequesterFriendSlot within 60
 until hidden WaitUI within 60
 expect text RequesterFriendSlot[0]/Label_Nickname "{1}"
@@ -218,22 +199,15 @@ back
 until hidden _chattingWindowUI within 60
 )";
 
-// The second sees the first on its guild's and its friends' lists; its own gold, rubies and heroes are as they
-// began, and a hero that it sells leaves the first's heroes as they were. The first's lobby bears the first's name.
+// The second is on the guild's and the friends' lists with the first; its own gold, rubies and heroes are as they
+// began, and it sells a hero.
 constexpr std::string_view kSecondLooks = R"(login
 expect text _goldLabel "5,000,000"
 expect text _rubyLabel "20,000"
 tap Button_Guild
-until shown GuildMemberSlotUI[1] within 60
-until hidden WaitUI within 60
-expect text Label_GuildName "Lanterns"
-expect text GuildMemberSlotUI[0]/Label_Nickname "{0}"
-expect text GuildMemberSlotUI[1]/Label_Nickname "{1}"
-home
-tap Button_Friend
-until shown FriendSlot within 60
-until hidden WaitUI within 60
-until text FriendSlot/Label_Nickname "{0}" within 60
+)";
+
+constexpr std::string_view kSecondSells = R"(until text FriendSlot/Label_Nickname "{0}" within 60
 home
 tap Button_Hero
 until shown HeroListUI within 60
@@ -257,20 +231,9 @@ until shown HeroListUI within 60
 expect text InventoryUI/_label_Count "164/200"
 expect hidden HeroListSlot_1081
 home
-visit {0}
-expect contains Label_Nickname "{0}"
-expect contains Label_Nickname "Lanterns"
-tap Button_HeroInven
-until shown Obj_HeroInven within 60
-back
-until shown Obj_Lobby within 60
-until reachable Button_Back within 60
-tap Button_Back
-until reachable Button_Battle within 60
 )";
 
-// The first has kept its gold, rubies and heroes through all that the second did, and the second's lobby bears the
-// second's name.
+// The first has kept its gold, rubies and heroes through all that the second did.
 constexpr std::string_view kFirstLooks = R"(login
 expect text _goldLabel "4,950,000"
 expect text _rubyLabel "19,100"
@@ -278,8 +241,11 @@ tap Button_Hero
 until shown HeroListUI within 60
 expect text InventoryUI/_label_Count "175/200"
 home
-visit {1}
-expect contains Label_Nickname "{1}"
+)";
+
+// A visit of the other's lobby bears the other's name and their guild's, and opens the other's heroes.
+constexpr std::string_view kVisit = R"(visit {2}
+expect contains Label_Nickname "{2}"
 expect contains Label_Nickname "Lanterns"
 tap Button_HeroInven
 until shown Obj_HeroInven within 60
@@ -290,25 +256,38 @@ tap Button_Back
 until reachable Button_Battle within 60
 )";
 
+// The pieces, one after another, with the first's name for {0}, the second's for {1} and `visited` for {2}.
+std::string Script(std::initializer_list<std::string_view> pieces, const std::vector<std::string>& names,
+                   std::string_view visited = "") {
+    std::string script;
+    for (const std::string_view piece : pieces) {
+        script += piece;
+    }
+    return fmt::format(fmt::runtime(script), names.at(0), names.at(1), visited);
+}
+
 TEST(SeveralGames, ShareAGuildFriendsAndChatsButNotAccounts) {
     Realm realm;
     realm.Play("first", kFound);
+    const std::vector<std::string> first = realm.Nicknames();
+    ASSERT_EQ(first.size(), 1u);
+    realm.Play("second", fmt::format(fmt::runtime(kAsk), first[0]));
     const std::vector<std::string> names = realm.Nicknames();
-    ASSERT_EQ(names.size(), 1u);
-    realm.Play("second", fmt::format(fmt::runtime(kAsk), names[0]));
-    const std::vector<std::string> both = realm.Nicknames();
-    ASSERT_EQ(both.size(), 2u);
-    realm.Play("first", fmt::format(fmt::runtime(kAccept), both[0], both[1]));
-    const std::string secondAccount = realm.AccountOf(both[1]);
+    ASSERT_EQ(names.size(), 2u);
+    realm.Play("first", Script({kAccept, kBothInTheGuild, kBefriend}, names));
+
+    const std::string secondAccount = realm.AccountOf(names[1]);
     realm.Play("first", kDraw);
-    EXPECT_EQ(realm.AccountOf(both[1]), secondAccount);
-    Process first = realm.Start("first", fmt::format(fmt::runtime(kFirstTalks), both[0], both[1]));
-    realm.Play("second", fmt::format(fmt::runtime(kSecondTalks), both[0], both[1]));
-    realm.Finish("first", std::move(first));
-    const std::string firstAccount = realm.AccountOf(both[0]);
-    realm.Play("second", fmt::format(fmt::runtime(kSecondLooks), both[0], both[1]));
-    EXPECT_EQ(realm.AccountOf(both[0]), firstAccount);
-    realm.Play("first", fmt::format(fmt::runtime(kFirstLooks), both[0], both[1]));
+    EXPECT_EQ(realm.AccountOf(names[1]), secondAccount);
+
+    Process talking = realm.Start("first", Script({kFirstTalks}, names));
+    realm.Play("second", Script({kSecondTalks}, names));
+    realm.Finish("first", std::move(talking));
+
+    const std::string firstAccount = realm.AccountOf(names[0]);
+    realm.Play("second", Script({kSecondLooks, kBothInTheGuild, kSecondSells, kVisit}, names, names[0]));
+    EXPECT_EQ(realm.AccountOf(names[0]), firstAccount);
+    realm.Play("first", Script({kFirstLooks, kVisit}, names, names[1]));
 }
 
 }  // namespace
