@@ -19,12 +19,13 @@ class Peer {
 public:
     explicit Peer(uint16_t port) {
         const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        connect(_stream, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        _connected = connect(_stream, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     }
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
     ~Peer() { HangUp(); }
 
+    bool IsConnected() const { return _connected; }
     void Send(std::string_view bytes) { send(_stream, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     void HangUp() {
         if (_stream >= 0) {
@@ -34,6 +35,7 @@ public:
 
 private:
     int _stream = socket(AF_INET, SOCK_STREAM, 0);
+    bool _connected = false;
 };
 
 // Loopback delivers at once, but not within the call that sends.
@@ -66,6 +68,7 @@ TEST(WaitingTest, OnlyTheListenerWithAConnectWaitingIsReported) {
     EXPECT_THAT(Waiting(listeners, {}), ElementsAre(false, false));
 
     const Peer peer(game.Port());
+    ASSERT_TRUE(peer.IsConnected());
     EXPECT_THAT(WaitingSoon(listeners, {}, 1), ElementsAre(false, true));
     ASSERT_TRUE(AcceptSoon(game));
     EXPECT_THAT(Waiting(listeners, {}), ElementsAre(false, false)) << "once taken, the connect is no longer waiting";
@@ -77,7 +80,7 @@ TEST(WaitingTest, AConnectionIsReportedForBytesAndForAHangUpButNotWhenQuiet) {
     Peer quiet(listener.Port());
     std::unique_ptr<Connection> first = AcceptSoon(listener);
     std::unique_ptr<Connection> second = AcceptSoon(listener);
-    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(talker.IsConnected() && quiet.IsConnected() && first && second);
     Connection* const connections[] = {first.get(), second.get()};
     EXPECT_THAT(Waiting({}, connections), ElementsAre(false, false));
 
