@@ -3,7 +3,9 @@
 
 #include "battle/manager/BattleManager.h"
 #include "core/loading/LoadingUI.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/paint/Fonts.h"
 #include "server/Server.h"
 #include "server/game/Request.h"
 #include "tools/bench/GlClock.h"
@@ -30,7 +32,10 @@ constexpr float kLongestBattleSeconds = 600.0f;
 class ArenaBattle {
 public:
     explicit ArenaBattle(Player& player) {
-        RunScript(player, "login veteran\n battle arena");
+        RunScript(player, "login veteran");
+        const double threadBefore = ThreadMilliseconds();
+        _loadMilliseconds = MillisecondsOf([&] { RunScript(player, "battle arena"); });
+        _loadThreadMilliseconds = ThreadMilliseconds() - threadBefore;
         if (_battle->Side(true).size() != kTeamSize || _battle->Side(false).size() != kTeamSize) {
             throw Failure("the battle is not five against five");
         }
@@ -42,6 +47,10 @@ public:
 
     bool IsOver() const { return _battle->IsOutcomeSent(); }
     double GameSeconds() const { return Time::Now() - _startSeconds; }
+    // From the tap that starts it to its first frame of play.
+    double LoadMilliseconds() const { return _loadMilliseconds; }
+    // The main thread's processor time in that while, which the machine's load hardly moves.
+    double LoadThreadMilliseconds() const { return _loadThreadMilliseconds; }
 
     // Call it after every step.
     void CountSkills() {
@@ -61,6 +70,8 @@ public:
 private:
     const Handle<BattleManager>& _battle = BattleManager::Instance;
     double _startSeconds = 0.0;
+    double _loadMilliseconds = 0.0;
+    double _loadThreadMilliseconds = 0.0;
     int _skills = 0;
     bool _wasCasting = false;
 };
@@ -105,11 +116,20 @@ void MeasureDrawnBattle(const Effort& effort, Report& report) {
     const BareFrame bareFrame;
 
     Samples frames;
+    Samples processor;
+    Samples mainThread;
+    int framesMakingGlyphs = 0;
     Samples logic;
     Samples bare;
     while (!battle.IsOver() && battle.GameSeconds() < effort.drawnBattleSeconds) {
         const double inGlBefore = MillisecondsInGl();
+        const double processorBefore = ProcessMilliseconds();
+        const double threadBefore = ThreadMilliseconds();
+        const int64_t glyphsBefore = Service<Fonts>().RasterizedCount();
         const double milliseconds = MillisecondsOf([&] { player.Step(); });
+        processor.Add(ProcessMilliseconds() - processorBefore);
+        mainThread.Add(ThreadMilliseconds() - threadBefore);
+        framesMakingGlyphs += Service<Fonts>().RasterizedCount() != glyphsBefore;
         frames.Add(milliseconds);
         logic.Add(milliseconds - (MillisecondsInGl() - inGlBefore));
         battle.CountSkills();
@@ -124,8 +144,12 @@ void MeasureDrawnBattle(const Effort& effort, Report& report) {
                fmt::format("{:.2f} ms over {:.2f} ms; {} frames, {} skills", frames.Median(), bare.Median(),
                            frames.Count(), battle.Skills()));
     report.Add(Figure::kHitch, frames.Percentile(99) / frames.Median(),
-               fmt::format("{:.2f} ms, worst {:.1f} ms; the bare frame's own ratio is {:.2f}", frames.Percentile(99),
-                           frames.Percentile(100), bare.Percentile(99) / bare.Median()));
+               fmt::format("{:.2f} ms, worst {:.1f} ms; the bare frame's own ratio is {:.2f}; processor time {:.1f} ms "
+                           "at 99%, {:.1f} ms median, of the main thread {:.2f} and {:.2f} ms; {} frames made glyphs; "
+                           "loaded in {:.0f} ms, {:.0f} ms of the main thread",
+                           frames.Percentile(99), frames.Percentile(100), bare.Percentile(99) / bare.Median(),
+                           processor.Percentile(99), processor.Median(), mainThread.Percentile(99), mainThread.Median(),
+                           framesMakingGlyphs, battle.LoadMilliseconds(), battle.LoadThreadMilliseconds()));
     report.Add(Figure::kLogic, logic.Mean() / bare.Median(),
                fmt::format("{:.3f} ms a frame on average, median {:.3f} ms", logic.Mean(), logic.Median()));
     report.Add(Figure::kMemory, megabytes / bareMegabytes,

@@ -4,6 +4,8 @@
 // combination, a transcendence, an evolution, a slot opening and an awakening, a visited player's heroes, the
 // encyclopedia, the arena's ranking, the world boss's ranking, another guild's members, the guilds that a search
 // finds, the guild boss's ranking and the guild master's applicants.
+#include <map>
+
 #include "core/data/Table.h"
 #include "core/inventory/CardInven.h"
 #include "engine/scene/Object.h"
@@ -48,9 +50,12 @@ using server::Request;
 constexpr float kStrokePoints = 450.0f;
 // Enough rows to fill the view, so that the short side draws as much as the full one.
 constexpr size_t kScreenful = 8;
-// As the mission tables have them.
-constexpr size_t kDailyMissions = 6;
+// As the mission tables have them. The short side is the same continuing list with the links that wait on others left
+// out: twelve rows, which cover the view through a whole stroke, as the short sides of the other lists do. The six
+// daily rows left part of the view bare, the more so as they overscrolled, and were rows of another kind.
 constexpr size_t kAllMissions = 24;
+constexpr size_t kMissionChains = 6;
+constexpr size_t kShownMissions = 2 * kMissionChains;
 // A grade 2 sword, which can be enchanted from +0 and combined at +5.
 constexpr int32_t kBenchSword = 102;
 // As many items as the box can be made to hold.
@@ -475,13 +480,29 @@ void OpenMail(Player& player, size_t) {
     RunScript(player, "tap _mailBoxButton\n until reachable PresentSlot[0]\n wait 0.5");
 }
 
-void OpenMissions(Player& player, size_t rows) {
-    RunScript(player, "tap Button_Mission\n until shown MissionListSlot[0]\n wait 0.5");
-    if (rows > kDailyMissions) {
-        RunScript(player, "tap Tab_Toggles1\n wait 0.3");
-        if (!drive::IsShown("Toogle_ShowAll/On")) {
-            RunScript(player, "tap Toogle_ShowAll\n wait 0.3");
+// Every chain's first link reached and not yet claimed. Every link of a chain counts the same deeds, so the later ones
+// stand as far on. Unless all are shown, the list holds the first two links of each chain.
+void ArrangeMissions(Request& request, size_t) {
+    std::map<int32_t, int64_t> firstGoals;
+    for (const RowPtr<NormalMissionData>& row : request.tables.Rows<NormalMissionData>()) {
+        if (row->PrevID == -1) {
+            firstGoals[row->Group] = row->Count;
         }
+    }
+    std::vector<MissionData>& begun = request.account.progress.normalMissions;
+    begun.clear();
+    for (const RowPtr<NormalMissionData>& row : request.tables.Rows<NormalMissionData>()) {
+        const int64_t count = firstGoals[row->Group];
+        begun.push_back({.uid = static_cast<int16_t>(row->ID), .curCount = count, .isClear = count >= row->Count});
+    }
+}
+
+void OpenMissions(Player& player, size_t rows) {
+    RunScript(player,
+              "tap Button_Mission\n until shown MissionListSlot[0]\n until hidden WaitUI\n tap Tab_Toggles1\n until "
+              "hidden WaitUI\n wait 0.5");
+    if (drive::IsShown("Toogle_ShowAll/On") != (rows > kShownMissions)) {
+        RunScript(player, "tap Toogle_ShowAll\n wait 0.3");
     }
 }
 
@@ -602,8 +623,9 @@ const ListCase kCases[] = {
      [] { return ItemSynthesizeUI::Instance->Candidates().size(); }},
     {"mail", 10, 150, "login new", &ArrangeMail, &OpenMail, "PresentUI/_list", 1.0f, WindowPlace("PresentUI/_list"),
      [] { return static_cast<size_t>(Shown("PresentUI/_list").Get<RecycledHeroList>()->EntryCount()); }},
-    {"missions", kDailyMissions, kAllMissions, "login veteran", nullptr, &OpenMissions, "MissionUI/_missionList", 1.0f,
-     WindowPlace("MissionUI/_missionList"), [] { return MissionUI::Instance->ListedCount(); }},
+    {"missions", kShownMissions, kAllMissions, "login veteran", &ArrangeMissions, &OpenMissions,
+     "MissionUI/_missionList", 1.0f, WindowPlace("MissionUI/_missionList"),
+     [] { return MissionUI::Instance->ListedCount(); }},
     {"friends", kScreenful, server::kMostFriends, "login veteran", &ArrangeFriends, &OpenFriends, "_friendList", 1.0f,
      WindowPlace("_friendList"), &FriendCount},
     {"guild members", kScreenful, GuildEnum::kMaxGuildMember, "login veteran", &ArrangeMembers, &OpenMembers,

@@ -230,6 +230,18 @@ void BattleUI::ShowBossPowerUp() {
     StartRoutine(PlayBossPowerUp());
 }
 
+std::vector<ClipPlayer*> BattleUI::Banners() const {
+    std::vector<ClipPlayer*> banners;
+    if (auto* opening = _battleStartAnimation->Get<ClipPlayer>()) {
+        banners.push_back(opening);
+    }
+    // As BattleManager::PowerUpWorldBoss.
+    if (Ani_BossPowerUp && BattleManager::Instance && BattleManager::Instance->_battleType == eBattle_Boss) {
+        banners.push_back(Ani_BossPowerUp.Get());
+    }
+    return banners;
+}
+
 Routine BattleUI::PlayBossPowerUp() {
     Obj_BossPowerUp->SetActive(true);
     Ani_BossPowerUp->Play();

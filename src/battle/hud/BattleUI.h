@@ -39,6 +39,8 @@ public:
     void SetBossDamageLabel(int64_t damage);
     void SetBossGetGoldLabel(int64_t gold);
     void ShowBossPowerUp();
+    // The clips of the banners that this battle shows: the opening's, and a world boss's power-up.
+    std::vector<ClipPlayer*> Banners() const;
 
     // Tells the server that the battle is still going on.
     void SetBattleStep2();

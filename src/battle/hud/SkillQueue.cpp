@@ -151,12 +151,33 @@ void SkillSlotPanel::Present(int index) {
     _useSkillSlot->Owner().SetActive(true);
     _useSkillSlot->Mirror(chosen);
 
-    const Hero& hero = *chosen._owner->BaseInfo();
-    const bool isSecond = index % kMaxActiveSkill == 1;
-    Label_UseSkillName->SetText(isSecond ? hero.Skill2_Name : hero.Skill1_Name);
+    const auto [name, tip] = WordsOf(chosen);
+    Label_UseSkillName->SetText(name);
     _useSkillInfoPanel->SetActive(true);
-    _useSkillInfoLabel->SetText(isSecond ? hero.Skill2_Tip : hero.Skill1_Tip);
+    _useSkillInfoLabel->SetText(tip);
     _useSkillInfoBG->SetSize(_useSkillInfoLabel->Size() + kTipMargin);
+}
+
+std::pair<std::string_view, std::string_view> SkillSlotPanel::WordsOf(const SkillSlot& slot) {
+    const Hero& hero = *slot._owner->BaseInfo();
+    if (slot._slotIndex % kMaxActiveSkill == 1) {
+        return {hero.Skill2_Name, hero.Skill2_Tip};
+    }
+    return {hero.Skill1_Name, hero.Skill1_Tip};
+}
+
+void SkillSlotPanel::PrepareGlyphs() const {
+    for (const Handle<SkillSlot>& slot : _skillSlot) {
+        if (!slot || !slot->_owner || !slot->_owner->BaseInfo()) {
+            continue;
+        }
+        const auto [name, tip] = WordsOf(*slot);
+        Label_UseSkillName->PrepareGlyphs(name);
+        _useSkillInfoLabel->PrepareGlyphs(tip);
+        for (int place = 1; place <= kMaxReservedSkills; ++place) {
+            slot->PrepareReservationGlyphs(GameText("ReservationSkill", place));
+        }
+    }
 }
 
 bool SkillSlotPanel::MeetsTargetCondition(int index) const {

@@ -50,6 +50,8 @@ public:
     void ShowSelectSign();
     void HideSelectSign();
     void SetReservationLabel(std::string_view label);
+    // Makes the glyphs that showing this place in the queue will need.
+    void PrepareReservationGlyphs(std::string_view label) const { Label_Reservation->PrepareGlyphs(label); }
     void HideReservationLabel();
 
     CALLBACK(OnSkillSlotClick);

@@ -26,6 +26,9 @@ public:
     void AllHideSkillSlot();
     void SetServerSkillCoolTime(int index, int coolTime);
 
+    // Has the glyphs made that naming and describing every hero's skills will need once one is chosen.
+    void PrepareGlyphs() const;
+
     // --- For the turn loop (SkillQueue.cpp)
 
     // The slot index (position x 2 + skill) of the skill that is to go next, or -1.
@@ -71,6 +74,8 @@ private:
     void SetSelectSkillSlot(int index);
     void SetSelectSkillAuto(int index);
     void Present(int index);
+    // The name and the description of a button's skill, as the use-skill slot shows them.
+    static std::pair<std::string_view, std::string_view> WordsOf(const SkillSlot& slot);
     void Unqueue(int index);
     void NumberQueue();
     bool IsQueued(int index) const;

@@ -1,8 +1,10 @@
 // From the start request to the first state of the battle, for every kind.
 #include "battle/hud/BattleUI.h"
+#include "battle/hud/PreparedGlyphs.h"
 #include "battle/hud/SkillSlotPanel.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/manager/BattleStage.h"
+#include "battle/unit/PreparedEffects.h"
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/dialogs/Indicators.h"
@@ -195,6 +197,8 @@ void BattleManager::OnLoadScene() {
     if (SkillSlotPanel::Instance) {
         SkillSlotPanel::Instance->Show();
     }
+    PrepareBattleGlyphs();
+    PrepareSkillEffects(Everyone());
 }
 
 void BattleManager::Open(const BattleKind& kind) {

@@ -157,6 +157,8 @@ public:
     // The normal attack in eAttack, the skill being used in eSkill, and otherwise none.
     RowPtr<Skill> CurrentSkill() const;
     void AttackCountReset() { _attackCount = 0; }
+    // Every skill of the unit, the normal attack's included, by index.
+    const std::map<int, RowPtr<Skill>>& Skills() const { return _skillList; }
 
     // A hit moment of the current action.
     void SkillAttackedEvent();

@@ -101,11 +101,7 @@ void Character::FireMissile(const Object* target) {
     }
     _hasStruck = true;
 
-    const std::string path = "BundleData/Arts/Effect/fx_Projectile/" + skill->Missile.String();
-    const Asset file = ResourceManager::Instance->RetrieveObject<Template>(path);
-    if (!file) {
-        Log::Fault("Missile Prefab Not Found Path : {}", path);
-    }
+    const Asset file = MissileTemplate(*skill);
     Object* object = file && target ? Instantiate(file) : nullptr;
     if (!object) {
         TargetDamaged(skill);

@@ -1,9 +1,20 @@
 #include "battle/unit/Missile.h"
 
 #include "battle/unit/Character.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 
 namespace ff {
+
+Asset MissileTemplate(const Skill& skill) {
+    const std::string path = "BundleData/Arts/Effect/fx_Projectile/" + skill.Missile.String();
+    const Asset file = ResourceManager::Instance->RetrieveObject<Template>(path);
+    if (!file) {
+        Log::Fault("Missile Prefab Not Found Path : {}", path);
+    }
+    return file;
+}
 
 void Missile::Shot(Character& owner, const Object& target, RowPtr<Skill> skill) {
     _shooter = &owner;

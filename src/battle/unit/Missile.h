@@ -2,11 +2,15 @@
 #pragma once
 
 #include "core/tables/SkillRows.h"
+#include "engine/assets/Asset.h"
 #include "engine/scene/Object.h"
 
 namespace ff {
 
 class Character;
+
+// What a skill that shoots flies as; none when it has no such file, which is logged.
+Asset MissileTemplate(const Skill& skill);
 
 class Missile final : public Component {
 public:

@@ -9,8 +9,12 @@ namespace ff {
 
 REGISTER_COMPONENT(Localized);
 
+std::string Localized::Text() const {
+    return _systemKey.empty() ? GameText(_key) : SystemText(_systemKey);
+}
+
 void Localized::OnStarted() {
-    const std::string text = _systemKey.empty() ? GameText(_key) : SystemText(_systemKey);
+    const std::string text = Text();
     if (TextInput* input = Owner().Get<TextInput>()) {
         input->SetPlaceholder(text);
     } else if (Label* label = Owner().Get<Label>()) {

@@ -7,6 +7,10 @@
 namespace ff {
 
 class Localized : public Component {
+public:
+    // What it fills the label with.
+    std::string Text() const;
+
 private:
     void OnStarted() override;
 

@@ -101,6 +101,33 @@ void ClipPlayer::Seek(float seconds) {
     ApplyPose();
 }
 
+void ClipPlayer::PoseThrough(float stepSeconds, const std::function<void()>& atEachStep) {
+    const bool wasPlaying = _playing;
+    if (!wasPlaying && !Play()) {
+        atEachStep();
+        return;
+    }
+    const double time = _time;
+    const size_t nextEvent = _nextEvent;
+    const float fadeLeft = _fadeLeft;
+    const unsigned run = _run;
+    const float length = _clips[_current].clip->length;
+    for (float seconds = 0.0f; seconds < length + stepSeconds; seconds += stepSeconds) {
+        Seek(seconds);
+        atEachStep();
+    }
+    if (!wasPlaying) {
+        Stop();
+        return;
+    }
+    // As though nothing had happened, also to an event's handler that this is called from.
+    _time = time;
+    _nextEvent = nextEvent;
+    _fadeLeft = fadeLeft;
+    _run = run;
+    ApplyPose();
+}
+
 void ClipPlayer::Advance() {
     if (!_playing) {
         return;

@@ -2,6 +2,7 @@
 // object: in order and exactly once, however long the frame. Hiding the object stops the clip.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/anim/Clip.h"
@@ -43,6 +44,10 @@ public:
     float Elapsed() const { return static_cast<float>(_time); }
     // Jumps there, passing over the events on the way.
     void Seek(float seconds);
+    // Poses the objects at every step through the clip that plays, or else the default one, calling `atEachStep` at
+    // each (once, as they are, when there is neither), then puts back the pose and the time of a clip that played, or
+    // leaves the player stopped, to start afresh when shown. No event is called on the way.
+    void PoseThrough(float stepSeconds, const std::function<void()>& atEachStep);
 
 private:
     friend class ClipPlayers;

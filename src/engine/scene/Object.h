@@ -187,6 +187,9 @@ private:
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
     void MarkMoved();
+    // Sets a part of the local transform.
+    template <class Value>
+    void Change(Value& field, const Value& value);
     std::unique_ptr<Object> Detach();
     void Discard(Component& component);
 

@@ -1,11 +1,27 @@
 // An object's place in the tree and in space.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
 namespace ff {
+namespace {
+
+// So that 0 differs from -0, which a matrix keeps, and a NaN is the same as itself.
+template <class Value>
+bool IsSameBits(const Value& a, const Value& b) {
+    for (typename Value::length_type i = 0; i < Value::length(); ++i) {
+        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 std::string Object::Path() const {
     return Parent() ? Parent()->Path() + "/" + _name : _name;
@@ -108,19 +124,26 @@ void Object::ForEach(const std::function<void(Object&)>& visit, Hidden hidden) {
     }
 }
 
+// Clips write every channel that they hold in every frame, most of them as they stood. Only a value that differs in
+// some bit marks the object and all below it moved, so that their world matrices are made again, to the same bits.
+template <class Value>
+void Object::Change(Value& field, const Value& value) {
+    if (!IsSameBits(field, value)) {
+        field = value;
+        MarkMoved();
+    }
+}
+
 void Object::SetLocalPosition(Vec3 position) {
-    _position = position;
-    MarkMoved();
+    Change(_position, position);
 }
 
 void Object::SetLocalRotation(Quat rotation) {
-    _rotation = rotation;
-    MarkMoved();
+    Change(_rotation, rotation);
 }
 
 void Object::SetLocalScale(Vec3 scale) {
-    _scale = scale;
-    MarkMoved();
+    Change(_scale, scale);
 }
 
 Quat Object::Rotation() const {

@@ -1,5 +1,6 @@
 #include "engine/scene/Templates.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/Log.h"
@@ -59,6 +60,16 @@ bool FillFromTemplate(const Asset& file, Object& root) {
 std::vector<Asset> PrepareTemplate(const Asset& file) {
     const TemplateFormat* format = FormatOf(file);
     return format && format->prepare ? format->prepare(file) : std::vector<Asset>{};
+}
+
+void PrepareTemplates(std::vector<Asset> files) {
+    for (size_t prepared = 0; prepared < files.size(); ++prepared) {
+        for (Asset& needed : PrepareTemplate(files[prepared])) {
+            if (std::ranges::find(files, needed) == files.end()) {
+                files.push_back(std::move(needed));
+            }
+        }
+    }
 }
 
 Asset FindLayout(std::string_view layoutName) {

@@ -36,6 +36,10 @@ struct TemplateFormat {
     std::vector<Asset> (*prepare)(const Asset& file) = nullptr;
 };
 
+// Reads and caches these files and every template that they need in turn, so that instantiating them later reads
+// nothing.
+void PrepareTemplates(std::vector<Asset> files);
+
 // Call it from a static initialiser.
 bool RegisterTemplateFormat(const TemplateFormat& format);
 

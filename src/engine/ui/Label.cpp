@@ -1,7 +1,10 @@
 #include "engine/ui/Label.h"
 
 #include "engine/scene/Services.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/Pivot.h"
+#include "engine/ui/UiTree.h"
+#include "engine/ui/paint/Pages.h"
 #include "engine/ui/paint/TextPainting.h"
 
 namespace ff {
@@ -31,6 +34,36 @@ void Label::Paint(Painter& painter) {
     } else if (!_text.empty()) {
         PaintText(painter, Layout(), _style, LocalRect(), _align, GetColor());
     }
+}
+
+void Label::PrepareGlyphs(std::optional<std::string_view> text) const {
+    if (const std::optional<float> scale = ScreenScale()) {
+        ff::PrepareGlyphs(Service<Pages>(), text ? LayOut(*text) : Layout(), _style, *scale);
+    }
+}
+
+void Label::PrepareCharacters(std::string_view characters) const {
+    const std::optional<float> scale = ScreenScale();
+    if (!scale) {
+        return;
+    }
+    std::u32string codes;
+    for (std::string_view rest = characters; !rest.empty();) {
+        const char32_t code = PopCodePoint(rest);
+        if (!IsControlOrFormat(code)) {
+            codes.push_back(code);
+        }
+    }
+    ff::PrepareCharacters(Service<Pages>(), _style, Layout().fontSize, *scale, codes);
+}
+
+std::optional<float> Label::ScreenScale() const {
+    const std::optional<UiContext> context = ContextOf(Owner());
+    if (!context) {
+        return std::nullopt;
+    }
+    const Mat4 localToScreen = context->worldToScreen * Owner().WorldMatrix();
+    return std::max(glm::length(Vec2(localToScreen[0])), glm::length(Vec2(localToScreen[1])));
 }
 
 void Label::Configure(const Attributes& attributes) {
@@ -63,12 +96,16 @@ void Label::OnResized() {
 
 const TextLayout& Label::Layout() const {
     if (!_layout) {
-        Fonts& fonts = Service<Fonts>();
-        const float width = _overflow == Overflow::kHeight && _wrap ? _size.x : 0.0f;
-        _layout = _overflow == Overflow::kShrink ? FitText(fonts, _text, _style, _size, _wrap)
-                                                 : LayOutText(fonts, _text, _style, width);
+        _layout = LayOut(_text);
     }
     return *_layout;
+}
+
+TextLayout Label::LayOut(std::string_view text) const {
+    Fonts& fonts = Service<Fonts>();
+    const float width = _overflow == Overflow::kHeight && _wrap ? _size.x : 0.0f;
+    return _overflow == Overflow::kShrink ? FitText(fonts, text, _style, _size, _wrap)
+                                          : LayOutText(fonts, text, _style, width);
 }
 
 }  // namespace ff

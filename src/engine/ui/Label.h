@@ -37,6 +37,12 @@ public:
     float PrintedFontSize() const { return Layout().fontSize; }
 
     void Paint(Painter& painter) override;
+    // Rasterises the glyphs that showing this text (its own, when none is given) would need at the size at which the
+    // label is seen now, so that no frame that shows it has to. Does nothing outside every UI tree.
+    void PrepareGlyphs(std::optional<std::string_view> text = std::nullopt) const;
+    // The same for these characters at the font size that the label's own text has, in any place within a line: the
+    // digits of a number that changes.
+    void PrepareCharacters(std::string_view characters) const;
     // Lets a text input paint in the label's place. Copies do not inherit it.
     void SetPainter(std::function<void(Painter&)> paint) { _paintInstead = std::move(paint); }
 
@@ -45,6 +51,9 @@ private:
     void CopyFrom(const Component& original, const CopyMap& map) override;
     void OnResized() override;
     const TextLayout& Layout() const;
+    TextLayout LayOut(std::string_view text) const;
+    // As the painter measures it; none outside every UI tree.
+    std::optional<float> ScreenScale() const;
 
     PROPERTY(std::string, _text);
     PROPERTY(bool, _wrap, true);

@@ -59,7 +59,10 @@ void UiRoot::Paint(RenderPass& pass) {
     Pages& pages = Service<Pages>();
     pages.Prepare(pass.Density());
     Painter painter(pass.Quads(), pages, Owner().WorldMatrix());
-    for (const auto& [component, context, widget] : Flatten(*this, UiPurpose::kPainting)) {
+    // Taken while it paints, in case a widget's painting should paint this root again.
+    std::vector<UiItem> items = std::exchange(_painted, {});
+    Flatten(*this, UiPurpose::kPainting, items);
+    for (const auto& [component, context, widget] : items) {
         if (widget) {
             painter.BeginWidget(widget->Owner(), context);
             widget->Paint(painter);
@@ -69,6 +72,7 @@ void UiRoot::Paint(RenderPass& pass) {
             pass.SetClip(std::nullopt);
         }
     }
+    _painted = std::move(items);
 }
 
 }  // namespace ff

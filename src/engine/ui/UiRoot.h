@@ -5,7 +5,10 @@
 // is "UI" unless the layout says otherwise.
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/UiElement.h"
+#include "engine/ui/UiTree.h"
 
 namespace ff {
 
@@ -25,6 +28,8 @@ private:
     PROPERTY(float, _depth, 10.0f);
     PROPERTY(std::vector<std::string>, _layers);
     Handle<Camera> _camera;
+    // What the last frame painted; only its room is used again.
+    std::vector<UiItem> _painted;
 };
 
 }  // namespace ff

@@ -40,7 +40,7 @@ Role RoleOf(const Component& component) {
 
 class Flattener {
 public:
-    explicit Flattener(UiPurpose purpose) : _purpose(purpose) {}
+    Flattener(UiPurpose purpose, std::vector<UiItem>& items) : items(items), _purpose(purpose) { items.clear(); }
 
     // Shapes the context, which is this object's own copy. Below the tree's own root, an object that holds another
     // tree's root ends the branch: that tree paints itself.
@@ -83,7 +83,7 @@ public:
         _elements.resize(first);
     }
 
-    std::vector<UiItem> items;
+    std::vector<UiItem>& items;
 
 private:
     bool IsPainting() const { return _purpose == UiPurpose::kPainting; }
@@ -210,14 +210,19 @@ std::optional<Box2> BoundsInParent(const Object& subtree) {
 }
 
 std::vector<UiItem> Flatten(const UiRoot& root, UiPurpose purpose) {
-    Flattener flattener(purpose);
+    std::vector<UiItem> items;
+    Flatten(root, purpose, items);
+    return items;
+}
+
+void Flatten(const UiRoot& root, UiPurpose purpose, std::vector<UiItem>& items) {
+    Flattener flattener(purpose, items);
     UiContext context = root.Context();
     flattener.Visit(root.Owner(), context, false, true);
     const auto depth = [](const UiItem& item) { return item.context.depth; };
-    if (!std::ranges::is_sorted(flattener.items, {}, depth)) {
-        std::ranges::stable_sort(flattener.items, {}, depth);
+    if (!std::ranges::is_sorted(items, {}, depth)) {
+        std::ranges::stable_sort(items, {}, depth);
     }
-    return std::move(flattener.items);
 }
 
 }  // namespace ff

@@ -35,5 +35,7 @@ struct UiItem {
 
 // What is shown of a tree, from back to front: widgets and models for painting, hit areas for geometry.
 std::vector<UiItem> Flatten(const UiRoot& root, UiPurpose purpose);
+// The same into `items`, which keeps its room from one frame to the next.
+void Flatten(const UiRoot& root, UiPurpose purpose, std::vector<UiItem>& items);
 
 }  // namespace ff

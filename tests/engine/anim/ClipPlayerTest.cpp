@@ -175,6 +175,33 @@ TEST_F(ClipPlayerTest, HidingStopsTheClipAndShowingPlaysTheDefault) {
     EXPECT_NEAR(arm.LocalPosition().x, 1.0f, 1e-4f);
 }
 
+TEST_F(ClipPlayerTest, PosingThroughAClipCallsNoEventAndPutsBackOneThatPlays) {
+    std::vector<float> seen;
+    const auto look = [&] { seen.push_back(arm.LocalPosition().x); };
+    player.Play("strike");
+    RunFor(0.25f);
+    player.PoseThrough(0.25f, look);
+    EXPECT_THAT(seen, ElementsAre(0.0f, 2.5f, 5.0f, 7.5f, 10.0f));
+    EXPECT_TRUE(player.IsPlaying("strike"));
+    EXPECT_EQ(player.Elapsed(), 0.25f);
+    EXPECT_EQ(arm.LocalPosition().x, 2.5f);
+    RunFor(1.0f);
+    EXPECT_THAT(heard, ElementsAre("first", "int 7", "float 1.5", "arm at 6.0", "last"));
+
+    // A hidden one is left stopped, and starts afresh when shown.
+    heard.clear();
+    seen.clear();
+    player.SetDefaultClip("strike");
+    root.SetActive(false);
+    player.PoseThrough(0.5f, look);
+    EXPECT_THAT(seen, ElementsAre(0.0f, 5.0f, 10.0f));
+    EXPECT_FALSE(player.IsPlaying());
+    root.SetActive(true);
+    RunFor(0.25f);
+    EXPECT_THAT(heard, ElementsAre("first"));
+    EXPECT_EQ(arm.LocalPosition().x, 2.5f);
+}
+
 TEST_F(ClipPlayerTest, ACrossFadeBlendsAndWhatAClipLeavesOutGoesBack) {
     arm.SetLocalPosition({0, 0, 2});
     player.Play("raise");

@@ -237,6 +237,7 @@ const Glyph& Fonts::Rasterized(Pages& pages, const GlyphRequest& request) {
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
         entry->second = _faces->Rasterize(pages, request);
+        ++_rasterizedCount;
     }
     recent = {key, &entry->second};
     return entry->second;

@@ -38,6 +38,8 @@ public:
     // How far the pen moves, as a fraction of the font size.
     float Advance(char32_t character, FontWeight weight);
     const Glyph& Rasterized(Pages& pages, const GlyphRequest& request);
+    // How many glyphs have been rasterised since the start, which shows when a frame had to make one.
+    int64_t RasterizedCount() const { return _rasterizedCount; }
 
 private:
     class Faces;
@@ -52,6 +54,7 @@ private:
     };
     std::array<Recent, 1024> _recent{};
     int _generation = 0;
+    int64_t _rasterizedCount = 0;
 };
 
 }  // namespace ff

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Services.h"
+#include "engine/ui/paint/Pages.h"
 #include "engine/ui/paint/Painter.h"
 
 namespace ff {
@@ -28,6 +30,29 @@ float RasterScale(float scale) {
     return std::exp2(halfOctaves / 2.0f);
 }
 
+// From the start of the line, in thirds of a pixel.
+int StepsOf(const TextLayout::Character& character, float density) {
+    return static_cast<int>(std::lround(character.x * density * GlyphRequest::kPhases));
+}
+
+int PhaseOf(const TextLayout::Character& character, float density) {
+    return StepsOf(character, density) % GlyphRequest::kPhases;
+}
+
+// What each pass of PaintText asks of the fonts, but for the character and its offset.
+std::vector<GlyphRequest> PassRequests(const TextStyle& style, float sizePixels, float outlinePixels) {
+    const GlyphRequest letters{.weight = style.weight,
+                               .sizePixels = sizePixels,
+                               .outlinePixels = outlinePixels,
+                               .overOutline = outlinePixels > 0.0f};
+    std::vector<GlyphRequest> requests{letters};
+    if (style.shadow != Vec2(0.0f)) {
+        requests.push_back(letters);
+        requests.back().overOutline = false;
+    }
+    return requests;
+}
+
 void PaintLine(Painter& painter, const TextLayout& layout, const TextLayout::Line& line, FontWeight weight, Vec2 start,
                const TextPass& pass) {
     Fonts& fonts = Service<Fonts>();
@@ -41,7 +66,7 @@ void PaintLine(Painter& painter, const TextLayout& layout, const TextLayout::Lin
 
     for (size_t i = line.begin; i < line.end; ++i) {
         const TextLayout::Character& character = layout.characters[i];
-        const int steps = static_cast<int>(std::lround(character.x * density * GlyphRequest::kPhases));
+        const int steps = StepsOf(character, density);
         request.character = character.code;
         request.phase = steps % GlyphRequest::kPhases;
         const Glyph& glyph = fonts.Rasterized(painter.GetPages(), request);
@@ -100,6 +125,32 @@ void PaintText(Painter& painter, const TextLayout& layout, const TextStyle& styl
             {.outline = style.outline, .color = color, .followsTags = true, .outlineColor = style.outlineColor * fade});
     } else {
         paint({.color = color, .followsTags = true});
+    }
+}
+
+void PrepareGlyphs(Pages& pages, const TextLayout& layout, const TextStyle& style, float scale) {
+    Fonts& fonts = Service<Fonts>();
+    const float density = pages.Density() * RasterScale(scale);
+    for (GlyphRequest request : PassRequests(style, layout.fontSize * density, style.outline * density)) {
+        for (const TextLayout::Character& character : layout.characters) {
+            request.character = character.code;
+            request.phase = PhaseOf(character, density);
+            fonts.Rasterized(pages, request);
+        }
+    }
+}
+
+void PrepareCharacters(Pages& pages, const TextStyle& style, float fontSize, float scale,
+                       std::u32string_view characters) {
+    Fonts& fonts = Service<Fonts>();
+    const float density = pages.Density() * RasterScale(scale);
+    for (GlyphRequest request : PassRequests(style, fontSize * density, style.outline * density)) {
+        for (const char32_t character : characters) {
+            request.character = character;
+            for (request.phase = 0; request.phase < GlyphRequest::kPhases; ++request.phase) {
+                fonts.Rasterized(pages, request);
+            }
+        }
     }
 }
 
