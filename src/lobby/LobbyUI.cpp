@@ -160,7 +160,7 @@ void LobbyUI::SetActiveHeroObj(bool active) {
 Routine LobbyUI::UpdateServerTime() {
     for (;;) {
         const Time::Date date = Time::ToUtcDate(RegionSeconds());
-        Label_ServerTime->SetText(GameText("LobbyUI_ServerTime", date.hour, date.minute));
+        Label_ServerTime->SetText(Format("Server Time {0:D2}:{1:D2}", date.hour, date.minute));
         co_await GameSeconds(1.0f);
     }
 }

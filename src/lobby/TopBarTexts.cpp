@@ -1,13 +1,12 @@
 #include "lobby/TopBarTexts.h"
 
-#include "core/text/Texts.h"
 #include "engine/text/Format.h"
 
 namespace ff {
 
 std::string ChargeTimeText(int64_t nextChargeTime, int64_t now) {
     if (nextChargeTime == 0) {
-        return GameText("TopBar_Full");
+        return "Full";
     }
     const int64_t seconds = nextChargeTime > now ? nextChargeTime - now : 0;
     return Format("{0:D1}:{1:D2}", seconds / 60 % 60, seconds % 60);

@@ -6,8 +6,7 @@
 
 namespace ff {
 
-// "5:05" until the next point of a pool, without the hours; the word for full, in the game's language, when none is
-// due. Both times are Unix seconds.
+// "5:05" until the next point of a pool, without the hours; "Full" when none is due. Both times are Unix seconds.
 std::string ChargeTimeText(int64_t nextChargeTime, int64_t now);
 
 // From 0 to 100 for a sound level row; 0 where the level asks for nothing.

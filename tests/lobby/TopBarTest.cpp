@@ -4,10 +4,7 @@
 namespace ff {
 namespace {
 
-// The word for a full pool comes from the texts, so this one needs them loaded.
-using TopBarWords = GameTest;
-
-TEST_F(TopBarWords, TheChargeClockDropsHoursAndNeverRunsBackwards) {
+TEST(TopBarTexts, TheChargeClockDropsHoursAndNeverRunsBackwards) {
     const std::pair<int64_t, const char*> cases[] = {
         {0, "Full"}, {1061, "1:01"}, {1305, "5:05"}, {4725, "2:05"}, {1000, "0:00"}, {930, "0:00"},
     };

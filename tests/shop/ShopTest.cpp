@@ -168,7 +168,7 @@ TEST_F(ShopTest, TheBannersCloseButtonSitsAtTheEndOfItsText) {
     UserInfo::Instance->_buyEvent = false;
     for (const char* text : {"Sale!", "Every purchase earns mileage, today and all week long!"}) {
         SCOPED_TRACE(text);
-        document["notice"][0]["buyEventEng"] = text;
+        document["notice"][0]["buyEventText"] = text;
         loader.ProcessCDNConfig(document.dump());
         OpenShop();
         const Box2 band = shop.Owner().Find("_buyEventBG")->Get<Sprite>()->ScreenRect();

@@ -109,8 +109,8 @@ TEST_F(ChatTest, ABlockHidesWorldLinesForTheRunButNotGuildLines) {
     Push(S2C_Chat{"Pip", "hello"});
     Push(S2C_GuildChatting{"Pip", "guild hello"});
     Push(S2C_Chat{"Tansy", "hi"});
-    EXPECT_EQ(World(), "You will not see Pip's lines until the game restarts.\nPip is already blocked.\nTansy: hi");
-    EXPECT_EQ(Guild(), "Pip: guild hello");
+    EXPECT_EQ(World(), "You will not see Pip's lines until the game restarts.\nPip is already blocked.\nTansy:hi");
+    EXPECT_EQ(Guild(), "Pip:guild hello");
 
     Say("/unblock Pip");
     Say("/unblock Pip");
@@ -118,7 +118,7 @@ TEST_F(ChatTest, ABlockHidesWorldLinesForTheRunButNotGuildLines) {
     Say("/block");
     EXPECT_FALSE(Service<Settings>().Has("ChatBlock_Pip"));
     Push(S2C_Chat{"Pip", "back"});
-    EXPECT_THAT(World(), testing::EndsWith("Pip is no longer blocked.\nPip is not on your block list.\nPip: back"));
+    EXPECT_THAT(World(), testing::EndsWith("Pip is no longer blocked.\nPip is not on your block list.\nPip:back"));
 }
 
 TEST_F(ChatTest, ABlockedNameIsAKeyOfTheSettingsAndNeverAPath) {
@@ -233,8 +233,8 @@ TEST_F(ChatTest, TheWorldListKeepsTheNewestThousandLines) {
     }
     const auto& list = *chat.Owner().Find("_normalChattingList")->Get<TextList>();
     EXPECT_EQ(list.LineCount(), 1000u);
-    EXPECT_THAT(World(), testing::StartsWith("Tansy: line 201\n"));
-    EXPECT_THAT(World(), testing::EndsWith("\nTansy: line 1200"));
+    EXPECT_THAT(World(), testing::StartsWith("Tansy:line 201\n"));
+    EXPECT_THAT(World(), testing::EndsWith("\nTansy:line 1200"));
 }
 
 TEST_F(ChatTest, ALongLineEndsInDotsWithinTheStrip) {
@@ -244,7 +244,7 @@ TEST_F(ChatTest, ALongLineEndsInDotsWithinTheStrip) {
     EXPECT_LE(chat.Owner().Find("_outChatLabel")->Get<Label>()->PrintedSize().x, 530.0f);
     Push(S2C_Chat{"민지", "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마바사아"});
     EXPECT_TRUE(Strip().ends_with("..."));
-    EXPECT_TRUE(Strip().starts_with("[ffffff]민지: 가나다"));
+    EXPECT_TRUE(Strip().starts_with("[ffffff]민지:가나다"));
 }
 
 TEST_F(ChatTest, TipsComeEveryThreeMinutesAndNeverFromTheLastRow) {
@@ -261,8 +261,8 @@ TEST_F(ChatTest, TipsComeEveryThreeMinutesAndNeverFromTheLastRow) {
     RunFor(179.0f, 0.5f);
     EXPECT_EQ(World(), "");
     RunFor(2.0f, 0.5f);
-    EXPECT_THAT(World(), testing::StartsWith("Tip: "));
-    EXPECT_TRUE(Strip().starts_with("[00dd00]Tip: "));
+    EXPECT_THAT(World(), testing::StartsWith("Tip : "));
+    EXPECT_TRUE(Strip().starts_with("[00dd00]Tip : "));
 }
 
 TEST_F(ChatTest, SceneChangesCloseTheWindowAndStopTheTimers) {
@@ -274,7 +274,7 @@ TEST_F(ChatTest, SceneChangesCloseTheWindowAndStopTheTimers) {
     chat.Hide();
     EXPECT_FALSE(chat.IsShown());
     Push(S2C_Chat{"Tansy", "while away"});
-    EXPECT_EQ(World(), "Tansy: while away") << "lines arrive while it is hidden";
+    EXPECT_EQ(World(), "Tansy:while away") << "lines arrive while it is hidden";
     chat.Show();
     EXPECT_TRUE(chat.IsShown());
     EXPECT_FALSE(chat.IsWindowOpen());

@@ -6,7 +6,7 @@
 namespace ff {
 
 std::string BuffTimeText(int64_t seconds) {
-    return seconds > 0 ? SystemUtil::TimeString(seconds) : GameText("Boost_Off");
+    return seconds > 0 ? SystemUtil::TimeString(seconds) : "Off";
 }
 
 std::string BlessingTipText(int64_t seconds) {

@@ -12,7 +12,7 @@ namespace ff {
 constexpr Color kBlessedTint{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kUnblessedTint{0.8f, 0.8f, 0.8f, 1.0f};
 
-// The time left on a buff, or the word for off in the game's language.
+// The time left on a buff, or "Off".
 std::string BuffTimeText(int64_t seconds);
 // The blessing's tip, with its time left while it runs.
 std::string BlessingTipText(int64_t seconds);

@@ -92,9 +92,7 @@ void ShopUI::ShowBuyEvent() {
         return;
     }
     const CDNConfig* config = LoadCDNConfigJSON::Instance ? LoadCDNConfigJSON::Instance->GetData() : nullptr;
-    // The configuration carries the banner in Korean and in English; every other language reads the English.
-    const bool korean = PlatformHelper::GetGameLanguage() == Language::kKorean;
-    _buyEventLabel->SetText(config ? (korean ? config->buyEventText : config->buyEventEng) : "");
+    _buyEventLabel->SetText(config ? config->buyEventText : "");
     _buyEventBG->SetWidth(_buyEventLabel->PrintedSize().x + kBuyEventMargin);
     Vec3 close = _buyEventClose->LocalPosition();
     close.x = _buyEventBG->Width() / 2.0f + kBuyEventCloseGap;

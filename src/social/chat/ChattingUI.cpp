@@ -233,7 +233,7 @@ void ChattingUI::S2C_Chat(const ff::S2C_Chat& message) {
     if (std::ranges::find(_chatBlockList, message.nickName) != _chatBlockList.end()) {
         return;
     }
-    const std::string line = GameText("ChattingUI_World", message.nickName, message.charString);
+    const std::string line = Format("[ffffff]{0}:{1}", message.nickName, message.charString);
     AddChat(line);
     OutChatLineAddChat(line);
 }
@@ -338,7 +338,7 @@ void ChattingUI::ShowTip() {
     if (!row) {
         return;
     }
-    const std::string line = GameText("ChattingUI_Tip", tips[*row]->TipString);
+    const std::string line = Format("[00dd00]Tip : {0}[-]", tips[*row]->TipString);
     AddChat(line);
     OutChatLineAddChat(line);
 }
