@@ -30,7 +30,7 @@ TEST_F(RequestMessageTest, TheBubbleHugsEachHintAtItsRowsHeight) {
         EXPECT_EQ(text.Text(), hint);
         const Vec2 printed = text.PrintedSize();
         EXPECT_GT(printed.x, previous.x) << hint;
-        EXPECT_EQ(background.Size(), printed + Vec2(10.0f, 10.0f)) << hint;
+        EXPECT_EQ(background.Size(), printed + Vec2(40.0f, 16.0f)) << hint;
         EXPECT_EQ(background.Owner().LocalPosition(), Vec3(0.0f, static_cast<float>(position), 0.0f));
         previous = printed;
     }

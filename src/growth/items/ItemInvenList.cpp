@@ -82,6 +82,7 @@ void ItemInvenUI::UpdateInfoList() {
     }
     std::ranges::stable_sort(_infoList, ItemSort);
     _listSize = static_cast<int>(_infoList.size());
+    Obj_EmptyList->SetActive(_listSize == 0);
     UpdateInventoryCount();
 
     const int rows = static_cast<int>(_list.size());

@@ -86,6 +86,8 @@ private:
 
     FIELD(DragCamera, _draggableCamera);
     FIELD(Object, _listObj);
+    // Says where gear comes from while the chosen tab has none.
+    FIELD(Object, Obj_EmptyList);
     PROPERTY(std::string, _itemListSlotRes, "ItemListSlot");
     PROPERTY(float, _cameraStartPos, -183.0f);
 

@@ -8,7 +8,7 @@ void RequestMessageUI::Show(const RequestMessageTableData& reqMsg) {
     Screen::Show();
     _label_Text->SetText(reqMsg.Text);
     const Vec2 printed = _label_Text->PrintedSize();
-    _sprite_BG->SetSize({printed.x + kMargin, printed.y + kMargin});
+    _sprite_BG->SetSize({printed.x + kMarginAcross, printed.y + kMarginUp});
     _sprite_BG->Owner().SetLocalPosition({0.0f, static_cast<float>(reqMsg.Position), 0.0f});
 }
 

@@ -10,11 +10,13 @@ namespace ff {
 
 class RequestMessageUI : public Screen<RequestMessageUI> {
 public:
-    // The background hugs the printed text with a margin of 5 on every side.
+    // The background holds the printed text with room to spare: more at the ends, where the bubble rounds off.
     void Show(const RequestMessageTableData& reqMsg);
     using Screen::Hide;
 
-    static constexpr float kMargin = 10.0f;
+    // What the background adds to the printed size, in UI units, across and up.
+    static constexpr float kMarginAcross = 40.0f;
+    static constexpr float kMarginUp = 16.0f;
 
 private:
     FIELD(Label, _label_Text);
