@@ -141,6 +141,14 @@ std::future<std::unique_ptr<Window>> Window::MakeMeanwhile(const WindowOptions& 
     StartVideo(options);
     try {
         return std::async(std::launch::async, [options] {
+            // SDL keeps data of its own for each thread that calls it (the last error, the current context), which
+            // only the thread itself can free, at its end, whether or not the window could be made.
+            struct ThreadEnd {
+                ThreadEnd() = default;
+                ThreadEnd(const ThreadEnd&) = delete;
+                ThreadEnd& operator=(const ThreadEnd&) = delete;
+                ~ThreadEnd() { SDL_TLSCleanup(); }
+            } end;
             // From here on the window's end stops the video system, also when making it fails.
             std::unique_ptr<Window> window(new Window(options, Started{}));
             SDL_GL_MakeCurrent(window->_native->window, nullptr);
