@@ -177,6 +177,29 @@ TEST_F(Painting, AWideWhiteSpriteIsDrawnInItsPlainColourToTheSamePixels) {
     EXPECT_NE(ToBytes(ToVec4(wide)), ToBytes(ToVec4(image.At(640, 360)))) << "nothing was drawn";
 }
 
+// The renderer sets only the GL state that differs from what it last set, and takes nothing on trust between pictures.
+TEST_F(Painting, StateThatOtherCodeChangesBetweenPicturesIsSetAgain) {
+    Build(R"(<Object>
+               <Sprite sprite="white" size="1280 720"/>
+               <Sprite sprite="white" size="1280 720" color="#00000080"/>
+             </Object>)");
+    Renderer& renderer = Service<Renderer>();
+    Settle();
+    renderer.Invalidate();
+    EXPECT_TRUE(Frame());
+    const std::string blended = ColorInWindow();
+    ASSERT_EQ(blended, "888");
+
+    glDisable(GL_BLEND);
+    glUseProgram(0);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    renderer.Invalidate();
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(ColorInWindow(), blended);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(Painting, AnUnknownSpriteIsAFaultWhenItIsSet) {
     auto bundle = std::make_shared<MemorySource>();
     bundle->files["art/cards/hero.png"] = Image(30, 50).EncodePng();
