@@ -347,6 +347,7 @@ expect not shown Lobby_CH01/H06_5
 
 constexpr std::string_view kSecondsHeroes = R"(expect text OtherUserLobbyUI/HeroListSlot_1081/_label_Enchant "+1"
 expect hidden OtherUserLobbyUI/HeroListSlot_1091
+expect shown OtherUserLobbyUI/HeroListSlot_1101
 )";
 
 // Back through the visit's own pages to the guild's, and home, where the visitor's own team, led by {4}, stands
