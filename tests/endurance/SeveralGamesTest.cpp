@@ -256,12 +256,7 @@ until reachable Button_Back within 60
 tap Button_Back
 until shown HeroListUI within 60
 expect text InventoryUI/_label_Count "164/200"
-drag HeroListUI/_list 0 3000
-wait 1
-drag HeroListUI/_list 0 3000
-wait 1
-drag HeroListUI/_list 0 3000
-wait 1
+until reachable HeroListSlot_1091 within 10
 tap HeroListSlot_1091
 until shown HeroInfoUI within 60
 tap _button_SellHero
@@ -315,13 +310,13 @@ constexpr std::string_view kVisitedHeroes = R"(tap Button_HeroInven
 until shown Obj_HeroInven within 60
 expect on HeroListSlot_1006
 drag OtherUserLobbyUI/_list 0 3000
-wait 1
+wait 0.5
 drag OtherUserLobbyUI/_list 0 3000
-wait 1
+wait 0.5
 drag OtherUserLobbyUI/_list 0 3000
-wait 1
+wait 0.5
 drag OtherUserLobbyUI/_list 0 3000
-wait 1
+wait 0.5
 until shown OtherUserLobbyUI/HeroListSlot_1081 within 10
 )";
 
