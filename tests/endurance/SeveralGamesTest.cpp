@@ -475,9 +475,9 @@ TEST(SeveralGames, ShareAGuildFriendsAndChatsButNotAccounts) {
     std::vector<std::string> words = VisitWords(all, 0, "H01_6");
     words.push_back(all[2]);
     Process welcoming = realm.Start("first", Script({kFirstWelcomes}, words));
-    realm.Play("third", Script({kThirdTalks, kThreeInTheGuild, kVisit, kFirstsLobby, kVisitedHeroes, kFirstsHeroes,
-                                kVisitEnds},
-                               words));
+    realm.Play("third",
+               Script({kThirdTalks, kThreeInTheGuild, kVisit, kFirstsLobby, kVisitedHeroes, kFirstsHeroes, kVisitEnds},
+                      words));
     realm.Finish("first", std::move(welcoming));
     EXPECT_EQ(realm.AccountOf(all[1]), grownSecond);
 }
