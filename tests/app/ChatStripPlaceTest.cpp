@@ -1,8 +1,8 @@
 // The chat strip comes to rest at a fixed place over whatever page is up. The pages keep that band free, so that a line
 // of chat covers neither a control nor the top bar's amounts, nor the battle's boosts and panels.
 #include "battle/hud/BattleUI.h"
-#include "engine/ui/UiTree.h"
 #include "engine/ui/HitArea.h"
+#include "engine/ui/UiTree.h"
 #include "net/protocol/messages/Chat.h"
 #include "social/chat/ChattingUI.h"
 #include "tests/lobby/LobbyFixture.h"

@@ -8,8 +8,8 @@
 #include "shop/mail/PresentUI.h"
 #include "shop/rewards/MileageBoxListUI.h"
 #include "shop/tutorial/TutorialUI.h"
-#include "tests/shop/TutorialRows.h"
 #include "tests/lobby/LobbyFixture.h"
+#include "tests/shop/TutorialRows.h"
 
 namespace ff {
 namespace {
