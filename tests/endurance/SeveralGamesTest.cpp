@@ -320,26 +320,20 @@ wait 0.5
 until shown OtherUserLobbyUI/HeroListSlot_1081 within 10
 )";
 
-// The first fields its second team, led by H06_5, where the visitor's own lobby shows the first team, led by
-// H01_6; its 1081 is as it began and its 1091 still there.
-constexpr std::string_view kFirstsLobby = R"(until shown Lobby_CH01/H06_5 within 60
-expect sprite Sprite_PfHeroIcon "H06_5"
-expect shown Lobby_CH05/H08_5
-expect not shown Lobby_CH01/H01_6
+// The visited player's team stands in the lobby, {5} first and {6} last, and its leader is the profile's hero. The
+// visitor's own team, led by {4}, has left the stands.
+constexpr std::string_view kVisitedLobby = R"(until shown Lobby_CH01/{5} within 60
+expect sprite Sprite_PfHeroIcon "{5}"
+expect shown Lobby_CH05/{6}
+expect not shown Lobby_CH01/{4}
 )";
 
+// The first's 1081 is as it began, and its 1091 still there.
 constexpr std::string_view kFirstsHeroes = R"(expect text OtherUserLobbyUI/HeroListSlot_1081/_label_Enchant "+0"
 expect shown OtherUserLobbyUI/HeroListSlot_1091
 )";
 
-// The second fields its first team, where the first's own lobby shows its second; its 1081 is enhanced, its 1091
-// sold.
-constexpr std::string_view kSecondsLobby = R"(until shown Lobby_CH01/H01_6 within 60
-expect sprite Sprite_PfHeroIcon "H01_6"
-expect shown Lobby_CH05/H04_6
-expect not shown Lobby_CH01/H06_5
-)";
-
+// The second's 1081 is enhanced, and its 1091 sold.
 constexpr std::string_view kSecondsHeroes = R"(expect text OtherUserLobbyUI/HeroListSlot_1081/_label_Enchant "+1"
 expect hidden OtherUserLobbyUI/HeroListSlot_1091
 expect shown OtherUserLobbyUI/HeroListSlot_1101
@@ -372,18 +366,18 @@ back
 until reachable Button_Battle within 60
 )";
 
-// The first and a newcomer to the guild, {5}, in the chats at once: the newcomer's line in the world chat, said
+// The first and a newcomer to the guild, {7}, in the chats at once: the newcomer's line in the world chat, said
 // before or after the first arrives, tells the first that it is there to hear the guild's welcome.
 constexpr std::string_view kFirstWelcomes = R"(login
 tap Button_Chat
 until shown _chattingWindowUI within 60
-until contains _normalChattingList "{5}:Good evening from the third" within 120
+until contains _normalChattingList "{7}:Good evening from the third" within 120
 tap _toggleTab2
 wait 0.6
 type _sendChatInput Welcome to the hall
 key enter
 until contains _guildChattingList "{0}:Welcome to the hall" within 60
-until contains _guildChattingList "{5}:Glad to be here" within 120
+until contains _guildChattingList "{7}:Glad to be here" within 120
 tap _toggleTab1
 back
 until hidden _chattingWindowUI within 60
@@ -394,26 +388,26 @@ tap Button_Chat
 until shown _chattingWindowUI within 60
 type _sendChatInput Good evening from the third
 key enter
-until contains _normalChattingList "{5}:Good evening from the third" within 60
+until contains _normalChattingList "{7}:Good evening from the third" within 60
 tap _toggleTab2
 until contains _guildChattingList "{0}:Welcome to the hall" within 120
 wait 0.6
 type _sendChatInput Glad to be here
 key enter
-until contains _guildChattingList "{5}:Glad to be here" within 60
+until contains _guildChattingList "{7}:Glad to be here" within 60
 tap _toggleTab1
 back
 until hidden _chattingWindowUI within 60
 )";
 
-// The guild's members list all three, the master first and the third, {5}, last.
+// The guild's members list all three, the master first and the third, {7}, last.
 constexpr std::string_view kThreeInTheGuild = R"(tap Button_Guild
 until shown GuildMemberSlotUI[2] within 60
 until hidden WaitUI within 60
 expect text Label_MemberCount "Members 3/30"
 expect text GuildMemberSlotUI[0]/Label_Nickname "{0}"
 expect text GuildMemberSlotUI[1]/Label_Nickname "{1}"
-expect text GuildMemberSlotUI[2]/Label_Nickname "{5}"
+expect text GuildMemberSlotUI[2]/Label_Nickname "{7}"
 home
 )";
 
@@ -430,9 +424,27 @@ std::string Script(std::initializer_list<std::string_view> pieces, const std::ve
     return fmt::vformat(script, arguments);
 }
 
-// A visit from the guild's page of the player in that row, by a visitor whose own team is led by `ownLeader`.
-std::vector<std::string> VisitWords(const std::vector<std::string>& names, size_t row, std::string_view ownLeader) {
-    return {names.at(0), names.at(1), names.at(row), std::to_string(row), std::string(ownLeader)};
+// The first and the last of a team on the lobby's stands.
+struct Team {
+    std::string_view leader;
+    std::string_view last;
+};
+
+// The first team that every veteran begins with fights for the second and the third; the first fields its second.
+constexpr Team kFirstTeam{"H01_6", "H04_6"};
+constexpr Team kSecondTeam{"H06_5", "H08_5"};
+
+// The players' names for {0}, {1} and, once there is a third, {7}; for a visit from the guild's page, the visited
+// player's for {2}, its row for {3} and the teams of the visitor ({4}) and the visited ({5}, {6}).
+std::vector<std::string> Words(const std::vector<std::string>& names, size_t row, Team own, Team visited) {
+    return {names.at(0),
+            names.at(1),
+            names.at(row),
+            std::to_string(row),
+            std::string(own.leader),
+            std::string(visited.leader),
+            std::string(visited.last),
+            names.size() > 2 ? names[2] : ""};
 }
 
 TEST(SeveralGames, ShareAGuildFriendsAndChatsButNotAccounts) {
@@ -454,13 +466,13 @@ TEST(SeveralGames, ShareAGuildFriendsAndChatsButNotAccounts) {
     realm.Finish("first", std::move(talking));
 
     const std::string firstAccount = realm.AccountOf(names[0]);
-    realm.Play("second", Script({kSecondLooks, kBothInTheGuild, kSecondGrows, kSecondReadsMail, kVisit, kFirstsLobby,
+    realm.Play("second", Script({kSecondLooks, kBothInTheGuild, kSecondGrows, kSecondReadsMail, kVisit, kVisitedLobby,
                                  kVisitedHeroes, kFirstsHeroes, kVisitEnds},
-                                VisitWords(names, 0, "H01_6")));
+                                Words(names, 0, kFirstTeam, kSecondTeam)));
     EXPECT_EQ(realm.AccountOf(names[0]), firstAccount);
     const std::string grownSecond = realm.AccountOf(names[1]);
-    realm.Play("first", Script({kFirstLooks, kVisit, kSecondsLobby, kVisitedHeroes, kSecondsHeroes, kVisitEnds},
-                               VisitWords(names, 1, "H06_5")));
+    realm.Play("first", Script({kFirstLooks, kVisit, kVisitedLobby, kVisitedHeroes, kSecondsHeroes, kVisitEnds},
+                               Words(names, 1, kSecondTeam, kFirstTeam)));
     EXPECT_EQ(realm.AccountOf(names[1]), grownSecond);
 
     // The third arrives, and asks to join while the others are away.
@@ -472,11 +484,10 @@ TEST(SeveralGames, ShareAGuildFriendsAndChatsButNotAccounts) {
     EXPECT_EQ(realm.AccountOf(all[1]), grownSecond);
     realm.Play("first", Script({kAccept}, {all[0], all[2]}));
 
-    std::vector<std::string> words = VisitWords(all, 0, "H01_6");
-    words.push_back(all[2]);
+    const std::vector<std::string> words = Words(all, 0, kFirstTeam, kSecondTeam);
     Process welcoming = realm.Start("first", Script({kFirstWelcomes}, words));
     realm.Play("third",
-               Script({kThirdTalks, kThreeInTheGuild, kVisit, kFirstsLobby, kVisitedHeroes, kFirstsHeroes, kVisitEnds},
+               Script({kThirdTalks, kThreeInTheGuild, kVisit, kVisitedLobby, kVisitedHeroes, kFirstsHeroes, kVisitEnds},
                       words));
     realm.Finish("first", std::move(welcoming));
     EXPECT_EQ(realm.AccountOf(all[1]), grownSecond);
