@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -68,6 +69,20 @@ Image WhiteImage(const FT_Bitmap& coverage) {
     return image;
 }
 
+// A bitmap's coverage laid where it falls in a picture of that size whose top left pixel lies at (left, top).
+std::vector<uint8_t> Spread(const FT_BitmapGlyphRec& drawn, int left, int top, int width, int height) {
+    std::vector<uint8_t> coverage(static_cast<size_t>(width) * height);
+    const int rows = static_cast<int>(drawn.bitmap.rows);
+    const int columns = static_cast<int>(drawn.bitmap.width);
+    const int column = drawn.left - left;
+    for (int row = 0; row < rows; ++row) {
+        const int y = top - drawn.top + row;
+        std::memcpy(&coverage[static_cast<size_t>(y) * width + column], drawn.bitmap.buffer + row * drawn.bitmap.pitch,
+                    columns);
+    }
+    return coverage;
+}
+
 // Premultiplied, it is white where the glyph covers and black where only its outline does. Both were drawn from the
 // same pen position; the picture spans them both, with a clear margin as WhiteImage leaves.
 GlyphPicture GlyphOverOutline(const FT_BitmapGlyphRec& glyph, const FT_BitmapGlyphRec& outline) {
@@ -77,20 +92,14 @@ GlyphPicture GlyphOverOutline(const FT_BitmapGlyphRec& glyph, const FT_BitmapGly
                                outline.left + static_cast<int>(outline.bitmap.width));
     const int bottom =
         std::min(glyph.top - static_cast<int>(glyph.bitmap.rows), outline.top - static_cast<int>(outline.bitmap.rows));
-    // Coverage at a pixel of the picture, counted from its top left corner.
-    const auto coverage = [&](const FT_BitmapGlyphRec& drawn, int x, int y) {
-        const int column = x + left - drawn.left;
-        const int row = y + drawn.top - top;
-        const bool inside = column >= 0 && row >= 0 && column < static_cast<int>(drawn.bitmap.width) &&
-                            row < static_cast<int>(drawn.bitmap.rows);
-        return inside ? drawn.bitmap.buffer[row * drawn.bitmap.pitch + column] / 255.0f : 0.0f;
-    };
     Image image(right - left + 2, top - bottom + 2);
-    std::ranges::fill(image.pixels, uint8_t{0});
+    const std::vector<uint8_t> fills = Spread(glyph, left, top, image.width - 2, image.height - 2);
+    const std::vector<uint8_t> outlines = Spread(outline, left, top, image.width - 2, image.height - 2);
     for (int y = 0; y < image.height - 2; ++y) {
         for (int x = 0; x < image.width - 2; ++x) {
-            const float fill = coverage(glyph, x, y);
-            const float both = fill + coverage(outline, x, y) * (1.0f - fill);
+            const size_t at = static_cast<size_t>(y) * (image.width - 2) + x;
+            const float fill = fills[at] / 255.0f;
+            const float both = fill + outlines[at] / 255.0f * (1.0f - fill);
             if (both > 0.0f) {
                 // Straight colour, which the texture premultiplies.
                 image.Set(x + 1, y + 1, {fill / both, fill / both, fill / both, both});
