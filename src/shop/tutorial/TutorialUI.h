@@ -85,8 +85,9 @@ private:
     // A target that stays away while nothing is under way gives the player back the game: the step's scenario starts
     // over, as after a new start, rather than leave the blocker up for good.
     Routine ButtonPointer();
-    // Turns the pointer over, to point up from below its target, where it would otherwise leave the top of the screen.
-    void PointFromBelowAtTheTop();
+    // The pointer stands above its target, and is turned over to point up from below where above it would leave the
+    // top of the screen, or hide another control or text while the room below is free.
+    void PointFromAboveOrBelow(const Object& target);
     void GiveUpStep();
 
     FIELD(Object, _uiObj);
