@@ -60,8 +60,8 @@ bool Battlefield::MayRoll(int Stats::*chance, SkillSubType raisedBy) const {
     const auto mayRaise = [&](const Fighter* fighter) {
         return std::ranges::any_of(fighter->Skills(), [&](const auto& entry) {
             const RowPtr<Skill>& skill = entry.second;
-            return skill && (raises(skill) || raises(FindSkill(skill->SubSkillID_1)) ||
-                             raises(FindSkill(skill->SubSkillID_2)));
+            return skill &&
+                   (raises(skill) || raises(FindSkill(skill->SubSkillID_1)) || raises(FindSkill(skill->SubSkillID_2)));
         });
     };
     return std::ranges::any_of(_everyone, [&](const Fighter* fighter) { return fighter->*chance > 0; }) ||

@@ -60,8 +60,8 @@ public:
     // A follow-up hit is never a skill's last one, so it can leave its target standing without HP.
     void FellTheBeaten();
 
-    // Whether a hit may ever be critical, or be dodged, in this battle: by a fighter's own chance, or by a skill of one,
-    // or a follow-up of that skill, that raises it.
+    // Whether a hit may ever be critical, or be dodged, in this battle: by a fighter's own chance, or by a skill of
+    // one, or a follow-up of that skill, that raises it.
     bool MayStrikeCritical() const { return MayRoll(&Stats::_criticalRatio, SkillSubType::eSkill_CriticalUp); }
     bool MayDodge() const { return MayRoll(&Stats::_dodgeRatio, SkillSubType::eSkill_DodgeUp); }
 
