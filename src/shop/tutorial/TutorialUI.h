@@ -85,6 +85,8 @@ private:
     // A target that stays away while nothing is under way gives the player back the game: the step's scenario starts
     // over, as after a new start, rather than leave the blocker up for good.
     Routine ButtonPointer();
+    // Stops the pointer and starts it afresh on the active step, from inside it too.
+    void LayOutPointerAgain();
     // Turns the pointer over, to point up from below its target, where it would otherwise leave the top of the screen.
     void PointFromBelowAtTheTop();
     void GiveUpStep();
