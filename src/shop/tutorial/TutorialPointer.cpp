@@ -130,7 +130,7 @@ Routine TutorialUI::ButtonPointer() {
         co_await NextFrame();
     }
     if (ownCopy) {
-        ownCopy->Destroy();
+        _held.DropCopy(*ownCopy);
     }
     LayOutPointerAgain();
 }
