@@ -44,6 +44,9 @@ public:
     CALLBACK(OnShopButtonClick);
     CALLBACK(OnChangeNickNameButtonClick);
 
+    // The tour's overlay is up: it holds the screen.
+    static bool IsTutorialShown();
+
 private:
     void OnCreated() override;
     void OnStarted() override;
@@ -59,7 +62,6 @@ private:
     void OnBackKey();
     Routine TutorialPlay();
     bool IsTutorialHeldBack() const;
-    static bool IsTutorialShown();
 
     FIELD(Label, _levelLabel);
     FIELD(Label, _nickNameLabel);

@@ -2,6 +2,7 @@
 // of chat covers neither a control nor the top bar's amounts, nor the battle's boosts and panels.
 #include "battle/hud/BattleUI.h"
 #include "engine/ui/HitArea.h"
+#include "engine/ui/UiTree.h"
 #include "net/protocol/messages/Chat.h"
 #include "social/chat/ChattingUI.h"
 #include "tests/lobby/LobbyFixture.h"
@@ -43,6 +44,12 @@ protected:
         return covered;
     }
 
+    // What a player sees of the strip: the part of it that is not clipped away.
+    Box2 StripSeen() {
+        const UiBox& back = *chat.Owner().Find("_outChatLineBack")->Get<UiBox>();
+        return Intersection(back.ScreenRect(), ContextOf(back.Owner()).value_or(UiContext()).clip);
+    }
+
     ChattingUI& chat = Open<ChattingUI>("ChattingUI");
 };
 
@@ -54,6 +61,23 @@ TEST_F(ChatStripPlaceTest, OverTheLobbyItCoversNothingOfTheTopBarOrTheMainPage) 
     ASSERT_GT(strip.max.x - strip.min.x, 500.0f);
     EXPECT_THAT(Covered(strip, bar.Owner(), {"_playPointObj", "_goldObj", "_rubyObj", "_topazObj"}), IsEmpty());
     EXPECT_THAT(Covered(strip, lobby.Owner()), IsEmpty());
+}
+
+// The strip starts above the screen's top edge and springs down to its place, so on the way it would cross the top
+// bar's buttons; it comes out from under the bar's rule instead.
+TEST_F(ChatStripPlaceTest, ItSlidesOutFromUnderTheTopBarWithoutCrossingItsButtons) {
+    bar.ChangeState(LobbyPage::kLobby);
+    AnswerLobby();
+    chat.Show();
+    Push(S2C_Chat{"Wrenna", "Anyone up for the guild boss tonight? We need two more healers and a shield"});
+    bool seen = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const Box2 strip = StripSeen();
+        seen = seen || !IsEmpty(strip);
+        EXPECT_THAT(Covered(strip, bar.Owner(), {"Button_Chat", "Button_Option"}), IsEmpty()) << "frame " << frame;
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(ChatStripPlaceTest, OverABattleItCoversNeitherTheBoostsNorThePanelsAlongTheTop) {

@@ -1,11 +1,15 @@
 #include "core/data/Table.h"
 #include "core/dialogs/MessageBoxUI.h"
+#include "engine/ui/HitArea.h"
+#include "net/Network.h"
 #include "net/PacketManager.h"
 #include "net/protocol/messages/Friend.h"
 #include "shop/mail/MailTexts.h"
 #include "shop/mail/PresentUI.h"
 #include "shop/rewards/MileageBoxListUI.h"
+#include "shop/tutorial/TutorialUI.h"
 #include "tests/lobby/LobbyFixture.h"
+#include "tests/shop/TutorialRows.h"
 
 namespace ff {
 namespace {
@@ -15,6 +19,15 @@ using testing::HasSubstr;
 
 constexpr int32_t kRuby = 3001;
 constexpr int32_t kGold = 3005;
+
+bool Within(const Object* object, const Object& outer) {
+    for (; object; object = object->Parent()) {
+        if (object == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
 
 PresentInfo MakeMail(int64_t uid, int32_t reward, int32_t count) {
     return {.presentUID = uid, .presentItemID = reward, .count = count, .deleteTime = -1};
@@ -153,6 +166,40 @@ TEST_F(MailboxTest, RefreshWaitsASecondAfterEachRequest) {
         mailbox.OnRefleshButtonClick();
         EXPECT_EQ(PacketManager::Instance->WaitingCount(), requests);
     }
+}
+
+// The tour points at Receive All from above, so what lies above the button must be neither a control nor a text.
+TEST_F(MailboxTest, TheToursPointerAtReceiveAllCoversNoOtherControlOrText) {
+    OpenWith({MakeMail(1, kRuby, 50)});
+    Table<TutorialTableData>::SetDataList(
+        Rows({{.id = 304, .scenario = 3, .page = LobbyPage::kMailBox, .target = "Button_ReceiveAll"}}));
+    Network::Instance->_tutorial = 0;
+    TutorialUI& director = Open<TutorialUI>("TutorialUI");
+    director.Play(LobbyPage::kMailBox, &mailbox.Owner());
+    RunFor(1.2f);
+
+    const Object& arrow = *director.Owner().FindPath("_buttonArrow");
+    ASSERT_TRUE(arrow.IsActiveInHierarchy());
+    const Box2 pointer = arrow.GetInChildren<Sprite>()->ScreenRect();
+    const Object& target = *mailbox.Owner().Find("Button_ReceiveAll");
+    const Vec2 targetCentre = Center(target.Get<HitArea>()->ScreenRect());
+    std::vector<std::string> covered;
+    mailbox.Owner().ForEach(
+        [&](Object& object) {
+            const UiBox* box = object.Get<HitArea>();
+            const Label* label = object.Get<Label>();
+            box = box ? box : label;
+            if (!box || Within(&object, target) || (label && label->Text().empty())) {
+                return;
+            }
+            // What the button lies on, such as the page's backdrop, is behind it rather than beside it.
+            const Box2 rect = box->ScreenRect();
+            if (!IsEmpty(Intersection(pointer, rect)) && !Contains(rect, targetCentre)) {
+                covered.push_back(object.Name());
+            }
+        },
+        Hidden::kSkipped);
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 using RewardCellTest = GameTest;

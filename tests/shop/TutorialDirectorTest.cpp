@@ -5,6 +5,7 @@
 #include "engine/scene/Members.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiTree.h"
 #include "lobby/LobbySignals.h"
 #include "net/Network.h"
@@ -283,6 +284,57 @@ TEST_F(TutorialDirectorTest, APointerOverTheTopBarPointsUpFromBelow) {
         EXPECT_EQ(root.LocalEuler().x != 0.0f, test.rootTurned) << test.target << " " << test.y;
         director.Owner().Destroy();
         target.Destroy();
+        Step();
+    }
+}
+
+// Nor does it stand over another control or a text: it points up from below instead, unless that room is taken too.
+// What the target lies on, such as a page's backdrop, is no neighbour.
+TEST_F(TutorialDirectorTest, APointerTurnsRatherThanHideTheControlOrTextAboveItsTarget) {
+    enum Neighbour { kButton, kText, kBackdrop };
+    const struct {
+        const char* what;
+        std::vector<std::pair<Neighbour, float>> around;  // what, at which y
+        bool arrowTurned;
+    } cases[] = {
+        {"nothing", {}, false},
+        {"a button above", {{kButton, 90.0f}}, true},
+        {"a text above", {{kText, 90.0f}}, true},
+        {"buttons above and below", {{kButton, 90.0f}, {kButton, -90.0f}}, false},
+        {"a button below", {{kButton, -90.0f}}, false},
+        {"a backdrop", {{kBackdrop, 0.0f}}, false},
+    };
+    for (const auto& test : cases) {
+        TutorialUI::Instance = nullptr;
+        TutorialUI& director = Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .target = "Button_Go"}});
+        std::vector<Object*> made;
+        for (const auto& [kind, y] : test.around) {
+            Object& neighbour = Object::Create("Neighbour", &lobby);
+            neighbour.SetLocalPosition({300.0f, y, 0.0f});
+            if (kind == kText) {
+                Label& label = neighbour.Add<Label>();
+                label.SetSize({160.0f, 40.0f});
+                label.SetText("Refresh");
+            } else {
+                neighbour.Add<HitArea>().SetSize(kind == kBackdrop ? Vec2(1280.0f, 720.0f) : Vec2(160.0f, 40.0f));
+            }
+            made.push_back(&neighbour);
+        }
+        Object& target = Object::Create("Button_Go", &lobby);
+        target.SetLocalPosition({300.0f, 0.0f, 0.0f});
+        target.Add<Button>();
+        target.Get<HitArea>()->SetSize({70.0f, 70.0f});
+        made.push_back(&target);
+        director.Play(LobbyPage::kLobby, &lobby);
+        RunFor(1.2f);
+
+        const Object& arrow = *director.Owner().FindPath("_buttonArrow");
+        ASSERT_TRUE(arrow.IsActiveInHierarchy()) << test.what;
+        EXPECT_EQ(arrow.LocalEuler().x != 0.0f, test.arrowTurned) << test.what;
+        director.Owner().Destroy();
+        for (Object* object : made) {
+            object->Destroy();
+        }
         Step();
     }
 }

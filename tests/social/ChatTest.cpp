@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/platform/Settings.h"
 #include "engine/text/ColorTags.h"
+#include "lobby/LobbySignals.h"
 #include "net/PacketManager.h"
 #include "net/protocol/messages/Chat.h"
 #include "social/chat/ChatRules.h"
@@ -224,6 +225,45 @@ TEST_F(ChatTest, ANoticeShowsEverywhereAndItsBoxGoesAfterFiveSeconds) {
     RunFor(1.0f);
     EXPECT_FALSE(IsShownAt("_noticePanel"));
     EXPECT_FALSE(StripShown());
+}
+
+// While the tour holds the screen its box would lie over what the tour points at, so it waits for the tour to let go
+// and then stays its full five seconds; the lists and the strip take the notice at once.
+TEST_F(ChatTest, ANoticeBoxWaitsWhileTheTourHoldsTheScreen) {
+    Object& overlay = Object::Create("TutorialOverlay");
+    Service<LobbySignals>().tutorialOverlay = &overlay;
+    Push(S2C_Notice{"Maintenance at noon."});
+    EXPECT_EQ(World(), "Maintenance at noon.");
+    EXPECT_EQ(Strip(), "[ffff00]Maintenance at noon.[-]");
+    RunFor(8.0f);
+    EXPECT_FALSE(IsShownAt("_noticePanel"));
+
+    overlay.SetActive(false);
+    Step();
+    EXPECT_TRUE(IsShownAt("_noticePanel"));
+    EXPECT_EQ(chat.Owner().Find("_noticeLabel")->Get<Label>()->Text(), "[ffff00]Maintenance at noon.[-]");
+    RunFor(4.5f);
+    EXPECT_TRUE(IsShownAt("_noticePanel"));
+    RunFor(1.0f);
+    EXPECT_FALSE(IsShownAt("_noticePanel"));
+}
+
+TEST_F(ChatTest, ANoticeBoxAlreadyUpGoesWhenTheTourComesAndReturnsWhole) {
+    Object& overlay = Object::Create("TutorialOverlay");
+    overlay.SetActive(false);
+    Service<LobbySignals>().tutorialOverlay = &overlay;
+    Push(S2C_Notice{"Maintenance at noon."});
+    RunFor(3.0f);
+    overlay.SetActive(true);
+    Step();
+    EXPECT_FALSE(IsShownAt("_noticePanel"));
+
+    RunFor(10.0f);
+    overlay.SetActive(false);
+    RunFor(4.5f);
+    EXPECT_TRUE(IsShownAt("_noticePanel"));
+    RunFor(1.0f);
+    EXPECT_FALSE(IsShownAt("_noticePanel"));
 }
 
 // A busy channel keeps the last thousand lines to read back through, and no more.

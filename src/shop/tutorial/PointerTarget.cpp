@@ -2,6 +2,8 @@
 
 #include "core/util/SystemUtil.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/HitArea.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
 namespace ff::PointerTarget {
@@ -10,6 +12,24 @@ namespace {
 Object* ShownInsideElseAnywhere(Object* inside, std::string_view name) {
     Object* found = SystemUtil::FindChildOnActive(inside, name);
     return found ? found : Object::FindActive(name);
+}
+
+bool Within(const Object* object, const Object& outer) {
+    for (; object; object = object->Parent()) {
+        if (object == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A control or a text that a player would miss under the pointer.
+const UiBox* Readable(const Object& object) {
+    if (const HitArea* area = object.Get<HitArea>()) {
+        return area;
+    }
+    const Label* label = object.Get<Label>();
+    return label && !label->Text().empty() ? label : nullptr;
 }
 
 }  // namespace
@@ -37,6 +57,31 @@ void CentreTopLeftSprite(Object& target) {
     const int halfHeight = static_cast<int>(sprite->Height()) / 2;
     target.SetLocalPosition(target.LocalPosition() +
                             Vec3(static_cast<float>(halfWidth), static_cast<float>(-halfHeight), 0.0f));
+}
+
+bool CoversAnother(const Box2& screenRect, std::initializer_list<Object*> roots, const Object& target) {
+    const HitArea* own = target.GetInChildren<HitArea>();
+    const Vec2 centre = Center(own ? own->ScreenRect() : screenRect);
+    bool covers = false;
+    const auto check = [&](Object& object) {
+        const UiBox* box = covers || Within(&object, target) ? nullptr : Readable(object);
+        if (!box) {
+            return;
+        }
+        const Box2 rect = box->ScreenRect();
+        covers = !IsEmpty(Intersection(screenRect, rect)) && !Contains(rect, centre);
+    };
+    for (Object* root : roots) {
+        if (root) {
+            root->ForEach(check, Hidden::kSkipped);
+        }
+    }
+    return covers;
+}
+
+bool OnScreen(const Box2& screenRect) {
+    return screenRect.min.x >= 0.0f && screenRect.min.y >= 0.0f && screenRect.max.x <= kScreenSize.x &&
+           screenRect.max.y <= kScreenSize.y;
 }
 
 }  // namespace ff::PointerTarget

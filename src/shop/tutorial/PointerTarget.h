@@ -2,7 +2,10 @@
 // puts a top-left sprite's centre under the pointer.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
+
+#include "engine/ui/Boxes.h"
 
 namespace ff {
 
@@ -18,6 +21,13 @@ Object* Find(std::string_view targetUI, Object* page, Object* topBar);
 // A target that itself carries a sprite pivoted at its top-left corner moves by half its size, in whole units, so
 // that its centre lies where its corner was.
 void CentreTopLeftSprite(Object& target);
+
+// Whether a rectangle of the screen lies over a shown control or text below the roots, other than the target's own and
+// what the target lies on (a backdrop, a list, a card), whose rectangles hold the target's centre.
+bool CoversAnother(const Box2& screenRect, std::initializer_list<Object*> roots, const Object& target);
+
+// Whether a rectangle lies wholly on the screen.
+bool OnScreen(const Box2& screenRect);
 
 }  // namespace PointerTarget
 }  // namespace ff

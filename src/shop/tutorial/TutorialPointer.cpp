@@ -109,7 +109,7 @@ Routine TutorialUI::ButtonPointer() {
     _buttonCollider->SetSize(area->Size());
     _buttonCollider->SetCenter(area->Center());
     _buttonArrow->SetLocalPosition(Vec3(area->Center(), 0.0f));
-    PointFromBelowAtTheTop();
+    PointFromAboveOrBelow(*target);
     Handle<Object> ownCopy;
     if (Object* copy = CopyLooks(*target, *_layerObjectRoot)) {
         ownCopy = copy;
@@ -140,7 +140,7 @@ void TutorialUI::LayOutPointerAgain() {
     StartRoutine("ButtonPointer", ButtonPointer());
 }
 
-void TutorialUI::PointFromBelowAtTheTop() {
+void TutorialUI::PointFromAboveOrBelow(const Object& target) {
     _buttonArrow->SetLocalEuler(Vec3(0.0f));
     const Sprite* arrow = _buttonArrow->GetInChildren<Sprite>();
     if (!arrow || _buttonRoot->LocalEuler() != Vec3(0.0f)) {
@@ -150,8 +150,21 @@ void TutorialUI::PointFromBelowAtTheTop() {
     const Object& frame = Owner();
     const Vec3 centre = frame.WorldToLocal(arrow->Owner().Position());
     const Vec3 corner = frame.WorldToLocal(arrow->Owner().LocalToWorld(Vec3(arrow->Size() / 2.0f, 0.0f)));
+    const Vec3 below(180.0f, 0.0f, 0.0f);
     if (centre.y + std::abs(corner.y - centre.y) > kScreenSize.y / 2.0f) {
-        _buttonArrow->SetLocalEuler(Vec3(180.0f, 0.0f, 0.0f));
+        _buttonArrow->SetLocalEuler(below);
+        return;
+    }
+    // Above, it would hide another control or a text, such as the name of the button over the target: below is
+    // better, where the room there is free.
+    const std::initializer_list<Object*> pages = {_activeUIObj.Get(), _topInfoUI.Get()};
+    if (!PointerTarget::CoversAnother(arrow->ScreenRect(), pages, target)) {
+        return;
+    }
+    _buttonArrow->SetLocalEuler(below);
+    const Box2 underneath = arrow->ScreenRect();
+    if (!PointerTarget::OnScreen(underneath) || PointerTarget::CoversAnother(underneath, pages, target)) {
+        _buttonArrow->SetLocalEuler(Vec3(0.0f));
     }
 }
 

@@ -87,8 +87,9 @@ private:
     Routine ButtonPointer();
     // Stops the pointer and starts it afresh on the active step, from inside it too.
     void LayOutPointerAgain();
-    // Turns the pointer over, to point up from below its target, where it would otherwise leave the top of the screen.
-    void PointFromBelowAtTheTop();
+    // The pointer stands above its target, and is turned over to point up from below where above it would leave the
+    // top of the screen, or hide another control or text while the room below is free.
+    void PointFromAboveOrBelow(const Object& target);
     void GiveUpStep();
 
     FIELD(Object, _uiObj);

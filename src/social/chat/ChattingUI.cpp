@@ -16,6 +16,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/ToggleList.h"
 #include "lobby/LobbySignals.h"
+#include "lobby/UserInfoUI.h"
 #include "modes/ModeSignals.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Chat.h"
@@ -304,6 +305,12 @@ void ChattingUI::OutChatLineAddChat(std::string_view text) {
 }
 
 void ChattingUI::ShowNotice(std::string_view text) {
+    if (UserInfoUI::IsTutorialShown()) {
+        _heldNotice = text;
+        HideNotice();
+        return;
+    }
+    _heldNotice.clear();
     _noticePanel->SetActive(true);
     _noticeLabel->SetText(text);
     _noticeBG->SetSize({kNoticeWidth, _noticeLabel->PrintedSize().y + kBackgroundMargin});
@@ -316,7 +323,18 @@ void ChattingUI::HideNotice() {
     _bShowNotice = false;
 }
 
+// A box already up when the tour takes the screen goes too, and comes back whole afterwards.
+void ChattingUI::HoldNoticeForTheTour() {
+    const bool tour = UserInfoUI::IsTutorialShown();
+    if (tour && _bShowNotice) {
+        ShowNotice(std::string(_noticeLabel->Text()));
+    } else if (!tour && !_heldNotice.empty()) {
+        ShowNotice(std::string(_heldNotice));
+    }
+}
+
 void ChattingUI::Update() {
+    HoldNoticeForTheTour();
     const double now = Time::RealNow();
     if (_outChatLine->IsActiveSelf() && now - _showStartOutChatTime >= kShowOutChatInterval) {
         _outChatLine->SetActive(false);

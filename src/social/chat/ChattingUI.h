@@ -50,6 +50,8 @@ public:
     void AddChat(std::string_view text);
     void AddGuildChat(std::string_view text);
     void OutChatLineAddChat(std::string_view text);
+    // A notice that comes while the tour holds the screen waits until it lets go, rather than lie over what the tour
+    // points at; the lists and the strip take it at once.
     void ShowNotice(std::string_view text);
     void HideNotice();
 
@@ -62,6 +64,7 @@ private:
     void Update() override;
     void RunCommand(std::string_view line);
     void ShowTip();
+    void HoldNoticeForTheTour();
 
     void S2C_JoinChannel(const S2C_JoinChattingChannel& reply);
     void S2C_Chat(const ff::S2C_Chat& message);
@@ -94,6 +97,7 @@ private:
     double _showStartOutChatTime = -5.0;
     bool _bShowNotice = false;
     double _showNoticeTime = 0.0;
+    std::string _heldNotice;
     double _lastSendTime = -5.0;
     double _tipTimer = 0.0;
     std::vector<std::string> _chatBlockList;
