@@ -1,11 +1,13 @@
 // Where the tutorial lies in the real scene decides which taps it takes: over every page and pop-up, under the dialogs
 // and the busy indicators (the connection's is the request's look, at the same depth), with its hole over its blocker.
-// And the player must see the button that the hole leads to just where it is,
-// and the page that a dialogue talks about.
+// And the player must see the button that the hole leads to just where it is, the page that a dialogue talks about,
+// and the banner of a new level that comes with a step.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "core/dialogs/Indicators.h"
 #include "core/dialogs/MessageBoxUI.h"
@@ -13,7 +15,9 @@
 #include "engine/ui/Boxes.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/UiTree.h"
+#include "lobby/home/LevelUpUI.h"
 #include "shop/tutorial/TutorialUI.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Script.h"
@@ -116,6 +120,27 @@ TEST(TutorialLayer, DialogueCoversNoMoreOfThePageThanItsBox) {
             EXPECT_TRUE(IsEmpty(Intersection(rect, RectOf(words)))) << picture << " over " << words;
         }
     }
+}
+
+// The banner of a new level comes back from a battle together with a step of the tour. It lies over the overlay, not
+// dimmed under it, and a tap on the dialogue beneath still gets there.
+TEST(TutorialLayer, LevelUpBannerLiesOverTheOverlayAndLetsTapsThrough) {
+    drive::Player player;
+    drive::RunScript(player, "login new tutorial\nuntil tutorial step 101\nuntil reachable _spriteBgDialog");
+    LevelUpUI::Instance->Show();
+    player.Step();
+
+    const Object& uiRoot = *World::Current().Root().Find("UIRoot");
+    const std::vector<UiItem> painted = Flatten(*uiRoot.Get<UiRoot>(), UiPurpose::kPainting);
+    const auto place = [&](std::string_view name) {
+        const auto found =
+            std::ranges::find_if(painted, [&](const UiItem& item) { return item.component->Owner().Name() == name; });
+        return found == painted.end() ? -1 : static_cast<int>(found - painted.begin());
+    };
+    ASSERT_GE(place("_spriteBgDialog"), 0);
+    EXPECT_GT(place("Label_Level"), place("_spriteBgDialog"));
+    EXPECT_GT(place("Label_Level"), place("_npcTextLabel_Left"));
+    EXPECT_THAT(TopmostAt(Center(RectOf("_spriteBgDialog"))), HasSubstr("_spriteBgDialog"));
 }
 
 }  // namespace
