@@ -27,6 +27,11 @@ std::string FightFromReadyPage(std::string_view way) {
     return Fight(fmt::format("{}\nuntil shown BattleReadyUI\nwait 0.3\ntap Button_BattleStart", way));
 }
 
+// A battle's way that goes on to what the battle ends on, once its button can be pressed.
+std::string Result(std::string_view way) {
+    return fmt::format("{}\nuntil reachable BattleResultPanel/_closeButton within 240", way);
+}
+
 constexpr std::string_view kVeteran = "setting BattleSpeed 2\nlogin veteran";
 constexpr std::string_view kNewPlayer = "setting BattleSpeed 2\nlogin new";
 // The guild boss is fought from a guild's page, so the veteran joins the first guild that the search offers.
@@ -305,6 +310,27 @@ const Start kStarts[] = {
     {"RepeatSettings", kVeteran,
      "tap Button_Battle\ntap Button_Stage1\nuntil shown BattleReadyUI\nwait 0.3\ntap Obj_AutoSettupButton\n"
      "until shown Obj_AutoSetup"},
+    // What each kind of battle ends on, besides the adventure's: the clears of the tower, the mine and the daily
+    // dungeon, the arena's win, the world boss's end once the player gives up, and the mine's loss of a new team.
+    {"TowerResult", kVeteran,
+     Result("server keys tower 5\n" +
+            FightFromReadyPage("tap Button_Battle\ntap Button_Tower\nuntil shown _UIObject\ntap _button_BattleStart"))},
+    {"MineResult", kVeteran,
+     Result("server keys mining 5\n" +
+            FightFromReadyPage("tap Button_Battle\ntap Button_MiningDungeon\nuntil shown _uiObj\ntap Button_Dig"))},
+    {"DailyDungeonResult", kVeteran,
+     Result("tap Button_Battle\ntap Button_DailyDungeon\nuntil shown _uiObj\ntap Button_Enter\n"
+            "tap MessageBoxUI/_okButton")},
+    {"ArenaResult", kVeteran,
+     Result(FightFromReadyPage("tap Button_Battle\ntap Button_Arena\nuntil received S2C_ArenaRankList\n"
+                               "tap Button_StartArena"))},
+    {"WorldBossResult", kVeteran,
+     Result(FightFromReadyPage("tap Button_Battle\ntap Button_WorldBoss\ntap Button_StartBoss") +
+            "\nuntil shown DamageFont within 60\nwait 5\nback\ntap MessageBoxUI/_okButton\n"
+            "until received S2C_BossBattleEnd")},
+    {"NewPlayersMineResult", kNewPlayer,
+     Result("server keys mining 5\n" +
+            FightFromReadyPage("tap Button_Battle\ntap Button_MiningDungeon\nuntil shown _uiObj\ntap Button_Dig"))},
 };
 
 constexpr int kActions = 120;

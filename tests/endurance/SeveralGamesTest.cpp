@@ -1,9 +1,13 @@
-// Two real game clients, each a process with a guest of its own, on one stand-in server process: through the game's
-// screens they found and join a guild, become friends and talk in the world and guild chats, while what one spends
-// or receives leaves the other's account as it was, and a visit shows the other's lobby. They take turns: a script
-// ends before the next begins, except in the chat, where both are in at once and each waits for the other's line.
+// Real game clients, each a process with a guest of its own, on one stand-in server process: through the game's
+// screens two of them found and join a guild, become friends and talk in the world and guild chats, while what one
+// spends or receives leaves the other's account as it was. Every veteran begins with the same heroes, so each first
+// makes its account its own (a team of its choice, an enhanced hero, a hero sold, a gift in the mail), and a visit
+// must show the other's and never the visitor's. A third arrives later, is let into the guild and talks there, and
+// sees the others' heroes only on a visit, and neither their mail nor their wallets. They take turns: a script ends
+// before the next begins, except in the chats, where two are in at once and each waits for the other's line.
 #include <gtest/gtest.h>
 
+#include <fmt/args.h>
 #include <fmt/format.h>
 
 #include "engine/base/Files.h"
@@ -64,9 +68,8 @@ home
 expect text _goldLabel "4,950,000"
 )";
 
-// The second finds the guild by name and asks to join, and asks the first to be a friend. The first's founding
-// has cost the second nothing.
-constexpr std::string_view kAsk = R"(login
+// A later player finds the guild by name and asks to join. The first's founding has cost it nothing.
+constexpr std::string_view kAskToJoin = R"(login
 expect text _goldLabel "5,000,000"
 expect text _rubyLabel "20,000"
 tap Button_Guild
@@ -84,7 +87,10 @@ until contains MessageBoxUI "request has been sent" within 60
 until hidden WaitUI within 60
 tap MessageBoxUI/_okButton
 home
-tap Button_Friend
+)";
+
+// The second asks the first, {0}, to be a friend.
+constexpr std::string_view kAskToBeFriends = R"(tap Button_Friend
 until shown FriendSlot within 60
 tap Tab_Toggles2
 until shown RecommendFriendSlot within 60
@@ -101,7 +107,7 @@ tap MessageBoxUI/_okButton
 home
 )";
 
-// The first lets the second in, and takes the request to be friends.
+// The first lets {1} in.
 constexpr std::string_view kAccept = R"(login
 tap Button_Guild
 until shown GuildMemberSlotUI within 60
@@ -115,7 +121,9 @@ until received S2C_GuildJoinAccept within 60
 until hidden WaitUI within 60
 expect contains MessageBoxUI "has joined the guild"
 tap MessageBoxUI/_okButton
-tap Tab_Toggles2
+)";
+
+constexpr std::string_view kToMembers = R"(tap Tab_Toggles2
 )";
 
 // The guild's member list names both, the master first; then the friends' page opens.
@@ -131,6 +139,7 @@ until shown FriendSlot within 60
 until hidden WaitUI within 60
 )";
 
+// The first takes the request to be friends, and sends its new friend a gift, which waits in the second's mail.
 constexpr std::string_view kBefriend = R"(tap Tab_Toggles2
 until shown RequesterFriendSlot within 60
 until hidden WaitUI within 60
@@ -140,7 +149,10 @@ until contains MessageBoxUI/_message "now friends" within 60
 until hidden WaitUI within 60
 tap MessageBoxUI/_okButton
 tap Tab_Toggles1
-until text FriendSlot/Label_Nickname "{1}" within 60
+until text FriendSlot[0]/Label_Nickname "{1}" within 60
+tap FriendSlot[0]/_sendTopazButton
+until contains MessageBoxUI/_message "on its way" within 60
+tap MessageBoxUI/_okButton
 home
 )";
 
@@ -158,6 +170,16 @@ until reachable _button_Close within 60
 tap _button_Close
 home
 expect text _rubyLabel "19,100"
+)";
+
+// The first has its second team fight, which the lobby's stands show, its leader first.
+constexpr std::string_view kChooseSecondTeam = R"(tap Button_Hero
+until reachable _tabButton2 within 60
+tap _tabButton2
+until received S2C_SelectDeck within 60
+home
+until shown Lobby_CH01/H06_5 within 60
+expect not shown Lobby_CH01/H01_6
 )";
 
 // Both are in the chat at once. Each line waits for the other's, so it does not matter which client comes first:
@@ -207,7 +229,7 @@ expect text _rubyLabel "20,000"
 tap Button_Guild
 )";
 
-constexpr std::string_view kSecondSells = R"(until text FriendSlot/Label_Nickname "{0}" within 60
+constexpr std::string_view kSecondGrows = R"(until text FriendSlot/Label_Nickname "{0}" within 60
 home
 tap Button_Hero
 until shown HeroListUI within 60
@@ -220,6 +242,23 @@ drag HeroListUI/_list 0 3000
 wait 1
 tap HeroListSlot_1081
 until shown HeroInfoUI within 60
+tap _button_Enchant
+until shown HeroEnchantUI within 60
+tap HeroEnchantUI/HeroListSlot_1061
+tap Button_EnchantStart
+until shown HeroEnchantResultUI/_resultUI within 60
+expect text _label_EnchantAfter "+1"
+tap HeroEnchantResultUI/_resultUI
+until shown HeroEnchantUI within 60
+back
+until shown HeroInfoUI within 60
+until reachable Button_Back within 60
+tap Button_Back
+until shown HeroListUI within 60
+expect text InventoryUI/_label_Count "164/200"
+until reachable HeroListSlot_1091 within 10
+tap HeroListSlot_1091
+until shown HeroInfoUI within 60
 tap _button_SellHero
 until shown HeroSellUI within 60
 tap Button_Sell
@@ -228,9 +267,20 @@ until contains MessageBoxUI/_message "have been sold" within 60
 until hidden WaitUI within 60
 tap MessageBoxUI/_okButton
 until shown HeroListUI within 60
-expect text InventoryUI/_label_Count "164/200"
-expect hidden HeroListSlot_1081
+expect text InventoryUI/_label_Count "163/200"
+expect hidden HeroListSlot_1091
 home
+)";
+
+// The first's gift is in the second's mail.
+constexpr std::string_view kSecondReadsMail = R"(tap _mailBoxButton
+until reachable Button_ReceiveAll within 60
+until contains PresentSlot/_infoLabel "Gold x100,000" within 60
+drag PresentUI/_list 0 1000
+wait 1
+until contains PresentSlot/_infoLabel "Topaz" within 60
+back
+until reachable Button_Battle within 60
 )";
 
 // The first has kept its gold, rubies and heroes through all that the second did.
@@ -243,27 +293,158 @@ expect text InventoryUI/_label_Count "175/200"
 home
 )";
 
-// A visit of the other's lobby bears the other's name and their guild's, and opens the other's heroes.
-constexpr std::string_view kVisit = R"(visit {2}
+// From the guild's members, a visit of the one in row {3}, {2}: the page bears that player's name and the guild's,
+// and then the heroes' list runs to its end, where the enhanced and the sold heroes lie.
+constexpr std::string_view kVisit = R"(tap Button_Guild
+until shown GuildMemberSlotUI[1] within 60
+until hidden WaitUI within 60
+expect text GuildMemberSlotUI[{3}]/Label_Nickname "{2}"
+tap GuildMemberSlotUI[{3}]/Button_Visit
+until shown Obj_Lobby within 60
 expect contains Label_Nickname "{2}"
 expect contains Label_Nickname "Lanterns"
-tap Button_HeroInven
+expect text Label_Level "Lv.40"
+)";
+
+constexpr std::string_view kVisitedHeroes = R"(tap Button_HeroInven
 until shown Obj_HeroInven within 60
-back
+expect on HeroListSlot_1006
+drag OtherUserLobbyUI/_list 0 3000
+wait 0.5
+drag OtherUserLobbyUI/_list 0 3000
+wait 0.5
+drag OtherUserLobbyUI/_list 0 3000
+wait 0.5
+drag OtherUserLobbyUI/_list 0 3000
+wait 0.5
+until shown OtherUserLobbyUI/HeroListSlot_1081 within 10
+)";
+
+// The visited player's team stands in the lobby, {5} first and {6} last, and its leader is the profile's hero. The
+// visitor's own team, led by {4}, has left the stands.
+constexpr std::string_view kVisitedLobby = R"(until shown Lobby_CH01/{5} within 60
+expect sprite Sprite_PfHeroIcon "{5}"
+expect shown Lobby_CH05/{6}
+expect not shown Lobby_CH01/{4}
+)";
+
+// The first's 1081 is as it began, and its 1091 still there.
+constexpr std::string_view kFirstsHeroes = R"(expect text OtherUserLobbyUI/HeroListSlot_1081/_label_Enchant "+0"
+expect shown OtherUserLobbyUI/HeroListSlot_1091
+)";
+
+// The second's 1081 is enhanced, and its 1091 sold.
+constexpr std::string_view kSecondsHeroes = R"(expect text OtherUserLobbyUI/HeroListSlot_1081/_label_Enchant "+1"
+expect hidden OtherUserLobbyUI/HeroListSlot_1091
+expect shown OtherUserLobbyUI/HeroListSlot_1101
+)";
+
+// Back through the visit's own pages to the guild's, and home, where the visitor's own team, led by {4}, stands
+// again.
+constexpr std::string_view kVisitEnds = R"(back
 until shown Obj_Lobby within 60
 until reachable Button_Back within 60
 tap Button_Back
+until shown GuildMemberSlotUI within 60
+home
+until shown Lobby_CH01/{4} within 60
+)";
+
+// The third has a wallet, heroes and mail of its own: the first's spending, the second's growth and the gift to the
+// second are none of its.
+constexpr std::string_view kThirdLooks = R"(tap Button_Hero
+until shown HeroListUI within 60
+expect text InventoryUI/_label_Count "165/200"
+home
+tap _mailBoxButton
+until reachable Button_ReceiveAll within 60
+until contains PresentSlot/_infoLabel "Gold x100,000" within 60
+drag PresentUI/_list 0 1000
+wait 1
+expect not contains PresentSlot/_infoLabel "Topaz"
+back
 until reachable Button_Battle within 60
 )";
 
-// The pieces, one after another, with the first's name for {0}, the second's for {1} and `visited` for {2}.
-std::string Script(std::initializer_list<std::string_view> pieces, const std::vector<std::string>& names,
-                   std::string_view visited = "") {
+// The first and a newcomer to the guild, {7}, in the chats at once: the newcomer's line in the world chat, said
+// before or after the first arrives, tells the first that it is there to hear the guild's welcome.
+constexpr std::string_view kFirstWelcomes = R"(login
+tap Button_Chat
+until shown _chattingWindowUI within 60
+until contains _normalChattingList "{7}:Good evening from the third" within 120
+tap _toggleTab2
+wait 0.6
+type _sendChatInput Welcome to the hall
+key enter
+until contains _guildChattingList "{0}:Welcome to the hall" within 60
+until contains _guildChattingList "{7}:Glad to be here" within 120
+tap _toggleTab1
+back
+until hidden _chattingWindowUI within 60
+)";
+
+constexpr std::string_view kThirdTalks = R"(login
+tap Button_Chat
+until shown _chattingWindowUI within 60
+type _sendChatInput Good evening from the third
+key enter
+until contains _normalChattingList "{7}:Good evening from the third" within 60
+tap _toggleTab2
+until contains _guildChattingList "{0}:Welcome to the hall" within 120
+wait 0.6
+type _sendChatInput Glad to be here
+key enter
+until contains _guildChattingList "{7}:Glad to be here" within 60
+tap _toggleTab1
+back
+until hidden _chattingWindowUI within 60
+)";
+
+// The guild's members list all three, the master first and the third, {7}, last.
+constexpr std::string_view kThreeInTheGuild = R"(tap Button_Guild
+until shown GuildMemberSlotUI[2] within 60
+until hidden WaitUI within 60
+expect text Label_MemberCount "Members 3/30"
+expect text GuildMemberSlotUI[0]/Label_Nickname "{0}"
+expect text GuildMemberSlotUI[1]/Label_Nickname "{1}"
+expect text GuildMemberSlotUI[2]/Label_Nickname "{7}"
+home
+)";
+
+// The pieces, one after another, with `words` for {0}, {1} and so on, as each piece says.
+std::string Script(std::initializer_list<std::string_view> pieces, const std::vector<std::string>& words) {
     std::string script;
     for (const std::string_view piece : pieces) {
         script += piece;
     }
-    return fmt::format(fmt::runtime(script), names.at(0), names.at(1), visited);
+    fmt::dynamic_format_arg_store<fmt::format_context> arguments;
+    for (const std::string& word : words) {
+        arguments.push_back(word);
+    }
+    return fmt::vformat(script, arguments);
+}
+
+// The first and the last of a team on the lobby's stands.
+struct Team {
+    std::string_view leader;
+    std::string_view last;
+};
+
+// The first team that every veteran begins with fights for the second and the third; the first fields its second.
+constexpr Team kFirstTeam{"H01_6", "H04_6"};
+constexpr Team kSecondTeam{"H06_5", "H08_5"};
+
+// The players' names for {0}, {1} and, once there is a third, {7}; for a visit from the guild's page, the visited
+// player's for {2}, its row for {3} and the teams of the visitor ({4}) and the visited ({5}, {6}).
+std::vector<std::string> Words(const std::vector<std::string>& names, size_t row, Team own, Team visited) {
+    return {names.at(0),
+            names.at(1),
+            names.at(row),
+            std::to_string(row),
+            std::string(own.leader),
+            std::string(visited.leader),
+            std::string(visited.last),
+            names.size() > 2 ? names[2] : ""};
 }
 
 TEST(SeveralGames, ShareAGuildFriendsAndChatsButNotAccounts) {
@@ -271,13 +452,13 @@ TEST(SeveralGames, ShareAGuildFriendsAndChatsButNotAccounts) {
     realm.Play("first", kFound);
     const std::vector<std::string> first = realm.Nicknames();
     ASSERT_EQ(first.size(), 1u);
-    realm.Play("second", fmt::format(fmt::runtime(kAsk), first[0]));
+    realm.Play("second", Script({kAskToJoin, kAskToBeFriends}, first));
     const std::vector<std::string> names = realm.Nicknames();
     ASSERT_EQ(names.size(), 2u);
-    realm.Play("first", Script({kAccept, kBothInTheGuild, kBefriend}, names));
+    realm.Play("first", Script({kAccept, kToMembers, kBothInTheGuild, kBefriend}, names));
 
     const std::string secondAccount = realm.AccountOf(names[1]);
-    realm.Play("first", kDraw);
+    realm.Play("first", Script({kDraw, kChooseSecondTeam}, names));
     EXPECT_EQ(realm.AccountOf(names[1]), secondAccount);
 
     Process talking = realm.Start("first", Script({kFirstTalks}, names));
@@ -285,9 +466,31 @@ TEST(SeveralGames, ShareAGuildFriendsAndChatsButNotAccounts) {
     realm.Finish("first", std::move(talking));
 
     const std::string firstAccount = realm.AccountOf(names[0]);
-    realm.Play("second", Script({kSecondLooks, kBothInTheGuild, kSecondSells, kVisit}, names, names[0]));
+    realm.Play("second", Script({kSecondLooks, kBothInTheGuild, kSecondGrows, kSecondReadsMail, kVisit, kVisitedLobby,
+                                 kVisitedHeroes, kFirstsHeroes, kVisitEnds},
+                                Words(names, 0, kFirstTeam, kSecondTeam)));
     EXPECT_EQ(realm.AccountOf(names[0]), firstAccount);
-    realm.Play("first", Script({kFirstLooks, kVisit}, names, names[1]));
+    const std::string grownSecond = realm.AccountOf(names[1]);
+    realm.Play("first", Script({kFirstLooks, kVisit, kVisitedLobby, kVisitedHeroes, kSecondsHeroes, kVisitEnds},
+                               Words(names, 1, kSecondTeam, kFirstTeam)));
+    EXPECT_EQ(realm.AccountOf(names[1]), grownSecond);
+
+    // The third arrives, and asks to join while the others are away.
+    const std::string lastOfFirst = realm.AccountOf(names[0]);
+    realm.Play("third", Script({kAskToJoin, kThirdLooks}, {}));
+    const std::vector<std::string> all = realm.Nicknames();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(realm.AccountOf(all[0]), lastOfFirst);
+    EXPECT_EQ(realm.AccountOf(all[1]), grownSecond);
+    realm.Play("first", Script({kAccept}, {all[0], all[2]}));
+
+    const std::vector<std::string> words = Words(all, 0, kFirstTeam, kSecondTeam);
+    Process welcoming = realm.Start("first", Script({kFirstWelcomes}, words));
+    realm.Play("third",
+               Script({kThirdTalks, kThreeInTheGuild, kVisit, kVisitedLobby, kVisitedHeroes, kFirstsHeroes, kVisitEnds},
+                      words));
+    realm.Finish("first", std::move(welcoming));
+    EXPECT_EQ(realm.AccountOf(all[1]), grownSecond);
 }
 
 }  // namespace

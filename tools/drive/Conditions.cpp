@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Services.h"
 #include "engine/text/ColorTags.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "net/Network.h"
 #include "shop/tutorial/TutorialUI.h"
@@ -40,6 +41,15 @@ Condition ContainsText(Player&, Words& words) {
     const std::string name = words.Take();
     return ForAnyShown(name, [part = words.Take()](Object& object) {
         return TextOf(object).value_or("").find(part) != std::string::npos;
+    });
+}
+
+// The sprite that the object itself draws, by its name in the atlas, such as a profile's hero icon.
+Condition HasSprite(Player&, Words& words) {
+    const std::string name = words.Take();
+    return ForAnyShown(name, [spriteName = words.Take()](Object& object) {
+        const auto* sprite = object.Get<Sprite>();
+        return sprite && sprite->SpriteName() == spriteName;
     });
 }
 
@@ -112,6 +122,7 @@ Condition ReadCondition(Player& player, Words& words) {
         {"hidden", &NotShown},
         {"text", &HasText},
         {"contains", &ContainsText},
+        {"sprite", &HasSprite},
         {"on", &IsOn},
         {"enabled", &IsEnabled},
         {"reachable", &Reachable},
