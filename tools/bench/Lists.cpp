@@ -1,9 +1,9 @@
 // Scrolling every long list of the game, each with few rows and with many: the hero box, the equipment, the heroes
 // offered for an enhancement, the items offered for a sale, an enhancement and a combination, the mail, the missions,
 // the friends, the guild's members and ranking, the chat, the heroes offered for a sale, the materials of a
-// combination, a transcendence, a transcendence past the 44th, an evolution, a slot opening and an awakening, a visited player's heroes, the
-// encyclopedia, the arena's ranking, the world boss's ranking, another guild's members, the guilds that a search
-// finds, the guild boss's ranking and the guild master's applicants.
+// combination, a transcendence, a transcendence past the 44th, an evolution, a slot opening and an awakening, a visited
+// player's heroes, the encyclopedia, the arena's ranking, the world boss's ranking, another guild's members, the guilds
+// that a search finds, the guild boss's ranking and the guild master's applicants.
 #include <map>
 
 #include "core/data/Table.h"
