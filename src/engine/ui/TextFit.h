@@ -1,0 +1,35 @@
+// Finds the labels on the screen whose text does not sit where the layout means it to: past the label's own box when
+// it should have shrunk or wrapped into it, partly off the screen, or over another label or a button's face that it
+// does not belong to. Only what a frame would paint counts, and a label wholly covered where it meets the other thing
+// (a pop-up's panel over a screen) overlaps nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Picture.h"
+#include "engine/base/Handle.h"
+
+namespace ff {
+
+class Label;
+class Object;
+
+struct Misfit {
+    enum class Kind { kPastBox, kOffScreen, kOverLabel, kOverButton };
+
+    Kind kind;
+    Handle<Label> label;
+    // The other label, or the button's object; none for the first two kinds.
+    Handle<Object> other;
+    // The printed text, in screen points.
+    Box2 printed;
+};
+
+// Over every UI tree, in the order in which they are painted.
+std::vector<Misfit> FindMisfits();
+
+// "Label_Title runs past its box: 'Some text'", with the paths of the objects.
+std::string Describe(const Misfit& misfit);
+
+}  // namespace ff
