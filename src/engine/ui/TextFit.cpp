@@ -53,6 +53,10 @@ bool DrawsSurface(const Widget& widget) {
 }
 
 std::optional<Painted> Look(const UiItem& item) {
+    // A model stands among the widgets with none of its own.
+    if (!item.widget) {
+        return std::nullopt;
+    }
     const Widget& widget = *item.widget;
     const float alpha = item.context.tint.a * widget.GetColor().a;
     if (alpha < kFaintAlpha) {
@@ -126,9 +130,14 @@ void FindOverlaps(const std::vector<Painted>& painted, size_t index, std::vector
     const Object& owner = label.label->Owner();
     for (size_t i = 0; i < painted.size(); ++i) {
         const Painted& other = painted[i];
-        const bool laterLabel = other.label && i > index;
-        const bool foreignFace = IsFace(other) && !owner.IsWithin(other.widget->Owner());
-        if (!(laterLabel || foreignFace) || !Overlap(label.seen, other.seen)) {
+        if (i <= index && other.label) {
+            continue;
+        }
+        // A button painted later hides the words rather than lying under them. Words laid wholly on a plate that is
+        // a button are its caption, wherever the layout put them.
+        const bool foreignFace = i < index && IsFace(other) && !owner.IsWithin(other.widget->Owner()) &&
+                                 !Inside(label.seen, other.seen);
+        if (!(other.label || foreignFace) || !Overlap(label.seen, other.seen)) {
             continue;
         }
         if (!CoveredBetween(painted, std::min(i, index), std::max(i, index))) {

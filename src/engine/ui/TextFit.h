@@ -1,6 +1,6 @@
 // Finds the labels on the screen whose text does not sit where the layout means it to: past the label's own box when
 // it should have shrunk or wrapped into it, partly off the screen, or over another label or a button's face that it
-// does not belong to. Only what a frame would paint counts, and a label wholly covered where it meets the other thing
+// does not belong to (words wholly on a button are its caption). Only what a frame would paint counts, and a label wholly covered where it meets the other thing
 // (a pop-up's panel over a screen) overlaps nothing.
 #pragma once
 

@@ -64,12 +64,14 @@ TEST_F(TextFit, LabelsThatMeetOverlapUnlessAnOpaquePanelBetweenThemHidesTheLower
     EXPECT_THAT(Misfits(), testing::IsEmpty());
 }
 
-TEST_F(TextFit, ALabelOverAButtonsFaceThatItDoesNotBelongToIsReported) {
+TEST_F(TextFit, ALabelCrossingTheEdgeOfAButtonsFaceThatItDoesNotBelongToIsReported) {
     Build(R"(
         <Sprite name="Go" component="Button" sprite="white" size="120 50" position="0 0">
           <Label name="Caption" fontSize="20" text="Go"/>
         </Sprite>
         <Label name="Stray" fontSize="20" text="Stray words" position="90 0"/>
+        <Sprite name="Tip" component="Button" sprite="white" size="300 50" position="0 200"/>
+        <Label name="TipText" fontSize="20" text="Laid on the tip" position="0 200"/>
         <Sprite name="Plain" sprite="white" size="120 50" position="0 -200"/>
         <Label name="OnPlain" fontSize="20" text="Over a plate" position="0 -200"/>)");
     EXPECT_THAT(Misfits(), testing::ElementsAre("Stray 'Stray words' lies over the button Go"));
