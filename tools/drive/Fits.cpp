@@ -1,4 +1,5 @@
-// The check that every shown text fits where the layout means it to, in whatever language the game speaks.
+#include "tools/drive/Fits.h"
+
 #include <fmt/format.h>
 
 #include "engine/scene/Object.h"
@@ -25,31 +26,11 @@ bool IsAtOrBelow(const Object* object, std::string_view name) {
     return false;
 }
 
-// fits [except NAME "REASON"]...: each exception names what the player would accept as it is, and why.
 void ExpectFits(Player& player, Words& words) {
-    std::vector<std::string> excepted;
-    if (words.TakeIf("except")) {
-        while (!words.IsEmpty()) {
-            excepted.push_back(words.Take());
-            if (!words.NextIsQuoted()) {
-                throw Failure("the exception {} gives no reason in quotes", excepted.back());
-            }
-            words.Take();
-        }
-    }
+    const std::vector<std::string> excepted = TakeFitExceptions(words);
     player.Start();
-    std::string found;
-    for (const Misfit& misfit : FindMisfits()) {
-        const Object* owner = misfit.label ? &misfit.label->Owner() : nullptr;
-        const bool known = std::ranges::any_of(excepted, [&](const std::string& name) {
-            return IsAtOrBelow(owner, name) || IsAtOrBelow(misfit.other.Get(), name);
-        });
-        if (!known) {
-            found += fmt::format("\n  {}", Describe(misfit));
-        }
-    }
-    if (!found.empty()) {
-        throw Failure("these texts do not fit:{}", found);
+    if (const std::string found = UnfitTexts(excepted); !found.empty()) {
+        throw Failure("these texts do not fit:\n{}", found);
     }
 }
 
@@ -58,4 +39,34 @@ void ExpectFits(Player& player, Words& words) {
 });
 
 }  // namespace
+
+std::vector<std::string> TakeFitExceptions(Words& words) {
+    std::vector<std::string> excepted;
+    if (!words.TakeIf("except")) {
+        return excepted;
+    }
+    while (!words.IsEmpty()) {
+        excepted.push_back(words.Take());
+        if (!words.NextIsQuoted()) {
+            throw Failure("the exception {} gives no reason in quotes", excepted.back());
+        }
+        words.Take();
+    }
+    return excepted;
+}
+
+std::string UnfitTexts(const std::vector<std::string>& excepted) {
+    std::string found;
+    for (const Misfit& misfit : FindMisfits()) {
+        const Object* owner = misfit.label ? &misfit.label->Owner() : nullptr;
+        const bool known = std::ranges::any_of(excepted, [&](const std::string& name) {
+            return IsAtOrBelow(owner, name) || IsAtOrBelow(misfit.other.Get(), name);
+        });
+        if (!known) {
+            found += fmt::format("  {}\n", Describe(misfit));
+        }
+    }
+    return found;
+}
+
 }  // namespace ff::drive
