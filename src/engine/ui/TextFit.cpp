@@ -23,11 +23,11 @@ constexpr float kCoverAlpha = 0.9f;
 
 // What a frame paints, across every tree, from the back to the front.
 struct Painted {
-    const Widget* widget;
-    const Label* label;  // Null for every other widget.
-    Box2 rect;           // The widget's rectangle, or a label's printed text, in screen points.
-    Box2 seen;           // The same within the clip.
-    bool clipped;        // By a scroll area or a panel, not just the screen's edge.
+    Widget* widget;
+    Label* label;  // Null for every other widget.
+    Box2 rect;     // The widget's rectangle, or a label's printed text, in screen points.
+    Box2 seen;     // The same within the clip.
+    bool clipped;  // By a scroll area or a panel, not just the screen's edge.
 };
 
 Box2 ToScreen(const UiItem& item, const Box2& local) {
@@ -57,12 +57,12 @@ std::optional<Painted> Look(const UiItem& item) {
     if (!item.widget) {
         return std::nullopt;
     }
-    const Widget& widget = *item.widget;
+    Widget& widget = *item.widget;
     const float alpha = item.context.tint.a * widget.GetColor().a;
     if (alpha < kFaintAlpha) {
         return std::nullopt;
     }
-    const auto* label = dynamic_cast<const Label*>(&widget);
+    auto* label = dynamic_cast<Label*>(&widget);
     if (label && StripColorTags(label->Text()).empty()) {
         return std::nullopt;
     }
@@ -135,14 +135,14 @@ void FindOverlaps(const std::vector<Painted>& painted, size_t index, std::vector
         }
         // A button painted later hides the words rather than lying under them. Words laid wholly on a plate that is
         // a button are its caption, wherever the layout put them.
-        const bool foreignFace = i < index && IsFace(other) && !owner.IsWithin(other.widget->Owner()) &&
-                                 !Inside(label.seen, other.seen);
+        const bool foreignFace =
+            i < index && IsFace(other) && !owner.IsWithin(other.widget->Owner()) && !Inside(label.seen, other.seen);
         if (!(other.label || foreignFace) || !Overlap(label.seen, other.seen)) {
             continue;
         }
         if (!CoveredBetween(painted, std::min(i, index), std::max(i, index))) {
             const auto kind = other.label ? Misfit::Kind::kOverLabel : Misfit::Kind::kOverButton;
-            misfits.push_back({kind, const_cast<Label*>(label.label), &other.widget->Owner(), label.rect});
+            misfits.push_back({kind, label.label, &other.widget->Owner(), label.rect});
         }
     }
 }
@@ -157,7 +157,7 @@ std::vector<Misfit> FindMisfits() {
         if (!item.label) {
             continue;
         }
-        auto* label = const_cast<Label*>(item.label);
+        Label* label = item.label;
         if (PastBox(*label)) {
             misfits.push_back({Misfit::Kind::kPastBox, label, nullptr, item.rect});
         }
@@ -175,7 +175,7 @@ std::string Describe(const Misfit& misfit) {
     if (!label) {
         return "a label that has gone";
     }
-    const std::string what = fmt::format("{} '{}'", label->Owner().Path(), StripColorTags(label->Text()));
+    std::string what = fmt::format("{} '{}'", label->Owner().Path(), StripColorTags(label->Text()));
     const std::string otherPath = other ? other->Path() : std::string("something that has gone");
     switch (misfit.kind) {
         case Misfit::Kind::kPastBox:

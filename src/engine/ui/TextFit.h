@@ -1,14 +1,15 @@
 // Finds the labels on the screen whose text does not sit where the layout means it to: past the label's own box when
 // it should have shrunk or wrapped into it, partly off the screen, or over another label or a button's face that it
-// does not belong to (words wholly on a button are its caption). Only what a frame would paint counts, and a label wholly covered where it meets the other thing
-// (a pop-up's panel over a screen) overlaps nothing.
+// does not belong to (words wholly on a button are its caption). Only what a frame would paint counts, and where
+// something opaque painted between them hides all of where the two meet (a pop-up's panel over a screen), they do not
+// overlap.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/render/Picture.h"
 #include "engine/base/Handle.h"
+#include "engine/render/Picture.h"
 
 namespace ff {
 
