@@ -25,7 +25,8 @@ struct WelcomeGift {
     int64_t lifeSeconds = kMailLifeSeconds;
 };
 
-// A hero for that place, and enough soul stones for one summons.
+// A hero for that place, and enough soul stones for one summons. The tour fetches the hero from the top of the
+// mailbox and puts her in the place, by her id, so she stays the first gift.
 constexpr WelcomeGift kWelcomeGifts[] = {
     {PresentItemType::ePresent_Hero, 1081},     {PresentItemType::ePresent_Ruby, 50, kNever},
     {PresentItemType::ePresent_Soulstone, 100}, {PresentItemType::ePresent_Gold, 2000},

@@ -60,6 +60,35 @@ TEST_F(DamageTest, CriticalsAndDodgesScaleAHitAndNeverPassNinetyPercent) {
     EXPECT_NEAR(target.dodges, 5000, 150);
 }
 
+TEST_F(DamageTest, ABattleMayShowCriticalsAndDodgesOnlyWhenSomeoneMayRollThem) {
+    Fighter& player = AddPlayer();
+    Fighter& enemy = AddEnemy();
+    Teach(player, 0, NewAttack());
+    EXPECT_FALSE(MayStrikeCritical());
+    EXPECT_FALSE(MayDodge());
+
+    const auto attack = NewAttack();
+    attack->SubSkillID_2 = NewBuff(eSkill_DodgeUp, 0.2f)->ID;
+    Teach(enemy, 1, attack);
+    EXPECT_FALSE(MayStrikeCritical());
+    EXPECT_TRUE(MayDodge());
+
+    Teach(enemy, 2, NewBuff(eSkill_CriticalUp, 0.2f));
+    EXPECT_TRUE(MayStrikeCritical());
+}
+
+TEST_F(DamageTest, AFightersOwnChanceIsEnoughForABattleToShowCriticalsOrDodges) {
+    Stats chances = kPlain;
+    chances._criticalRatio = 1;
+    AddPlayer(chances);
+    EXPECT_TRUE(MayStrikeCritical());
+    EXPECT_FALSE(MayDodge());
+
+    chances._dodgeRatio = 1;
+    AddEnemy(chances);
+    EXPECT_TRUE(MayDodge());
+}
+
 TEST_F(DamageTest, EachHitRollsSpreadThenCriticalThenDodgeAndTheRemainingHpIsCut) {
     Fighter& attacker = AddPlayer();
     RecordingFighter& target = AddEnemy();

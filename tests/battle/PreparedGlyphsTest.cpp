@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/paint/Fonts.h"
 #include "screens/battle/BattleSettings.h"
 #include "tests/battle/HudFixture.h"
@@ -28,6 +29,7 @@ protected:
     }
 
     static RowPtr<Skill> Attack() { return Table<Skill>::GetProperty(10110); }
+    static std::string TextOf(std::string_view label) { return Hud().Owner().Find(label)->Get<Label>()->Text(); }
 };
 
 TEST_F(PreparedGlyphsTest, NoDamageNumberMakesAGlyphOnceTheBattleHasLoaded) {
@@ -61,6 +63,45 @@ TEST_F(PreparedGlyphsTest, TheScreenItsBannerAndAChosenSkillsWordsMakeNoGlyphOnc
     PlayAndDraw(1.0f);
 
     ASSERT_TRUE(IsShown("_useSkillInfoPanel"));
+    EXPECT_EQ(Rasterized(), before);
+}
+
+// The lines grow by a digit and a separator at a time, and a number that grows moves whatever follows it.
+TEST_F(PreparedGlyphsTest, TheWorldBossLinesOfDamageAndGoldMakeNoGlyphOnceTheBattleHasLoaded) {
+    Hold(eBattle_Boss);
+    PlayAndDraw(0.2f);
+    ASSERT_TRUE(IsShown("Label_BossGetGold"));
+    const int64_t before = Rasterized();
+
+    for (const float damage : {7.0f, 1226.0f, 8642.0f, 45913.0f, 853206.0f, 2540127.0f}) {
+        Battle().AddBossDamage(-damage, kKnight);
+        PlayAndDraw(kFrameSeconds);
+    }
+
+    EXPECT_EQ(TextOf("Label_BossDamage"), "Damage dealt  [ffd95e]3,449,121[-]");
+    EXPECT_EQ(TextOf("Label_BossGetGold"), "Gold earned  [ffd95e]10,000[-]");
+    EXPECT_EQ(Rasterized(), before);
+}
+
+// Both words float up from nearly twice their size over the bar of the unit that is hit.
+TEST_F(PreparedGlyphsTest, CriticalHitsAndDodgesMakeNoGlyphOnceTheBattleHasLoaded) {
+    Hold();
+    PlayAndDraw(0.2f);
+    const int64_t before = Rasterized();
+
+    // Nine in ten at most.
+    Player(0)._criticalRatio = 100;
+    Enemy(0)._dodgeRatio = 100;
+    bool critical = false;
+    bool dodged = false;
+    for (int hit = 0; hit < 3; ++hit) {
+        Enemy(0).SD(Player(0), *Attack());
+        PlayAndDraw(0.4f);
+        critical = critical || IsShown("CriticalLabelUI(Clone)");
+        dodged = dodged || IsShown("MissLabelUI(Clone)");
+    }
+
+    ASSERT_TRUE(critical && dodged);
     EXPECT_EQ(Rasterized(), before);
 }
 

@@ -165,7 +165,13 @@ std::vector<std::string> TourProblems(const Pages& pages, Object* topBar) {
                 if (!Table<RequestMessageTableData>::GetProperty(row->RequestMessageID)) {
                     problems.push_back(fmt::format("{}: there is no hint {}", at, row->RequestMessageID));
                 }
-                if (Object* target = FindTarget(row->TargetUI.String(), found->second, topBar)) {
+                // A list's rows are made only as it fills, so a target seen through the list's camera is left to
+                // the journey that plays the tour; the camera at least must be on the page.
+                if (!row->RootCamera.empty()) {
+                    if (!FindTarget(row->RootCamera.String(), found->second, nullptr)) {
+                        problems.push_back(fmt::format("{}: there is no {} on {}", at, row->RootCamera, pageName));
+                    }
+                } else if (Object* target = FindTarget(row->TargetUI.String(), found->second, topBar)) {
                     CheckTargetShape(at, *target, problems);
                 } else {
                     problems.push_back(fmt::format("{}: there is no {} on {}", at, row->TargetUI, pageName));

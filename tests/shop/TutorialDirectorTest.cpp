@@ -221,6 +221,38 @@ TEST_F(TutorialDirectorTest, AButtonStepWaitsForItsTargetThenPassesTheTapOnAfter
     EXPECT_EQ(director.Held().CopyCount(), 0u);
 }
 
+// A list that its page's fresh contents rebuild swaps the pointed row for a new one of the same name: the pointer
+// follows, and the tap reaches the new row rather than ending the step with nothing pressed.
+TEST_F(TutorialDirectorTest, APointerWhoseTargetIsRebuiltMovesToTheNewOneAndPressesIt) {
+    TutorialUI& director =
+        Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .shape = ShapeEnum::kButton, .target = "Row"}});
+    GoButtonOwner& owner = lobby.Add<GoButtonOwner>();
+    int presses = 0;
+    owner.heard = [&] { ++presses; };
+    const auto makeRow = [&](float y) -> Object& {
+        Object& row = Object::Create("Row", &lobby);
+        row.SetLocalPosition({0.0f, y, 0.0f});
+        row.Add<Button>().AddAction(Trigger::kClick, &lobby, "OnGo");
+        row.Get<HitArea>()->SetSize({100.0f, 40.0f});
+        return row;
+    };
+    Object& old = makeRow(100.0f);
+    director.Play(LobbyPage::kLobby, &lobby);
+    Step();
+    EXPECT_EQ(director.Owner().FindPath("_buttonRoot")->Position(), old.Position());
+
+    old.Destroy();
+    const Object& fresh = makeRow(-50.0f);
+    Step();
+    Step();
+    EXPECT_EQ(director.Owner().FindPath("_buttonRoot")->Position(), fresh.Position());
+    EXPECT_EQ(director.Held().CopyCount(), 1u);
+
+    director.ClickButton();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(Cleared(), std::vector<int>{1});
+}
+
 // The pointer stands above its target, except where that would take it off the top of the screen: over a control of
 // the top bar it points up from below. The back key's pointer is turned over as a whole, wherever the key is.
 TEST_F(TutorialDirectorTest, APointerOverTheTopBarPointsUpFromBelow) {

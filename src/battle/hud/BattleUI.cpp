@@ -242,6 +242,16 @@ std::vector<ClipPlayer*> BattleUI::Banners() const {
     return banners;
 }
 
+std::vector<const Label*> BattleUI::CountingLines() const {
+    std::vector<const Label*> lines;
+    for (const Label* line : {Label_BossDamage.Get(), Label_BossGetGold.Get()}) {
+        if (line && line->Owner().IsActiveInHierarchy()) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 Routine BattleUI::PlayBossPowerUp() {
     Obj_BossPowerUp->SetActive(true);
     Ani_BossPowerUp->Play();

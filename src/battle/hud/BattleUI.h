@@ -41,6 +41,9 @@ public:
     void ShowBossPowerUp();
     // The clips of the banners that this battle shows: the opening's, and a world boss's power-up.
     std::vector<ClipPlayer*> Banners() const;
+    // The lines of words and a number that grows as the battle goes on, of those that this battle shows: a boss's
+    // damage and the gold that it brings.
+    std::vector<const Label*> CountingLines() const;
 
     // Tells the server that the battle is still going on.
     void SetBattleStep2();

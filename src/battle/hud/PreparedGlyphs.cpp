@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "battle/hud/BattleUI.h"
+#include "battle/hud/HPBarUI.h"
 #include "battle/hud/SkillSlotPanel.h"
+#include "battle/unit/Character.h"
 #include "core/display/LinkObjects.h"
 #include "core/text/Localized.h"
 #include "engine/anim/ClipPlayer.h"
@@ -27,6 +29,12 @@ std::string TextOf(const Label& label) {
     return label.Text().empty() && localized ? localized->Text() : label.Text();
 }
 
+// Without the colour tags that the label reads.
+std::string ShownText(const Label& label) {
+    const std::string text = TextOf(label);
+    return label.Style().colorTags ? StripColorTags(text) : text;
+}
+
 bool IsNumber(std::string_view text) {
     const auto isPartOfNumber = [](char character) {
         return kDigits.find(character) != std::string_view::npos ||
@@ -39,8 +47,7 @@ bool IsNumber(std::string_view text) {
 // shows words keeps them where they are.
 void PrepareLabel(const Label& label) {
     const std::string text = TextOf(label);
-    const std::string shown = label.Style().colorTags ? StripColorTags(text) : text;
-    if (IsNumber(shown)) {
+    if (IsNumber(ShownText(label))) {
         label.PrepareCharacters(kDigits);
         label.PrepareCharacters(kSeparators);
     } else {
@@ -59,30 +66,62 @@ void PrepareBanner(ClipPlayer& player) {
     player.PoseThrough(kPosingStepSeconds, [&player] { PrepareLabels(player.Owner()); });
 }
 
-// Makes one copy of the template of a number that pops up and goes, on the screen, and poses it through its clip with
-// every digit.
-void PrepareNumber(std::string_view layout, Object& screen) {
-    Object* copy = Instantiate(layout, &screen);
+// Makes one copy of the template of something that pops up and goes, under the parent, and poses it through its clip,
+// preparing its labels in every pose.
+void PrepareCopy(std::string_view layout, Object& parent, void (*prepare)(const Label&)) {
+    Object* copy = Instantiate(layout, &parent);
     if (!copy) {
         return;
     }
-    const auto prepare = [copy] {
+    const auto prepareAll = [copy, prepare] {
         for (const Label* label : copy->GetAllInChildren<Label>()) {
-            label->PrepareCharacters(kDigits);
+            prepare(*label);
         }
     };
     if (auto* player = copy->Get<ClipPlayer>()) {
         player->Stop();
-        player->PoseThrough(kPosingStepSeconds, prepare);
+        player->PoseThrough(kPosingStepSeconds, prepareAll);
     } else {
-        prepare();
+        prepareAll();
     }
     copy->Destroy();
 }
 
+void PrepareDigits(const Label& label) {
+    label.PrepareCharacters(kDigits);
+}
+
+// The screen's labels have their words where they stand, but whatever follows the number moves as the number grows.
+void PrepareCountingLine(const Label& line) {
+    const std::string shown = ShownText(line);
+    const size_t number = shown.find_first_of(kDigits);
+    line.PrepareCharacters(kDigits);
+    line.PrepareCharacters(kSeparators);
+    if (number != std::string::npos) {
+        line.PrepareCharacters(std::string_view(shown).substr(number));
+    }
+}
+
+// The words of a critical hit and of a dodge float over the bar of the unit that is hit.
+void PrepareHitWords(const Battlefield& field) {
+    const auto units = Characters(field.Everyone());
+    const auto withBar = std::ranges::find_if(units, [](const Character& unit) { return unit.HpBar() != nullptr; });
+    if (withBar == units.end()) {
+        return;
+    }
+    Object& bar = (*withBar).HpBar()->Owner();
+    const LinkObjects& templates = *LinkObjects::Instance;
+    if (field.MayStrikeCritical()) {
+        PrepareCopy(templates.Res_CriticalLabelUI, bar, PrepareLabel);
+    }
+    if (field.MayDodge()) {
+        PrepareCopy(templates.Res_MissLabelUI, bar, PrepareLabel);
+    }
+}
+
 }  // namespace
 
-void PrepareBattleGlyphs() {
+void PrepareBattleGlyphs(const Battlefield& field) {
     if (SkillSlotPanel::Instance) {
         PrepareLabels(SkillSlotPanel::Instance->Owner());
         SkillSlotPanel::Instance->PrepareGlyphs();
@@ -95,10 +134,14 @@ void PrepareBattleGlyphs() {
     for (ClipPlayer* banner : BattleUI::Instance->Banners()) {
         PrepareBanner(*banner);
     }
+    for (const Label* line : BattleUI::Instance->CountingLines()) {
+        PrepareCountingLine(*line);
+    }
     if (const LinkObjects* templates = LinkObjects::Instance.Get()) {
         // Healing and damage; no battle shows the blue kind.
-        PrepareNumber(templates->DamageFont_Green, screen);
-        PrepareNumber(templates->DamageFont_Red, screen);
+        PrepareCopy(templates->DamageFont_Green, screen, PrepareDigits);
+        PrepareCopy(templates->DamageFont_Red, screen, PrepareDigits);
+        PrepareHitWords(field);
     }
 }
 

@@ -197,7 +197,7 @@ void BattleManager::OnLoadScene() {
     if (SkillSlotPanel::Instance) {
         SkillSlotPanel::Instance->Show();
     }
-    PrepareBattleGlyphs();
+    PrepareBattleGlyphs(*this);
     PrepareSkillEffects(Everyone());
 }
 

@@ -55,6 +55,19 @@ void Battlefield::Regroup() {
     _everyone.insert(_everyone.end(), _enemy.begin(), _enemy.end());
 }
 
+bool Battlefield::MayRoll(int Stats::*chance, SkillSubType raisedBy) const {
+    const auto raises = [raisedBy](const RowPtr<Skill>& skill) { return skill && skill->SubType == raisedBy; };
+    const auto mayRaise = [&](const Fighter* fighter) {
+        return std::ranges::any_of(fighter->Skills(), [&](const auto& entry) {
+            const RowPtr<Skill>& skill = entry.second;
+            return skill &&
+                   (raises(skill) || raises(FindSkill(skill->SubSkillID_1)) || raises(FindSkill(skill->SubSkillID_2)));
+        });
+    };
+    return std::ranges::any_of(_everyone, [&](const Fighter* fighter) { return fighter->*chance > 0; }) ||
+           std::ranges::any_of(_everyone, mayRaise);
+}
+
 bool Battlefield::CheckPlayerAllDead() const {
     return std::ranges::all_of(_player, &Fighter::IsDead);
 }

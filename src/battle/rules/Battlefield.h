@@ -60,6 +60,11 @@ public:
     // A follow-up hit is never a skill's last one, so it can leave its target standing without HP.
     void FellTheBeaten();
 
+    // Whether a hit may ever be critical, or be dodged, in this battle: by a fighter's own chance, or by a skill of
+    // one, or a follow-up of that skill, that raises it.
+    bool MayStrikeCritical() const { return MayRoll(&Stats::_criticalRatio, SkillSubType::eSkill_CriticalUp); }
+    bool MayDodge() const { return MayRoll(&Stats::_dodgeRatio, SkillSubType::eSkill_DodgeUp); }
+
     // --- Choosing (Targeting.cpp)
 
     // Possibly one who cannot act and loses the turn. Null on an empty field.
@@ -87,6 +92,7 @@ public:
     BattleType _battleType = eBattle_None;
 
 private:
+    bool MayRoll(int Stats::*chance, SkillSubType raisedBy) const;
     void AimAt(Fighter& attacker, Fighters candidates, bool isSingleTarget);
     void Regroup();
 

@@ -82,6 +82,8 @@ public:
 
     // --- On the screen (CharacterDisplay.cpp)
 
+    // Over the unit's head, and the parent of the words of a critical hit or a dodge. None without a battle screen.
+    HPBarUI* HpBar() const { return _hpBarUI.Get(); }
     void SetCharacterVisible(bool flag);
     void ShowHpBar();
     void HideHpBar();

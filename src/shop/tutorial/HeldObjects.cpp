@@ -27,6 +27,11 @@ void HeldObjects::AddCopy(Object& copy) {
     _copies.emplace_back(&copy);
 }
 
+void HeldObjects::DropCopy(Object& copy) {
+    std::erase_if(_copies, [&copy](const Handle<Object>& each) { return !each || each.Get() == &copy; });
+    copy.Destroy();
+}
+
 void HeldObjects::HideAgain() {
     for (const Handle<Object>& object : _hidden) {
         if (object && object->IsActiveSelf()) {

@@ -17,6 +17,8 @@ public:
     // Names that match nothing are passed over.
     void HideNamed(std::string_view names, Object* page);
     void AddCopy(Object& copy);
+    // Destroys one copy and forgets it, for a step laid out again over a new target.
+    void DropCopy(Object& copy);
     // Hides again those that something else has shown meanwhile.
     void HideAgain();
 

@@ -98,15 +98,21 @@ Routine TutorialUI::ButtonPointer() {
     _buttonRoot->SetLocalScale(target->LocalScale());
     _buttonRoot->SetLocalEuler(row->TargetUI == "Button_Back" ? Vec3(180.0f, 0.0f, 0.0f) : Vec3(0.0f));
     HitArea* area = nullptr;
-    while (!held || !(area = FirstBox(*held))) {
+    while (held && !(area = FirstBox(*held))) {
         co_await RealSeconds(0.5f);
+    }
+    if (!held) {
+        LayOutPointerAgain();
+        co_return;
     }
     target = held.Get();
     _buttonCollider->SetSize(area->Size());
     _buttonCollider->SetCenter(area->Center());
     _buttonArrow->SetLocalPosition(Vec3(area->Center(), 0.0f));
     PointFromAboveOrBelow(*target);
+    Handle<Object> ownCopy;
     if (Object* copy = CopyLooks(*target, *_layerObjectRoot)) {
+        ownCopy = copy;
         _held.AddCopy(*copy);
         copy->SetPosition(p);
         copy->SetLocalScale(target->LocalScale());
@@ -118,6 +124,20 @@ Routine TutorialUI::ButtonPointer() {
     if (row->TargetUI != "0" && !target->IsActiveInHierarchy()) {
         _backSprite->SetActive(false);
     }
+    // A list that its page's fresh contents rebuild replaces the target with a new object of the same name while the
+    // step waits. The step is then laid out again over the new one, so that the press reaches a control that is there.
+    while (held) {
+        co_await NextFrame();
+    }
+    if (ownCopy) {
+        _held.DropCopy(*ownCopy);
+    }
+    LayOutPointerAgain();
+}
+
+void TutorialUI::LayOutPointerAgain() {
+    StopRoutine("ButtonPointer");
+    StartRoutine("ButtonPointer", ButtonPointer());
 }
 
 void TutorialUI::PointFromAboveOrBelow(const Object& target) {

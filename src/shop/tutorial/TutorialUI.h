@@ -85,6 +85,8 @@ private:
     // A target that stays away while nothing is under way gives the player back the game: the step's scenario starts
     // over, as after a new start, rather than leave the blocker up for good.
     Routine ButtonPointer();
+    // Stops the pointer and starts it afresh on the active step, from inside it too.
+    void LayOutPointerAgain();
     // The pointer stands above its target, and is turned over to point up from below where above it would leave the
     // top of the screen, or hide another control or text while the room below is free.
     void PointFromAboveOrBelow(const Object& target);

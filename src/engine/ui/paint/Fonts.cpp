@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -68,6 +69,20 @@ Image WhiteImage(const FT_Bitmap& coverage) {
     return image;
 }
 
+// A bitmap's coverage laid where it falls in a picture of that size whose top left pixel lies at (left, top).
+std::vector<uint8_t> Spread(const FT_BitmapGlyphRec& drawn, int left, int top, int width, int height) {
+    std::vector<uint8_t> coverage(static_cast<size_t>(width) * height);
+    const int rows = static_cast<int>(drawn.bitmap.rows);
+    const int columns = static_cast<int>(drawn.bitmap.width);
+    const int column = drawn.left - left;
+    for (int row = 0; row < rows; ++row) {
+        const int y = top - drawn.top + row;
+        std::memcpy(&coverage[static_cast<size_t>(y) * width + column], drawn.bitmap.buffer + row * drawn.bitmap.pitch,
+                    columns);
+    }
+    return coverage;
+}
+
 // Premultiplied, it is white where the glyph covers and black where only its outline does. Both were drawn from the
 // same pen position; the picture spans them both, with a clear margin as WhiteImage leaves.
 GlyphPicture GlyphOverOutline(const FT_BitmapGlyphRec& glyph, const FT_BitmapGlyphRec& outline) {
@@ -77,20 +92,14 @@ GlyphPicture GlyphOverOutline(const FT_BitmapGlyphRec& glyph, const FT_BitmapGly
                                outline.left + static_cast<int>(outline.bitmap.width));
     const int bottom =
         std::min(glyph.top - static_cast<int>(glyph.bitmap.rows), outline.top - static_cast<int>(outline.bitmap.rows));
-    // Coverage at a pixel of the picture, counted from its top left corner.
-    const auto coverage = [&](const FT_BitmapGlyphRec& drawn, int x, int y) {
-        const int column = x + left - drawn.left;
-        const int row = y + drawn.top - top;
-        const bool inside = column >= 0 && row >= 0 && column < static_cast<int>(drawn.bitmap.width) &&
-                            row < static_cast<int>(drawn.bitmap.rows);
-        return inside ? drawn.bitmap.buffer[row * drawn.bitmap.pitch + column] / 255.0f : 0.0f;
-    };
     Image image(right - left + 2, top - bottom + 2);
-    std::ranges::fill(image.pixels, uint8_t{0});
+    const std::vector<uint8_t> fills = Spread(glyph, left, top, image.width - 2, image.height - 2);
+    const std::vector<uint8_t> outlines = Spread(outline, left, top, image.width - 2, image.height - 2);
     for (int y = 0; y < image.height - 2; ++y) {
         for (int x = 0; x < image.width - 2; ++x) {
-            const float fill = coverage(glyph, x, y);
-            const float both = fill + coverage(outline, x, y) * (1.0f - fill);
+            const size_t at = static_cast<size_t>(y) * (image.width - 2) + x;
+            const float fill = fills[at] / 255.0f;
+            const float both = fill + outlines[at] / 255.0f * (1.0f - fill);
             if (both > 0.0f) {
                 // Straight colour, which the texture premultiplies.
                 image.Set(x + 1, y + 1, {fill / both, fill / both, fill / both, both});
@@ -109,6 +118,7 @@ public:
         FT_Stroker_New(_library, &_stroker);
     }
     ~Faces() {
+        DropShapes();
         FT_Stroker_Done(_stroker);
         FT_Done_FreeType(_library);
     }
@@ -125,46 +135,91 @@ public:
     }
 
     Glyph Rasterize(Pages& pages, const GlyphRequest& request) {
-        const auto [face, index] = Find(request.character, request.weight);
-        FT_Glyph shape = nullptr;
-        if (!face || FT_Set_Char_Size(face, 0, FixedPoint(request.sizePixels), 0, 0) != 0 ||
-            FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
-            FT_Get_Glyph(face->glyph, &shape) != 0) {
+        const Shapes* shapes = ShapesFor(request);
+        if (!shapes) {
             return {};
         }
-        if (request.weight == FontWeight::kBold) {
-            Thicken(reinterpret_cast<FT_OutlineGlyph>(shape)->outline, request.sizePixels);
-        }
-        const bool outlined = request.outlinePixels > 0.0f;
-        FT_Glyph plain = nullptr;
-        if (outlined && request.overOutline && FT_Glyph_Copy(shape, &plain) != 0) {
-            plain = nullptr;
-        }
-        if (outlined) {
-            FT_Stroker_Set(_stroker, FixedPoint(request.outlinePixels), FT_STROKER_LINECAP_ROUND,
-                           FT_STROKER_LINEJOIN_ROUND, 0);
-            FT_Glyph_StrokeBorder(&shape, _stroker, false, true);
-        }
-        Glyph glyph;
+        const bool outlined = shapes->stroked != nullptr;
         FT_Vector offset{static_cast<FT_Pos>(kFixedPointsPerPixel) * request.phase / GlyphRequest::kPhases, 0};
-        if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, &offset, true) == 0) {
-            const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape);
-            if (drawn.bitmap.width == 0 || drawn.bitmap.rows == 0) {
+        FT_Glyph drawn = nullptr;
+        FT_Glyph plain = nullptr;
+        Glyph glyph;
+        if (Draw(outlined ? shapes->stroked : shapes->plain, offset, drawn)) {
+            const auto& bitmap = *reinterpret_cast<FT_BitmapGlyph>(drawn);
+            if (bitmap.bitmap.width == 0 || bitmap.bitmap.rows == 0) {
                 // A blank.
-            } else if (!plain) {
-                glyph = Pack(pages, {WhiteImage(drawn.bitmap), drawn.left - 1, drawn.top + 1});
-            } else if (FT_Glyph_To_Bitmap(&plain, FT_RENDER_MODE_NORMAL, &offset, true) == 0) {
-                glyph = Pack(pages, GlyphOverOutline(*reinterpret_cast<FT_BitmapGlyph>(plain), drawn));
+            } else if (!outlined || !request.overOutline) {
+                glyph = Pack(pages, {WhiteImage(bitmap.bitmap), bitmap.left - 1, bitmap.top + 1});
+            } else if (Draw(shapes->plain, offset, plain)) {
+                glyph = Pack(pages, GlyphOverOutline(*reinterpret_cast<FT_BitmapGlyph>(plain), bitmap));
             }
         }
-        if (plain) {
-            FT_Done_Glyph(plain);
-        }
-        FT_Done_Glyph(shape);
+        FT_Done_Glyph(plain);
+        FT_Done_Glyph(drawn);
         return glyph;
     }
 
 private:
+    // One character's outline at one size, thickened, and its silhouette grown by the outline. Stroking is the dearest
+    // step of rasterising, and the same shapes serve every offset within a pixel and the shadow beside the letters,
+    // which are asked for one after another.
+    struct Shapes {
+        FT_Face face = nullptr;
+        FT_UInt index = 0;
+        FontWeight weight = FontWeight::kRegular;
+        FT_Pos size = 0;
+        FT_Pos outline = 0;
+        FT_Glyph plain = nullptr;
+        FT_Glyph stroked = nullptr;  // None without an outline.
+    };
+
+    // Null when the character cannot be drawn. Valid until the next call.
+    const Shapes* ShapesFor(const GlyphRequest& request) {
+        const auto [face, index] = Find(request.character, request.weight);
+        if (!face) {
+            return nullptr;
+        }
+        const FT_Pos size = FixedPoint(request.sizePixels);
+        const FT_Pos outline = request.outlinePixels > 0.0f ? FixedPoint(request.outlinePixels) : 0;
+        Shapes& last = _lastShapes;
+        if (last.plain && last.face == face && last.index == index && last.weight == request.weight &&
+            last.size == size && last.outline == outline) {
+            return &last;
+        }
+        DropShapes();
+        FT_Glyph plain = nullptr;
+        if (FT_Set_Char_Size(face, 0, size, 0, 0) != 0 ||
+            FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
+            FT_Get_Glyph(face->glyph, &plain) != 0) {
+            return nullptr;
+        }
+        if (request.weight == FontWeight::kBold) {
+            Thicken(reinterpret_cast<FT_OutlineGlyph>(plain)->outline, request.sizePixels);
+        }
+        FT_Glyph stroked = nullptr;
+        if (outline > 0 && FT_Glyph_Copy(plain, &stroked) == 0) {
+            FT_Stroker_Set(_stroker, outline, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_Glyph_StrokeBorder(&stroked, _stroker, false, true);
+        }
+        last = {face, index, request.weight, size, outline, plain, stroked};
+        return &last;
+    }
+
+    void DropShapes() {
+        FT_Done_Glyph(_lastShapes.plain);
+        FT_Done_Glyph(_lastShapes.stroked);
+        _lastShapes = {};
+    }
+
+    // Into a new bitmap, leaving the shape as it was.
+    static bool Draw(FT_Glyph shape, FT_Vector offset, FT_Glyph& bitmap) {
+        bitmap = shape;
+        if (FT_Glyph_To_Bitmap(&bitmap, FT_RENDER_MODE_NORMAL, &offset, false) != 0) {
+            bitmap = nullptr;
+        }
+        return bitmap != nullptr;
+    }
+
     static Glyph Pack(Pages& pages, GlyphPicture picture) {
         const Vec2 size(picture.image.width, picture.image.height);
         const Vec2 bottomLeft(picture.left, picture.top - picture.image.height);
@@ -206,6 +261,7 @@ private:
 
     FT_Library _library = nullptr;
     FT_Stroker _stroker = nullptr;
+    Shapes _lastShapes;
     std::unordered_map<std::string_view, FT_Face> _open;
 };
 

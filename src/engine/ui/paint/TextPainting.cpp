@@ -131,8 +131,10 @@ void PaintText(Painter& painter, const TextLayout& layout, const TextStyle& styl
 void PrepareGlyphs(Pages& pages, const TextLayout& layout, const TextStyle& style, float scale) {
     Fonts& fonts = Service<Fonts>();
     const float density = pages.Density() * RasterScale(scale);
-    for (GlyphRequest request : PassRequests(style, layout.fontSize * density, style.outline * density)) {
-        for (const TextLayout::Character& character : layout.characters) {
+    const std::vector<GlyphRequest> passes = PassRequests(style, layout.fontSize * density, style.outline * density);
+    // A character's passes one after another, which share the shapes that the fonts make for it.
+    for (const TextLayout::Character& character : layout.characters) {
+        for (GlyphRequest request : passes) {
             request.character = character.code;
             request.phase = PhaseOf(character, density);
             fonts.Rasterized(pages, request);
@@ -144,8 +146,9 @@ void PrepareCharacters(Pages& pages, const TextStyle& style, float fontSize, flo
                        std::u32string_view characters) {
     Fonts& fonts = Service<Fonts>();
     const float density = pages.Density() * RasterScale(scale);
-    for (GlyphRequest request : PassRequests(style, fontSize * density, style.outline * density)) {
-        for (const char32_t character : characters) {
+    const std::vector<GlyphRequest> passes = PassRequests(style, fontSize * density, style.outline * density);
+    for (const char32_t character : characters) {
+        for (GlyphRequest request : passes) {
             request.character = character;
             for (request.phase = 0; request.phase < GlyphRequest::kPhases; ++request.phase) {
                 fonts.Rasterized(pages, request);
