@@ -15,12 +15,6 @@
 namespace ff {
 namespace {
 
-// Rounding in the layout leaves a fraction of a unit; less than this is no overlap and no overflow.
-constexpr float kSlackUnits = 1.0f;
-// A tint fainter than this is a fade on its way, not something a player reads or sees as cover.
-constexpr float kFaintAlpha = 0.1f;
-constexpr float kCoverAlpha = 0.9f;
-
 // What a frame paints, across every tree, from the back to the front.
 struct Painted {
     Widget* widget;
@@ -29,6 +23,13 @@ struct Painted {
     Box2 seen;     // The same within the clip.
     bool clipped;  // By a scroll area or a panel, not just the screen's edge.
 };
+
+// Rounding in the layout leaves a fraction of a unit; less than this is no overlap and no overflow.
+constexpr float kSlackUnits = 1.0f;
+// A tint fainter than this is a fade on its way, not something a player reads or sees as cover.
+constexpr float kFaintAlpha = 0.1f;
+// Enough to hide what lies beneath.
+constexpr float kCoverAlpha = 0.9f;
 
 Box2 ToScreen(const UiItem& item, const Box2& local) {
     return Transformed(item.context.worldToScreen * item.component->Owner().WorldMatrix(), local);

@@ -42,11 +42,11 @@ TEST_F(TextFit, ALabelThatCannotShrinkOrWrapIntoItsBoxRunsPastIt) {
 }
 
 TEST_F(TextFit, ALabelPartlyOffTheScreenIsReportedButOneWhollyOffIsNot) {
-    Build(R"(
-        <Label name="Edge" fontSize="20" text="Near the edge" position="620 0"/>
-        <Label name="Inside" fontSize="20" text="Well inside" position="0 0"/>
-        <Label name="Parked" fontSize="20" text="Parked away" position="2000 0"/>)");
-    EXPECT_THAT(Misfits(), testing::ElementsAre("Edge 'Near the edge' leaves the screen"));
+    Build(R"(<Label name="Edge" fontSize="20" text="Near the edge" position="620 0"/>
+             <Label name="Inside" fontSize="20" text="Well inside" position="0 0"/>
+             <Label name="Parked" fontSize="20" text="Parked away" position="2000 0"/>)");
+    const std::vector<std::string> found = Misfits();
+    EXPECT_THAT(found, testing::ElementsAre("Edge 'Near the edge' leaves the screen"));
 }
 
 TEST_F(TextFit, LabelsThatMeetOverlapUnlessAnOpaquePanelBetweenThemHidesTheLowerOne) {
