@@ -39,6 +39,9 @@ TEST_F(TableReadingTest, EnumerationsKeepTheirNumbers) {
     EXPECT_EQ(ParseEnum<DayOfWeekEnum>("kDayNone"), DayOfWeekEnum{-1});
     EXPECT_EQ(ParseEnum<DayOfWeekEnum>("kSat"), DayOfWeekEnum{6});
     EXPECT_EQ(ParseEnum<LobbyPage>("kMiningDungeonBattleReady"), LobbyPage{43});
+    for (const std::string_view unknown : {"", "kSa", "kSatu", "ksat"}) {
+        EXPECT_EQ(ParseEnum<DayOfWeekEnum>(unknown), std::nullopt) << unknown;
+    }
 }
 
 TEST_F(TableReadingTest, ReadsEachKindOfValueAndLeavesOmittedOnesAtZero) {
@@ -98,7 +101,7 @@ TEST_F(TableReadingTest, ABadValueFailsTheDocumentNamesItsPlaceAndKeepsTheOldRow
     for (const std::string bad :
          {"MaxHP=\"\"", "MaxHP=\"1.5\"", "MaxHP=\"2147483648\"", "MaxHP=\"0x10\"", "MaxHP=\"+-1\"", "MaxHP=\"-\"",
           "MaxHP=\"12-\"", "Grade=\"256\"", "Grade=\"-1\"", "IsBoss=\"True\"", "Type=\"1\"", "Type=\"ect_attack\"",
-          "Type=\" eCT_Attack\"", "ID=\"4\""}) {
+          "Type=\" eCT_Attack\"", "Type=\"eCT_Attac\"", "Type=\"eCT_Attacks\"", "ID=\"4\""}) {
         EXPECT_FALSE(Load("HeroTable", "<Hero ID='2'/><Hero ID='3' " + bad + "/>")) << bad;
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("HeroTable: row 2"), HasSubstr(bad))));
     }

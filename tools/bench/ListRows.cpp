@@ -1,5 +1,6 @@
 #include "tools/bench/ListRows.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/data/Table.h"
@@ -32,18 +33,22 @@ void ArrangeSwords(Request& request, size_t rows, uint8_t enchant) {
     account.itemCapacity = std::max<int16_t>(account.itemCapacity, static_cast<int16_t>(account.items.size()));
 }
 
-// `rows` free copies of one hero, at +5 and level 30, in place of the free ones that the account had of it; the first
-// of them stays, since it may be the hero whose page lists the others.
+// `rows` free copies of one hero, at +5 and level 30, in place of the free ones that the account had of it. The most
+// transcended of them stays, or the first where none is, since it may be the hero whose page lists the others: the
+// veteran's Cinder transcended 45 times may come after a plain copy.
 void ArrangeCopies(Request& request, size_t rows, int32_t heroID) {
     server::Account& account = request.account;
-    std::vector<int16_t> spare;
-    bool first = true;
+    std::vector<const CardInfo*> free;
     for (const CardInfo& hero : account.heroes) {
-        if (hero._baseUID != heroID || hero._isLock || account.IsInAnyDeck(hero._slot)) {
-            continue;
+        if (hero._baseUID == heroID && !hero._isLock && !account.IsInAnyDeck(hero._slot)) {
+            free.push_back(&hero);
         }
-        if (!std::exchange(first, false)) {
-            spare.push_back(hero._slot);
+    }
+    const auto kept = std::ranges::max_element(free, {}, [](const CardInfo* hero) { return hero->_beyond; });
+    std::vector<int16_t> spare;
+    for (auto copy = free.begin(); copy != free.end(); ++copy) {
+        if (copy != kept) {
+            spare.push_back((*copy)->_slot);
         }
     }
     for (const int16_t slot : spare) {
@@ -117,6 +122,10 @@ void ArrangeSynthesisMaterials(Request& request, size_t rows) {
 
 void ArrangeSixStars(Request& request, size_t rows) {
     ArrangeCopies(request, rows, kSixStar);
+}
+
+void ArrangeCinders(Request& request, size_t rows) {
+    ArrangeCopies(request, rows, kTranscendedCinder);
 }
 
 void ArrangeCombinable(Request& request, size_t rows) {

@@ -19,6 +19,8 @@ inline constexpr int32_t kBenchSword = 102;
 inline constexpr int32_t kSixStar = 1006;
 inline constexpr int32_t kCombinable = 1005;
 inline constexpr int32_t kAttackerCube = 2015;
+// The six-star whose first copy by level the veteran has transcended 45 times, past the tiers of one material.
+inline constexpr int32_t kTranscendedCinder = 1026;
 // A hero of grade 1 that a new account has in no deck, and so can sell.
 inline constexpr int32_t kNovice = 1081;
 // The bench player whose lobby is visited for its heroes, apart from the friends and members.
@@ -37,6 +39,8 @@ void ArrangeItems(server::Request& request, size_t rows);
 void ArrangeEnchantMaterials(server::Request& request, size_t rows);
 void ArrangeSynthesisMaterials(server::Request& request, size_t rows);
 void ArrangeSixStars(server::Request& request, size_t rows);
+// Plain Cinders beside the transcended one, which stays.
+void ArrangeCinders(server::Request& request, size_t rows);
 void ArrangeCombinable(server::Request& request, size_t rows);
 void ArrangeNovices(server::Request& request, size_t rows);
 void ArrangeCubes(server::Request& request, size_t rows);

@@ -1,16 +1,18 @@
 // Scrolling every long list of the game, each with few rows and with many: the hero box, the equipment, the heroes
 // offered for an enhancement, the items offered for a sale, an enhancement and a combination, the mail, the missions,
 // the friends, the guild's members and ranking, the chat, the heroes offered for a sale, the materials of a
-// combination, a transcendence, an evolution, a slot opening and an awakening, a visited player's heroes, the
-// encyclopedia, the arena's ranking, the world boss's ranking, another guild's members, the guilds that a search
-// finds, the guild boss's ranking and the guild master's applicants.
+// combination, a transcendence, a transcendence past the 44th, an evolution, a slot opening and an awakening, a visited
+// player's heroes, the encyclopedia, the arena's ranking, the world boss's ranking, another guild's members, the guilds
+// that a search finds, the guild boss's ranking and the guild master's applicants.
 #include <map>
 
 #include "core/data/Table.h"
 #include "core/inventory/CardInven.h"
+#include "core/tables/BeyondRules.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/DragCamera.h"
 #include "engine/ui/TextList.h"
+#include "growth/beyond/HeroBeyond2UI.h"
 #include "growth/items/ItemEnchantUI.h"
 #include "growth/items/ItemInvenUI.h"
 #include "growth/items/ItemSellUI.h"
@@ -36,6 +38,7 @@
 #include "tools/bench/Arranging.h"
 #include "tools/bench/ListRows.h"
 #include "tools/bench/Measures.h"
+#include "tools/bench/Pages.h"
 #include "tools/bench/Strokes.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Script.h"
@@ -89,6 +92,8 @@ struct ListCase {
     ListPlace place;
     // The rows that the list shows, to check that the arranging took.
     size_t (*rows)();
+    // Script lines run after the strokes, before the way home: what puts back what `open` changed. May be empty.
+    const char* leave = "";
 };
 
 // The chat's lines come from the game's own path for a line, as many as the case asks, in place of those it had.
@@ -191,6 +196,17 @@ void OpenCombination(Player& player, size_t) {
 
 void OpenBeyond(Player& player, size_t) {
     OpenGrowth(player, kSixStar, "_button_HeroBeyond", "HeroBeyondUI");
+}
+
+// The transcended Cinder's own page: a plain copy would open the transcendence of one material instead.
+void OpenBeyond2(Player& player, size_t) {
+    RunScript(player, kToTranscendedCinder);
+    RunScript(player, "tap _button_HeroBeyond\n until shown HeroBeyond2UI\n wait 0.5");
+    const CardInfoPtr& target = HeroBeyond2UI::Instance->Cells().Target();
+    if (!target || target->_beyond < kSeveralMaterialsBeyond) {
+        throw Failure("the transcendence past the 44th opened for a hero transcended {} times",
+                      target ? static_cast<int>(target->_beyond) : 0);
+    }
 }
 
 void OpenEvolution(Player& player, size_t) {
@@ -331,6 +347,7 @@ size_t Entries() {
 constexpr char kHeroSale[] = "HeroSellUI/_list";
 constexpr char kCombination[] = "HeroSynthesizeUI/_list";
 constexpr char kBeyond[] = "HeroBeyondUI/_list";
+constexpr char kBeyond2[] = "HeroBeyond2UI/_list";
 constexpr char kEvolution[] = "HeroEvolutionUI/_list";
 constexpr char kSlotOpening[] = "HeroUltimateEnchantUI/_list";
 constexpr char kVisitedHeroes[] = "Obj_HeroInven/_list";
@@ -377,6 +394,8 @@ const ListCase kCases[] = {
      WindowPlace(kCombination), &Entries<kCombination>},
     {"beyond", kScreenful, kFullBox, "login veteran", &ArrangeSixStars, &OpenBeyond, kBeyond, 1.0f,
      WindowPlace(kBeyond), &Entries<kBeyond>},
+    {"beyond 45", kScreenful, kFullBox, "login veteran", &ArrangeCinders, &OpenBeyond2, kBeyond2, 1.0f,
+     WindowPlace(kBeyond2), &Entries<kBeyond2>, kByGradeAgain},
     {"evolution", kScreenful, kFullBox, "login veteran", &ArrangeCubes, &OpenEvolution, kEvolution, 1.0f,
      WindowPlace(kEvolution), &Entries<kEvolution>},
     {"slot opening", kScreenful, kFullBox, "login veteran", &ArrangeSixStars, &OpenSlotOpening, kSlotOpening, 1.0f,
@@ -430,6 +449,7 @@ void Scroll(Player& player, const ListCase& list, Side& side) {
         Stroke(player, list.dragged, distance, list.place, side.frames);
     }
     player.SetDrawing(false);
+    RunScript(player, list.leave);
     if (ChattingUI::Instance && ChattingUI::Instance->IsWindowOpen()) {
         ChattingUI::Instance->HideChattingWIndow();
     }

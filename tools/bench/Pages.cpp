@@ -115,13 +115,8 @@ constexpr PageWay kPages[] = {
      "GuildMemberSetupUI", false, &LeadGuildOfTwo},
     {"tap Button_Guild\n until reachable Tab_Toggles5", "Tab_Toggles5", "_guildMasterUI", false, &LeadGuildOfTwo},
     {"tap Button_Guild\n until reachable Tab_Toggles3", "Tab_Toggles3", "_guildSearchUI", false, &LeaveGuilds},
-    // The transcendence past the 44th, of the Cinder that the list puts first by level. The list keeps its order, so
-    // the way puts back the order by grade, which the other ways' heroes are found by.
-    {"tap Button_Hero\n until reachable Toggle_Level\n tap Toggle_Level\n "
-     "until reachable HeroListUI/HeroListSlot_1026\n tap HeroListUI/HeroListSlot_1026\n until shown HeroInfoUI\n "
-     "wait 0.5",
-     "_button_HeroBeyond", "HeroBeyond2UI", false, nullptr,
-     "home\n tap Button_Hero\n until reachable Toggle_Grade\n tap Toggle_Grade\n wait 0.5"},
+    // The transcendence past the 44th, of the Cinder that the list puts first by level.
+    {kToTranscendedCinder, "_button_HeroBeyond", "HeroBeyond2UI", false, nullptr, kByGradeAgain},
     // All the mail at once, the question before quitting, which is declined, the coupon's field, the choice of
     // language, the help desk's message, and the friends to be made.
     {"tap _mailBoxButton\n until reachable Button_ReceiveAll", "Button_ReceiveAll", "PresentAllRecvUI", false,

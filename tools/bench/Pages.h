@@ -17,6 +17,15 @@ namespace ff::bench {
 // The tap of a way that opens its page with the back key instead.
 inline constexpr char kBackKey[] = "(the back key)";
 
+// From the main lobby to the details of the Cinder transcended past the 44th, which the hero list puts first by level.
+// The list keeps its order, and the other ways find their heroes by grade: kByGradeAgain puts that order back.
+inline constexpr char kToTranscendedCinder[] =
+    "tap Button_Hero\n until reachable Toggle_Level\n tap Toggle_Level\n "
+    "until reachable HeroListUI/HeroListSlot_1026\n tap HeroListUI/HeroListSlot_1026\n until shown HeroInfoUI\n "
+    "wait 0.5";
+inline constexpr char kByGradeAgain[] =
+    "home\n tap Button_Hero\n until reachable Toggle_Grade\n tap Toggle_Grade\n wait 0.5";
+
 struct PageWay {
     // Script lines from the main lobby up to the page before; may be empty.
     const char* before;

@@ -41,6 +41,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTree.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Fits.h"
 #include "tools/drive/ScreenChanges.h"
 #include "tools/drive/Script.h"
 
@@ -57,6 +58,12 @@ constexpr std::string_view kUsedUp = "disabled when the page was reached again, 
 constexpr int kPopupLevels = 2;
 
 // Names of the buttons that may do nothing, with the reason.
+// Each place walked must also show its texts as the layout means them to, but for what "walk fits except" names.
+std::vector<std::string>& FitExceptions() {
+    static std::vector<std::string> excepted;
+    return excepted;
+}
+
 std::map<std::string, std::string>& QuietButtons() {
     static std::map<std::string, std::string> quiet;
     return quiet;
@@ -288,6 +295,9 @@ void WalkPlace(Player& player, const Place& place, std::vector<std::string>& fau
         // A way there that fails at the first visit fails the walk, which would otherwise pass with nothing tried.
         Reach(player, place, true);
     }
+    if (const std::string unfit = UnfitTexts(FitExceptions()); !unfit.empty()) {
+        faults.push_back(fmt::format("on {}, texts that do not fit:\n{}", place.title, unfit));
+    }
     std::vector<Target> targets = ReachableTargets(place.above);
     std::ranges::stable_partition(targets, [](const Target& target) { return !Naming(LastButtons(), target); });
     int depth = place.above.value_or(0);
@@ -333,7 +343,7 @@ void Walk(Player& player, Words& words) {
     WalkPlace(player, page, faults, false);
     RunScript(player, "home");
     if (!faults.empty()) {
-        throw Failure("these buttons do nothing:\n{}", fmt::join(faults, "\n"));
+        throw Failure("these buttons do nothing, or these texts do not fit:\n{}", fmt::join(faults, "\n"));
     }
 }
 
@@ -346,6 +356,11 @@ void From(Player&, Words& words) {
     WayIn() = words.TakeRest();
 }
 
+void Fits(Player&, Words& words) {
+    const std::vector<std::string> excepted = TakeFitExceptions(words);
+    FitExceptions().insert(FitExceptions().end(), excepted.begin(), excepted.end());
+}
+
 void Last(Player&, Words& words) {
     const std::string name = words.Take();
     LastButtons()[name] = words.TakeRest();
@@ -356,6 +371,7 @@ void Last(Player&, Words& words) {
     {"walk quiet", "NAME REASON", &Quiet},
     {"walk last", "NAME REASON", &Last},
     {"walk from", "COMMAND[; COMMAND...]", &From},
+    {"walk fits", "except NAME \"REASON\"...", &Fits},
 });
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace ff {
@@ -22,11 +21,18 @@ public:
     // In declaration order.
     const std::vector<Member>& Members() const { return _members; }
     std::optional<int32_t> ValueOf(std::string_view name) const;
+    // The same for a name that ends in a nul, such as a parsed attribute's, which it measures as it hashes it.
+    std::optional<int32_t> ValueOf(const char* name) const;
     std::string_view NameOf(int32_t value) const;
 
 private:
+    static constexpr uint32_t kFree = UINT32_MAX;
+
+    std::optional<int32_t> Find(std::string_view name, uint64_t hash) const;
+
     std::vector<Member> _members;
-    std::unordered_map<std::string_view, int32_t> _byName;
+    // Open-addressed, a power of two in size: the position in `_members` of the name that hashes there, or free.
+    std::vector<uint32_t> _slots;
 };
 
 // The number of members in an enumerator list: its commas, plus one.

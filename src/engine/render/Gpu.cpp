@@ -25,6 +25,8 @@ void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
 
+constexpr GLenum kCapabilities[] = {GL_DEPTH_TEST, 0, GL_BLEND, GL_CULL_FACE, 0};
+
 }  // namespace
 
 void DescribeVertices(int stride, std::initializer_list<VertexField> fields) {
@@ -68,15 +70,47 @@ const Program& Gpu::Use(unsigned features) {
     if (program.id == 0) {
         program = BuildProgram(features);
     }
-    glUseProgram(program.id);
+    if (_program != program.id) {
+        glUseProgram(program.id);
+        _program = program.id;
+    }
     return program;
 }
 
 void Gpu::SetState(DepthUse depth, bool blended, bool culled) {
-    Switch(GL_DEPTH_TEST, depth != DepthUse::kIgnore);
-    glDepthMask(depth == DepthUse::kTestAndWrite);
-    Switch(GL_BLEND, blended);
-    Switch(GL_CULL_FACE, culled);
+    for (const auto& [flag, on] :
+         {std::pair(kDepthTest, depth != DepthUse::kIgnore), {kBlend, blended}, {kCull, culled}}) {
+        if (Change(flag, on)) {
+            Switch(kCapabilities[flag], on);
+        }
+    }
+    SetDepthWrite(depth == DepthUse::kTestAndWrite);
+}
+
+void Gpu::SetDepthWrite(bool on) {
+    if (Change(kDepthWrite, on)) {
+        glDepthMask(on ? GL_TRUE : GL_FALSE);
+    }
+}
+
+void Gpu::SetClockwiseFront(bool clockwise) {
+    if (Change(kClockwise, clockwise)) {
+        glFrontFace(clockwise ? GL_CW : GL_CCW);
+    }
+}
+
+void Gpu::Forget() {
+    _flags.fill(Known::kUnknown);
+    _program = kUnknownProgram;
+}
+
+bool Gpu::Change(Flag flag, bool on) {
+    const Known wanted = on ? Known::kOn : Known::kOff;
+    if (_flags[flag] == wanted) {
+        return false;
+    }
+    _flags[flag] = wanted;
+    return true;
 }
 
 void Gpu::DrawTriangles(int indexCount, unsigned indexType) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -29,7 +30,7 @@ void DescribeVertices(int stride, std::initializer_list<VertexField> fields);
 
 class Gpu {
 public:
-    Gpu() = default;
+    Gpu() { Forget(); }
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
     ~Gpu();
@@ -42,12 +43,28 @@ public:
     // Makes the program with those ShaderFeature bits current, building it on first use.
     const Program& Use(unsigned features);
     void SetState(DepthUse depth, bool blended, bool culled);
+    void SetDepthWrite(bool on);
+    // Which way round a triangle faces the eye when its corners go clockwise on screen.
+    void SetClockwiseFront(bool clockwise);
+    // What the context holds is unknown from here on. Call it as a picture begins: code of others may use the context
+    // between pictures. Until then, a state that is set as it stands makes no GL call.
+    void Forget();
     // Draws from the current vertex array.
     void DrawTriangles(int indexCount, unsigned indexType);
 
     DrawCounters counters;
 
 private:
+    enum Flag : uint8_t { kDepthTest, kDepthWrite, kBlend, kCull, kClockwise, kFlagCount };
+    enum class Known : int8_t { kUnknown = -1, kOff, kOn };
+
+    // Whether the flag had to change.
+    bool Change(Flag flag, bool on);
+
+    std::array<Known, kFlagCount> _flags;
+    static constexpr unsigned kUnknownProgram = ~0u;
+
+    unsigned _program = kUnknownProgram;
     std::shared_ptr<GpuName::Bin> _bin = std::make_shared<GpuName::Bin>();
     std::vector<GpuName::Entry> _made;
     std::array<Program, kShaderVariants> _programs;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -95,6 +96,10 @@ bool HasFullAlpha(std::span<const uint8_t> pixels) {
         }
     }
     return true;
+}
+
+bool IsAllWhite(std::span<const uint8_t> pixels) {
+    return std::ranges::all_of(pixels, [](uint8_t byte) { return byte == 255; });
 }
 
 }  // namespace ff

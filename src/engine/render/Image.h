@@ -36,5 +36,7 @@ struct Image {
 
 // Whether every pixel of four bytes, alpha last, is fully opaque.
 bool HasFullAlpha(std::span<const uint8_t> pixels);
+// Whether every pixel is opaque white, so that a picture of them shows nothing but the colour that it is drawn in.
+bool IsAllWhite(std::span<const uint8_t> pixels);
 
 }  // namespace ff

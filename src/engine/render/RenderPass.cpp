@@ -36,9 +36,9 @@ bool HoldsPainter(const Object& object) {
     });
 }
 
-void Clear(Color color, GLbitfield buffers) {
+void Clear(Gpu& gpu, Color color, GLbitfield buffers) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glDepthMask(GL_TRUE);
+    gpu.SetDepthWrite(true);
     glClear(buffers);
 }
 
@@ -53,13 +53,14 @@ void RenderPass::BeginPicture(PixelRect picture, Color ground) {
     _picture = picture;
     _depthWritten = false;
     _list.Prepare(
-        [ground] {
+        [this, ground] {
+            _gpu.Forget();
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDepthFunc(GL_LEQUAL);
             glDisable(GL_DITHER);
             glDisable(GL_SCISSOR_TEST);
-            Clear(ground, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            Clear(_gpu, ground, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         },
         picture, ground);
     _meshes.WarmUpMet();
@@ -159,16 +160,16 @@ void RenderPass::ClearColor(Color color) {
     if (_viewportIsWhole) {
         _list.Cover();
     }
-    _list.Prepare([color] { Clear(color, GL_COLOR_BUFFER_BIT); }, color);
+    _list.Prepare([this, color] { Clear(_gpu, color, GL_COLOR_BUFFER_BIT); }, color);
 }
 
 void RenderPass::FreshenDepth() {
     if (std::exchange(_depthWritten, false)) {
         // Clearing all of it is faster than clearing a part.
         _quads.Flush();
-        _list.Prepare([] {
+        _list.Prepare([this] {
             glDisable(GL_SCISSOR_TEST);
-            Clear({}, GL_DEPTH_BUFFER_BIT);
+            Clear(_gpu, {}, GL_DEPTH_BUFFER_BIT);
             glEnable(GL_SCISSOR_TEST);
         });
     }

@@ -28,6 +28,14 @@ void Label::SetOverflow(Overflow overflow) {
     OnResized();
 }
 
+Box2 Label::PrintedRect() const {
+    const TextLayout& layout = Layout();
+    const Box2 rect = LocalRect();
+    const Vec2 size(layout.size.x, std::max(layout.size.y, layout.fontSize));
+    const Vec2 corner = rect.min + (rect.Size() - size) * _align;
+    return {corner, corner + size};
+}
+
 void Label::Paint(Painter& painter) {
     if (_paintInstead) {
         _paintInstead(painter);

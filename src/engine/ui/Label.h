@@ -28,6 +28,7 @@ public:
 
     const TextStyle& Style() const { return _style; }
     void SetStyle(const TextStyle& style);
+    Overflow GetOverflow() const { return _overflow; }
     void SetOverflow(Overflow overflow);
     Vec2 Alignment() const { return _align; }
     void SetAlignment(Vec2 align) { _align = align; }
@@ -35,6 +36,8 @@ public:
     Vec2 PrintedSize() const { return Layout().size; }
     // Below the style's size when the text has been shrunk.
     float PrintedFontSize() const { return Layout().fontSize; }
+    // Where the printed text lies within the label's own rectangle, one font size tall at the least.
+    Box2 PrintedRect() const;
 
     void Paint(Painter& painter) override;
     // Rasterises the glyphs that showing this text (its own, when none is given) would need at the size at which the

@@ -161,6 +161,45 @@ TEST_F(Painting, AnOutlinedLetterTakesOneQuad) {
     EXPECT_EQ(Service<Renderer>().Counters().quads, 2);
 }
 
+// The dimming behind a dialog covers the frame: it reads no texture, and looks as a small sprite of the picture does.
+TEST_F(Painting, AWideWhiteSpriteIsDrawnInItsPlainColourToTheSamePixels) {
+    Build(R"(<Object>
+               <Sprite sprite="white" size="1280 300" position="0 200" color="#3080c080"/>
+               <Sprite sprite="white" size="100 100" position="0 -200" color="#3080c080"/>
+             </Object>)");
+    ColorAt({0, 0});
+    EXPECT_EQ(Service<Renderer>().Counters().calls, 2) << "the wide sprite did not leave the page's call";
+
+    const Image image = Service<Renderer>().Screenshot(1280, 720);
+    const Color wide = image.At(640, 160);
+    const Color small = image.At(640, 560);
+    EXPECT_EQ(ToBytes(ToVec4(wide)), ToBytes(ToVec4(small)));
+    EXPECT_NE(ToBytes(ToVec4(wide)), ToBytes(ToVec4(image.At(640, 360)))) << "nothing was drawn";
+}
+
+// The renderer sets only the GL state that differs from what it last set, and takes nothing on trust between pictures.
+TEST_F(Painting, StateThatOtherCodeChangesBetweenPicturesIsSetAgain) {
+    Build(R"(<Object>
+               <Sprite sprite="white" size="1280 720"/>
+               <Sprite sprite="white" size="1280 720" color="#00000080"/>
+             </Object>)");
+    Renderer& renderer = Service<Renderer>();
+    Settle();
+    renderer.Invalidate();
+    EXPECT_TRUE(Frame());
+    const std::string blended = ColorInWindow();
+    ASSERT_EQ(blended, "888");
+
+    glDisable(GL_BLEND);
+    glUseProgram(0);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    renderer.Invalidate();
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(ColorInWindow(), blended);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(Painting, AnUnknownSpriteIsAFaultWhenItIsSet) {
     auto bundle = std::make_shared<MemorySource>();
     bundle->files["art/cards/hero.png"] = Image(30, 50).EncodePng();

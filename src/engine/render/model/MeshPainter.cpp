@@ -101,7 +101,7 @@ void MeshPainter::Send(const Sent& sent) {
     glUniform4fv(program.look, std::ssize(sent.look), &sent.look[0].x);
     SetPlacement(program, std::span(_placements).subspan(sent.firstPlacement, sent.placements));
     _gpu.SetState(sent.solid ? DepthUse::kTestAndWrite : DepthUse::kTest, sent.blended, sent.culled);
-    glFrontFace(sent.mirrored ? GL_CW : GL_CCW);
+    _gpu.SetClockwiseFront(sent.mirrored);
     sent.mesh->Draw(_gpu);
 }
 

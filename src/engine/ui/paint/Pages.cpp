@@ -44,14 +44,15 @@ Region Place(Texture& texture, int x, int y, Image bordered) {
     const Vec2 bottomLeft(x + 1, y + bordered.height - 1);
     const Vec2 topRight(x + bordered.width - 1, y + 1);
     const bool opaque = HasFullAlpha(bordered.pixels);
+    const bool white = IsAllWhite(bordered.pixels);
     texture.Update(x, y, std::move(bordered));
-    return {&texture, {bottomLeft / size, topRight / size}, opaque};
+    return {&texture, {bottomLeft / size, topRight / size}, opaque, white};
 }
 
 }  // namespace
 
 Region Region::Part(const Box2& fractions) const {
-    return {texture, {uv.min + uv.Size() * fractions.min, uv.min + uv.Size() * fractions.max}, opaque};
+    return {texture, {uv.min + uv.Size() * fractions.min, uv.min + uv.Size() * fractions.max}, opaque, white};
 }
 
 Pages::Pages() = default;

@@ -18,6 +18,8 @@ struct Region {
     Box2 uv;
     // Every pixel of the picture has full alpha.
     bool opaque = false;
+    // Every pixel of the picture is opaque white: a quad of it may be drawn in its plain colour, with no texture.
+    bool white = false;
 
     // The part between two fractions of the width and height, counted from the bottom left.
     Region Part(const Box2& fractions) const;

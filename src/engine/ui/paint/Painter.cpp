@@ -42,6 +42,21 @@ Polygon Cut(const Polygon& polygon, Vec2 through, Vec2 inward) {
     return kept;
 }
 
+// Sampling a texture costs the rasteriser more than the call of its own that a plain quad takes, once the quad covers
+// this much of the frame (in square units).
+constexpr float kPlainQuadArea = 1280.0f * 720.0f / 16.0f;
+
+float BoundingArea(const Polygon& polygon) {
+    Vec2 low = polygon.points[0].position;
+    Vec2 high = low;
+    for (const Point& point : std::span(polygon.points).first(polygon.count)) {
+        low = glm::min(low, point.position);
+        high = glm::max(high, point.position);
+    }
+    const Vec2 size = high - low;
+    return size.x * size.y;
+}
+
 Vec2 Apply(const Mat4& matrix, Vec2 point) {
     return Vec2(matrix[0]) * point.x + Vec2(matrix[1]) * point.y + Vec2(matrix[3]);
 }
@@ -106,7 +121,14 @@ void Painter::Draw(const Box2& rect, const Region& region, const Brush& brush) {
     }
 
     const Color color = brush.color * _context.tint;
+    if (polygon.count < 3) {
+        return;
+    }
     QuadStyle style{region.texture, brush.additive, brush.grey || _context.greyed, region.opaque};
+    // A white picture shows its colour alone, which a plain quad draws to the same pixels without reading the page.
+    if (region.white && BoundingArea(polygon) >= kPlainQuadArea) {
+        style.texture = nullptr;
+    }
     if (brush.outline) {
         style.outline = *brush.outline * _context.tint;
     }
