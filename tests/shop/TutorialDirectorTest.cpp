@@ -275,6 +275,34 @@ TEST_F(TutorialDirectorTest, APointerWhoseTargetIsRebuiltMovesToTheNewOneAndPres
     EXPECT_EQ(Cleared(), std::vector<int>{1});
 }
 
+// Until the rebuilt list has its new row, the old row's place takes no tap: the step waits behind the blocker.
+TEST_F(TutorialDirectorTest, APointerWhoseTargetGoesLeavesNoHoleUntilTheNewOneComes) {
+    TutorialUI& director =
+        Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .shape = ShapeEnum::kButton, .target = "Row"}});
+    const auto makeRow = [&] {
+        Object& row = Object::Create("Row", &lobby);
+        row.Add<Button>();
+        row.Get<HitArea>()->SetSize({100.0f, 40.0f});
+        return &row;
+    };
+    Object* old = makeRow();
+    director.Play(LobbyPage::kLobby, &lobby);
+    Step();
+    ASSERT_TRUE(director.Owner().FindPath("_buttonRoot")->IsActiveSelf());
+
+    old->Destroy();
+    Step();
+    Step();
+    EXPECT_FALSE(director.Owner().FindPath("_buttonRoot")->IsActiveSelf());
+    EXPECT_TRUE(director.Owner().FindPath("ButtonPanel")->IsActiveSelf());
+    EXPECT_EQ(director.Held().CopyCount(), 0u);
+
+    makeRow();
+    RunFor(0.6f);
+    EXPECT_TRUE(director.Owner().FindPath("_buttonRoot")->IsActiveSelf());
+    EXPECT_EQ(director.Held().CopyCount(), 1u);
+}
+
 // The pointer stands above its target, except where that would take it off the top of the screen: over a control of
 // the top bar it points up from below. The back key's pointer is turned over as a whole, wherever the key is.
 TEST_F(TutorialDirectorTest, APointerOverTheTopBarPointsUpFromBelow) {
