@@ -10,6 +10,7 @@
 #include "lobby/LobbySignals.h"
 #include "net/Network.h"
 #include "net/protocol/messages/Account.h"
+#include "shop/attendance/DayRewardUI.h"
 #include "shop/tutorial/TutorialStartConditionUI.h"
 #include "shop/tutorial/TutorialUI.h"
 #include "tests/shop/TutorialRows.h"
@@ -127,6 +128,27 @@ TEST_F(TutorialDirectorTest, TheClearReplyPlaysOnOnlyWhileAnotherScenarioWaits) 
     EXPECT_EQ(director.Script().PendingCount(), 1);
     director.Play(LobbyPage::kLobby, &lobby);
     EXPECT_EQ(director.State(), 3);
+}
+
+TEST_F(TutorialDirectorTest, TheNextScenarioWaitsForTheAttendanceBoardThatTheLastOneOpened) {
+    TutorialUI& director = Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .shape = ShapeEnum::kNoAction},
+                                 {.id = 201, .scenario = 2, .page = LobbyPage::kLobby},
+                                 {.id = 301, .scenario = 3, .page = LobbyPage::kMailBox}});
+    DayRewardUI& board = Open<DayRewardUI>("DayRewardUI");
+    director.Play(LobbyPage::kLobby, &lobby);
+    EXPECT_EQ(Cleared(), std::vector<int>{1});
+    Service<LobbySignals>().openDayReward.Emit(3);
+    ASSERT_TRUE(board.IsShown());
+
+    Reply(S2C_TutorialClear{.tutorial = 0b10});
+    Step();
+    EXPECT_FALSE(director.IsShown()) << "nothing points through the board at the lobby below";
+    EXPECT_EQ(director.State(), TutorialUI::kUnknownScenario);
+
+    Tap("DayRewardUI(Clone)/Button_Touch");
+    EXPECT_FALSE(board.IsShown());
+    EXPECT_TRUE(director.IsShown());
+    EXPECT_EQ(director.State(), 2);
 }
 
 TEST_F(TutorialDirectorTest, APassingStepChainsIntoTheNextOnTheSamePage) {
@@ -251,6 +273,34 @@ TEST_F(TutorialDirectorTest, APointerWhoseTargetIsRebuiltMovesToTheNewOneAndPres
     director.ClickButton();
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(Cleared(), std::vector<int>{1});
+}
+
+// Until the rebuilt list has its new row, the old row's place takes no tap: the step waits behind the blocker.
+TEST_F(TutorialDirectorTest, APointerWhoseTargetGoesLeavesNoHoleUntilTheNewOneComes) {
+    TutorialUI& director =
+        Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .shape = ShapeEnum::kButton, .target = "Row"}});
+    const auto makeRow = [&] {
+        Object& row = Object::Create("Row", &lobby);
+        row.Add<Button>();
+        row.Get<HitArea>()->SetSize({100.0f, 40.0f});
+        return &row;
+    };
+    Object* old = makeRow();
+    director.Play(LobbyPage::kLobby, &lobby);
+    Step();
+    ASSERT_TRUE(director.Owner().FindPath("_buttonRoot")->IsActiveSelf());
+
+    old->Destroy();
+    Step();
+    Step();
+    EXPECT_FALSE(director.Owner().FindPath("_buttonRoot")->IsActiveSelf());
+    EXPECT_TRUE(director.Owner().FindPath("ButtonPanel")->IsActiveSelf());
+    EXPECT_EQ(director.Held().CopyCount(), 0u);
+
+    makeRow();
+    RunFor(0.6f);
+    EXPECT_TRUE(director.Owner().FindPath("_buttonRoot")->IsActiveSelf());
+    EXPECT_EQ(director.Held().CopyCount(), 1u);
 }
 
 // The pointer stands above its target, except where that would take it off the top of the screen: over a control of

@@ -266,6 +266,29 @@ TEST_F(ChatTest, ANoticeBoxAlreadyUpGoesWhenTheTourComesAndReturnsWhole) {
     EXPECT_FALSE(IsShownAt("_noticePanel"));
 }
 
+// A scene change takes the box down for good: neither a box that was up nor one that waited for the tour comes back
+// when the tour lets go in the new scene.
+TEST_F(ChatTest, ASceneChangeEndsANoticeBoxAlsoOneThatWaitsForTheTour) {
+    Object& overlay = Object::Create("TutorialOverlay");
+    Service<LobbySignals>().tutorialOverlay = &overlay;
+    Push(S2C_Notice{"Maintenance at noon."});
+    chat.Hide();
+    chat.Show();
+    overlay.SetActive(false);
+    RunFor(1.0f);
+    EXPECT_FALSE(IsShownAt("_noticePanel"));
+
+    Push(S2C_Notice{"Maintenance at one."});
+    RunFor(1.0f);
+    chat.Hide();
+    chat.Show();
+    overlay.SetActive(true);
+    Step();
+    overlay.SetActive(false);
+    RunFor(1.0f);
+    EXPECT_FALSE(IsShownAt("_noticePanel"));
+}
+
 // A busy channel keeps the last thousand lines to read back through, and no more.
 TEST_F(ChatTest, TheWorldListKeepsTheNewestThousandLines) {
     for (int line = 1; line <= 1200; ++line) {

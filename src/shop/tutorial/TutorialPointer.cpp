@@ -136,6 +136,8 @@ Routine TutorialUI::ButtonPointer() {
 }
 
 void TutorialUI::LayOutPointerAgain() {
+    // The hole over the old target would end the step with nothing pressed until the new one is found.
+    _buttonRoot->SetActive(false);
     StopRoutine("ButtonPointer");
     StartRoutine("ButtonPointer", ButtonPointer());
 }

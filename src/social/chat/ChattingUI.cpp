@@ -102,6 +102,8 @@ void ChattingUI::Show() {
     Screen::Show();
     _chattingWindowUI->SetActive(false);
     _noticePanel->SetActive(false);
+    // A scene change ends the box, also one that waits for the tour.
+    _heldNotice.clear();
 }
 
 void ChattingUI::ToggleChattingWIndow() {
@@ -326,7 +328,7 @@ void ChattingUI::HideNotice() {
 // A box already up when the tour takes the screen goes too, and comes back whole afterwards.
 void ChattingUI::HoldNoticeForTheTour() {
     const bool tour = UserInfoUI::IsTutorialShown();
-    if (tour && _bShowNotice) {
+    if (tour && _bShowNotice && _noticePanel->IsActiveSelf()) {
         ShowNotice(std::string(_noticeLabel->Text()));
     } else if (!tour && !_heldNotice.empty()) {
         ShowNotice(std::string(_heldNotice));

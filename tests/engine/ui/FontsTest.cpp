@@ -8,36 +8,35 @@ namespace ff {
 namespace {
 
 // The fonts keep the shapes of the character last asked for, for its other offsets and passes: whatever came before,
-// a glyph must come out as it would alone.
+// a glyph must come out pixel for pixel as it would alone. Each request differs from the one before it in one way.
 TEST(Fonts, AGlyphIsTheSameWhicheverWasMadeBeforeIt) {
-    const GlyphRequest letter{.character = U'8', .sizePixels = 40.0f};
-    const auto with = [&letter](auto change) {
-        GlyphRequest request = letter;
+    GlyphRequest request{.character = U'8', .sizePixels = 40.0f};
+    std::vector<GlyphRequest> requests = {request};
+    const auto then = [&](auto change) {
         change(request);
-        return request;
+        requests.push_back(request);
     };
-    const std::vector<GlyphRequest> requests = {
-        letter,
-        with([](GlyphRequest& r) { r.phase = 2; }),
-        with([](GlyphRequest& r) { r.outlinePixels = 4.0f; }),
-        with([](GlyphRequest& r) { r.outlinePixels = 4.0f, r.overOutline = true; }),
-        with([](GlyphRequest& r) { r.outlinePixels = 4.0f, r.overOutline = true, r.phase = 1; }),
-        with([](GlyphRequest& r) { r.outlinePixels = 2.0f, r.overOutline = true; }),
-        with([](GlyphRequest& r) { r.sizePixels = 60.0f, r.outlinePixels = 2.0f, r.overOutline = true; }),
-        with([](GlyphRequest& r) { r.weight = FontWeight::kRegular, r.sizePixels = 60.0f; }),
-        with([](GlyphRequest& r) { r.character = U'1', r.sizePixels = 60.0f; }),
-        letter,
-    };
+    then([](GlyphRequest& r) { r.phase = 2; });
+    then([](GlyphRequest& r) { r.outlinePixels = 4.0f; });
+    then([](GlyphRequest& r) { r.overOutline = true; });
+    then([](GlyphRequest& r) { r.phase = 1; });
+    then([](GlyphRequest& r) { r.outlinePixels = 2.0f; });
+    then([](GlyphRequest& r) { r.sizePixels = 60.0f; });
+    then([](GlyphRequest& r) { r.weight = FontWeight::kRegular; });
+    then([](GlyphRequest& r) { r.character = U'1'; });
+    then([](GlyphRequest& r) { r.outlinePixels = 0.0f, r.overOutline = false; });
+    requests.push_back(requests.front());
 
-    Pages pages;
     Fonts fonts;
     for (size_t i = 0; i < requests.size(); ++i) {
-        Pages ownPages;
-        Fonts alone;
-        const Box2 expected = alone.Rasterized(ownPages, requests[i]).pixels;
-        const Box2 made = fonts.Rasterized(pages, requests[i]).pixels;
-        EXPECT_EQ(made.min, expected.min) << "request " << i;
-        EXPECT_EQ(made.max, expected.max) << "request " << i;
+        const GlyphPicture expected = Fonts().Picture(requests[i]);
+        const GlyphPicture made = fonts.Picture(requests[i]);
+        ASSERT_GT(expected.image.width, 0) << "request " << i;
+        EXPECT_EQ(made.left, expected.left) << "request " << i;
+        EXPECT_EQ(made.top, expected.top) << "request " << i;
+        EXPECT_EQ(made.image.width, expected.image.width) << "request " << i;
+        EXPECT_EQ(made.image.height, expected.image.height) << "request " << i;
+        EXPECT_TRUE(made.image.pixels == expected.image.pixels) << "request " << i;
     }
 }
 

@@ -48,13 +48,6 @@ void Thicken(FT_Outline& outline, float sizePixels) {
     FT_Outline_Translate(&outline, -extra / 2, -extra / 3);
 }
 
-// A glyph's pixels, and where the top left one lies from the pen's place on the baseline, y up.
-struct GlyphPicture {
-    Image image;
-    int left = 0;
-    int top = 0;
-};
-
 Image WhiteImage(const FT_Bitmap& coverage) {
     // A clear margin lets the edges fade when the glyph is drawn between pixels.
     Image image(static_cast<int>(coverage.width) + 2, static_cast<int>(coverage.rows) + 2);
@@ -109,6 +102,15 @@ GlyphPicture GlyphOverOutline(const FT_BitmapGlyphRec& glyph, const FT_BitmapGly
     return {std::move(image), left - 1, top + 1};
 }
 
+Glyph Pack(Pages& pages, GlyphPicture picture) {
+    if (picture.image.width == 0) {
+        return {};
+    }
+    const Vec2 size(picture.image.width, picture.image.height);
+    const Vec2 bottomLeft(picture.left, picture.top - picture.image.height);
+    return {pages.Add(std::move(picture.image)), {bottomLeft, bottomLeft + size}};
+}
+
 }  // namespace
 
 class Fonts::Faces {
@@ -134,7 +136,7 @@ public:
         return static_cast<float>(advance) / face->units_per_EM;
     }
 
-    Glyph Rasterize(Pages& pages, const GlyphRequest& request) {
+    GlyphPicture Picture(const GlyphRequest& request) {
         const Shapes* shapes = ShapesFor(request);
         if (!shapes) {
             return {};
@@ -143,20 +145,20 @@ public:
         FT_Vector offset{static_cast<FT_Pos>(kFixedPointsPerPixel) * request.phase / GlyphRequest::kPhases, 0};
         FT_Glyph drawn = nullptr;
         FT_Glyph plain = nullptr;
-        Glyph glyph;
+        GlyphPicture picture;
         if (Draw(outlined ? shapes->stroked : shapes->plain, offset, drawn)) {
             const auto& bitmap = *reinterpret_cast<FT_BitmapGlyph>(drawn);
             if (bitmap.bitmap.width == 0 || bitmap.bitmap.rows == 0) {
                 // A blank.
             } else if (!outlined || !request.overOutline) {
-                glyph = Pack(pages, {WhiteImage(bitmap.bitmap), bitmap.left - 1, bitmap.top + 1});
+                picture = {WhiteImage(bitmap.bitmap), bitmap.left - 1, bitmap.top + 1};
             } else if (Draw(shapes->plain, offset, plain)) {
-                glyph = Pack(pages, GlyphOverOutline(*reinterpret_cast<FT_BitmapGlyph>(plain), bitmap));
+                picture = GlyphOverOutline(*reinterpret_cast<FT_BitmapGlyph>(plain), bitmap);
             }
         }
         FT_Done_Glyph(plain);
         FT_Done_Glyph(drawn);
-        return glyph;
+        return picture;
     }
 
 private:
@@ -220,12 +222,6 @@ private:
         return bitmap != nullptr;
     }
 
-    static Glyph Pack(Pages& pages, GlyphPicture picture) {
-        const Vec2 size(picture.image.width, picture.image.height);
-        const Vec2 bottomLeft(picture.left, picture.top - picture.image.height);
-        return {pages.Add(std::move(picture.image)), {bottomLeft, bottomLeft + size}};
-    }
-
     // A character that no face has is shown as a question mark.
     std::pair<FT_Face, FT_UInt> Find(char32_t character, FontWeight weight) {
         for (const char* file : kFontFiles[static_cast<size_t>(weight)]) {
@@ -276,6 +272,10 @@ float Fonts::Advance(char32_t character, FontWeight weight) {
     return entry->second;
 }
 
+GlyphPicture Fonts::Picture(const GlyphRequest& request) {
+    return _faces->Picture(request);
+}
+
 const Glyph& Fonts::Rasterized(Pages& pages, const GlyphRequest& request) {
     if (std::exchange(_generation, pages.Generation()) != pages.Generation()) {
         _glyphs.clear();
@@ -292,7 +292,7 @@ const Glyph& Fonts::Rasterized(Pages& pages, const GlyphRequest& request) {
     // The map's entries stay where they are until it is cleared.
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
-        entry->second = _faces->Rasterize(pages, request);
+        entry->second = Pack(pages, _faces->Picture(request));
         ++_rasterizedCount;
     }
     recent = {key, &entry->second};

@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/Image.h"
 #include "engine/ui/paint/Pages.h"
 
 namespace ff {
@@ -30,6 +31,14 @@ struct Glyph {
     Box2 pixels;    // Around the pen's place on the baseline.
 };
 
+// A glyph's pixels, white with straight alpha (white over black for a glyph over its outline), and where the top left
+// one lies from the pen's place on the baseline, y up. A blank has no pixels.
+struct GlyphPicture {
+    Image image;
+    int left = 0;
+    int top = 0;
+};
+
 class Fonts {
 public:
     Fonts();
@@ -37,7 +46,10 @@ public:
 
     // How far the pen moves, as a fraction of the font size.
     float Advance(char32_t character, FontWeight weight);
+    // Made once and packed into the pages; valid for as long as their generation lasts.
     const Glyph& Rasterized(Pages& pages, const GlyphRequest& request);
+    // The picture that Rasterized packs, made afresh and kept nowhere, so that its pixels can be read without a page.
+    GlyphPicture Picture(const GlyphRequest& request);
     // How many glyphs have been rasterised since the start, which shows when a frame had to make one.
     int64_t RasterizedCount() const { return _rasterizedCount; }
 
