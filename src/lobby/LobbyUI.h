@@ -74,6 +74,8 @@ public:
     void ShowTip(const std::string& text);
     // After the level gifts' answer to the lobby: the guide points to a gift that waits.
     void CheckGrowthSupportBoxTip();
+    // A tip shown just before a tour step came up would lie under the step's pointer and hint.
+    void HideTipUnderTutorial();
     CALLBACK(OnCloseTip);
     void ShowPackagePopup();
     // The walk through the packages has been made in this run.

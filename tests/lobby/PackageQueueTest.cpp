@@ -101,6 +101,20 @@ TEST_F(PackageQueueTest, WhileTheTutorialPlaysNeitherTheTipNorTheWalkStarts) {
     Service<LobbySignals>().tutorialOverlay = {};
 }
 
+TEST_F(PackageQueueTest, ATipAlreadyShownGoesWhenATutorialStepComesUp) {
+    Object& overlay = Object::Create("Tutorial");
+    overlay.SetActive(false);
+    Service<LobbySignals>().tutorialOverlay = &overlay;
+    Open<GrowthSupportBoxUI>("GrowthSupportBoxUI").IsEnableReward = true;
+    lobby.CheckGrowthSupportBoxTip();
+    Step();
+    EXPECT_EQ(TipShown(), GameText("LobbyUI_NpcTip_3"));
+    overlay.SetActive(true);
+    Step();
+    EXPECT_EQ(TipShown(), "");
+    Service<LobbySignals>().tutorialOverlay = {};
+}
+
 TEST_F(PackageQueueTest, ASecondArrivalDuringAWalkStartsNoSecondWalk) {
     lobby.ShowPackagePopup();
     lobby.ShowPackagePopup();

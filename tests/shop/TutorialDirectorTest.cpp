@@ -10,6 +10,7 @@
 #include "lobby/LobbySignals.h"
 #include "net/Network.h"
 #include "net/protocol/messages/Account.h"
+#include "shop/attendance/DayRewardUI.h"
 #include "shop/tutorial/TutorialStartConditionUI.h"
 #include "shop/tutorial/TutorialUI.h"
 #include "tests/shop/TutorialRows.h"
@@ -127,6 +128,27 @@ TEST_F(TutorialDirectorTest, TheClearReplyPlaysOnOnlyWhileAnotherScenarioWaits) 
     EXPECT_EQ(director.Script().PendingCount(), 1);
     director.Play(LobbyPage::kLobby, &lobby);
     EXPECT_EQ(director.State(), 3);
+}
+
+TEST_F(TutorialDirectorTest, TheNextScenarioWaitsForTheAttendanceBoardThatTheLastOneOpened) {
+    TutorialUI& director = Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .shape = ShapeEnum::kNoAction},
+                                 {.id = 201, .scenario = 2, .page = LobbyPage::kLobby},
+                                 {.id = 301, .scenario = 3, .page = LobbyPage::kMailBox}});
+    DayRewardUI& board = Open<DayRewardUI>("DayRewardUI");
+    director.Play(LobbyPage::kLobby, &lobby);
+    EXPECT_EQ(Cleared(), std::vector<int>{1});
+    Service<LobbySignals>().openDayReward.Emit(3);
+    ASSERT_TRUE(board.IsShown());
+
+    Reply(S2C_TutorialClear{.tutorial = 0b10});
+    Step();
+    EXPECT_FALSE(director.IsShown()) << "nothing points through the board at the lobby below";
+    EXPECT_EQ(director.State(), TutorialUI::kUnknownScenario);
+
+    Tap("DayRewardUI(Clone)/Button_Touch");
+    EXPECT_FALSE(board.IsShown());
+    EXPECT_TRUE(director.IsShown());
+    EXPECT_EQ(director.State(), 2);
 }
 
 TEST_F(TutorialDirectorTest, APassingStepChainsIntoTheNextOnTheSamePage) {

@@ -70,6 +70,7 @@ void LobbyUI::OnHomeButtonClick() {
 }
 
 void LobbyUI::Update() {
+    HideTipUnderTutorial();
     if (!_bHome && _clearMissionIndex != UserInfo::Instance->_missionClearIndex) {
         SetMissionPage();
     }

@@ -83,6 +83,12 @@ void LobbyUI::CheckGrowthSupportBoxTip() {
     }
 }
 
+void LobbyUI::HideTipUnderTutorial() {
+    if (Obj_Tip->IsActiveSelf() && IsTutorialOverlayActive()) {
+        Obj_Tip->SetActive(false);
+    }
+}
+
 void LobbyUI::OnCloseTip() {
     Obj_Tip->SetActive(false);
 }

@@ -1,6 +1,7 @@
 // Going to a page and back from it, the back key, and handing a calm page to the tutorial.
 #include <algorithm>
 
+#include "battle/manager/BattleManager.h"
 #include "core/account/UserInfo.h"
 #include "core/dialogs/Indicators.h"
 #include "core/dialogs/MessageBoxUI.h"
@@ -50,6 +51,14 @@ bool IsTutorialOn() {
 template <class T>
 bool IsUp() {
     return T::Instance && T::Instance->IsShown();
+}
+
+// A repeated adventure starts its next battle as soon as the map is back, and the map then lies under that battle.
+// Only the pages that prepare a battle have steps that go on in it.
+bool IsCoveredByBattle(LobbyPage page) {
+    const bool battleUnderWay =
+        BattleManager::Instance && !BattleManager::Instance->IsBattleState(BattleManager::BattleState::kNone);
+    return battleUnderWay && !IsPreparationPage(page);
 }
 
 Routine NextStepEnd() {
@@ -192,7 +201,7 @@ Routine UserInfoUI::TutorialPlay() {
             co_await NextStepEnd();
             heldBack = heldBack || IsTutorialHeldBack();
         }
-        if (_tutorialPlayObj) {
+        if (_tutorialPlayObj && !IsCoveredByBattle(_state)) {
             Service<LobbySignals>().pageCalm.Emit(_state, *_tutorialPlayObj);
         }
     }

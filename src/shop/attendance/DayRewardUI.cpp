@@ -7,6 +7,7 @@
 #include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Reward.h"
 #include "screens/navigation/Navigation.h"
+#include "shop/tutorial/TutorialUI.h"
 
 namespace ff {
 namespace {
@@ -70,6 +71,9 @@ void DayRewardUI::Hide() {
         }
     }
     UserInfo::Instance->_isGetDayReward = true;
+    if (TutorialUI::Instance) {
+        TutorialUI::Instance->DayRewardClosed();
+    }
 }
 
 void SpecialDayRewardUI::OnCreated() {

@@ -1,5 +1,7 @@
 #include "shop/tutorial/TutorialUI.h"
 
+#include <utility>
+
 #include "battle/manager/BattleManager.h"
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
@@ -12,6 +14,7 @@
 #include "net/Network.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Account.h"
+#include "screens/navigation/Navigation.h"
 #include "shop/tutorial/DialogueSpeakers.h"
 #include "shop/tutorial/RequestMessageUI.h"
 #include "shop/tutorial/TutorialAnswers.h"
@@ -306,11 +309,23 @@ void TutorialUI::Recv_S2C_TutorialClear(const S2C_TutorialClear& message) {
         _state = kUnknownScenario;
         return;
     }
+    // A scenario that ends by opening the attendance board leaves the board over the lobby.
+    if (IsWindowOpen(BackKeyWindow::kDayReward)) {
+        _state = kUnknownScenario;
+        _awaitsDayReward = true;
+        return;
+    }
     const TutorialTableData* row = _script.Active();
     if (row && row->BackPrevStep) {
         BackToPrevious();
         Play(_prevMsgUI, _prevMsgObj.Get());
     } else {
+        Play(_saveUI, _saveObj.Get());
+    }
+}
+
+void TutorialUI::DayRewardClosed() {
+    if (std::exchange(_awaitsDayReward, false)) {
         Play(_saveUI, _saveObj.Get());
     }
 }

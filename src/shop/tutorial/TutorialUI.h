@@ -27,6 +27,8 @@ public:
     void Play();
     // Ends the current step: the scenario's next step follows, or the scenario is sent as cleared.
     void NextTutorial();
+    // The attendance board has closed: a scenario held back by it plays on the page below.
+    void DayRewardClosed();
 
     bool IsTutorial() const { return _script.HasPending(); }
     bool IsClearTutorial() const { return _script.HasPending(); }
@@ -132,6 +134,7 @@ private:
     bool _isAdvFailPlay = false;
     bool _isTutorialAdv = false;
     int _saveAdvStep = 0;
+    bool _awaitsDayReward = false;
 };
 
 }  // namespace ff
