@@ -184,6 +184,20 @@ TEST_F(Scripts, TalkToTheServerWhileTheClockIsHeld) {
     EXPECT_THAT(ReadFile(folder.Path() / "wire").value_or(""), testing::MatchesRegex("> [0-9a-f]+\n(< [0-9a-f]+\n)+"));
 }
 
+// A text named by its key is looked for in the language that the game speaks, so that one script serves all three.
+TEST(TextKeys, NameTheTextInTheGamesLanguage) {
+    Player player({.size = {640, 360}});
+    EXPECT_EQ(FailureOf(player, R"(
+        setting VORQ_Lang 23
+        until shown MainTitleUI/Label_Touch
+        expect text MainTitleUI/Label_Touch key TouchtheScreen
+        expect not contains MainTitleUI/Label_Touch "Touch"
+        expect not text MainTitleUI/Label_Touch "key")"),
+              "");
+    EXPECT_THAT(FailureOf(player, "expect text MainTitleUI/Label_Touch key NoSuchText"),
+                HasSubstr("no text has the key NoSuchText"));
+}
+
 TEST(WireTrace, IsTheSameByteForByteForTheSameSeed) {
     const TemporaryFolder folder;
     const auto run = [file = folder.Path() / "wire"] {

@@ -1,6 +1,9 @@
 // The commands `until` and `expect`, and the conditions that they share.
 #include <algorithm>
 
+#include "core/data/Table.h"
+#include "core/tables/TextRows.h"
+#include "core/text/Texts.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Services.h"
@@ -32,15 +35,34 @@ Condition NotShown(Player& player, Words& words) {
     return std::not_fn(Shown(player, words));
 }
 
+// The text that a condition looks for: "..." as written, or `key KEY` for that text in the language that the game
+// speaks when the condition is tested, from the downloaded texts or else the packaged ones, so that one script can
+// play in every language.
+std::function<std::string()> ReadWantedText(Words& words) {
+    if (words.NextIsQuoted() || !words.TakeIf("key")) {
+        return [text = StripColorTags(words.Take())] { return text; };
+    }
+    // The downloaded texts may come only once the game is under way, so the key is looked up each time.
+    return [key = words.Take()] {
+        if (Table<GameMessage>::GetProperty(key)) {
+            return StripColorTags(GameText(key));
+        }
+        if (Table<InGameSystemMessageData>::GetProperty(key)) {
+            return StripColorTags(SystemText(key));
+        }
+        throw Failure("no text has the key {}", key);
+    };
+}
+
 Condition HasText(Player&, Words& words) {
     const std::string name = words.Take();
-    return ForAnyShown(name, [text = StripColorTags(words.Take())](Object& object) { return TextOf(object) == text; });
+    return ForAnyShown(name, [wanted = ReadWantedText(words)](Object& object) { return TextOf(object) == wanted(); });
 }
 
 Condition ContainsText(Player&, Words& words) {
     const std::string name = words.Take();
-    return ForAnyShown(name, [part = words.Take()](Object& object) {
-        return TextOf(object).value_or("").find(part) != std::string::npos;
+    return ForAnyShown(name, [wanted = ReadWantedText(words)](Object& object) {
+        return TextOf(object).value_or("").find(wanted()) != std::string::npos;
     });
 }
 

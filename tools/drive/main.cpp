@@ -27,9 +27,22 @@ std::string CommandList() {
     return list;
 }
 
-bool Play(const PlayerOptions& options, const std::string& script) {
+// "KEY=VALUE" as the script's own `setting KEY VALUE`, so that one script can run under several settings, such as
+// each language.
+std::string SettingLine(const std::string& assignment) {
+    const size_t equals = assignment.find('=');
+    if (equals == std::string::npos || equals == 0 || assignment.find_first_of(" \t\"") != std::string::npos) {
+        throw Failure("--setting wants something like VORQ_Lang=23, not \"{}\"", assignment);
+    }
+    return fmt::format("setting {} {}", assignment.substr(0, equals), assignment.substr(equals + 1));
+}
+
+bool Play(const PlayerOptions& options, const std::vector<std::string>& settings, const std::string& script) {
     Player player(options);
     try {
+        for (const std::string& assignment : settings) {
+            RunScript(player, SettingLine(assignment));
+        }
         if (script == "-") {
             RunScript(player, std::cin, script);
         } else {
@@ -50,6 +63,7 @@ int main(int argc, char** argv) {
     PlayerOptions options;
     options.shotsFolder = ExecutableFolder().parent_path() / "shots";
     std::string script;
+    std::vector<std::string> settings;
     std::string size = "1280x720";
     bool verbose = false;
 
@@ -66,6 +80,8 @@ int main(int argc, char** argv) {
                     "Play against these servers instead, in real time. They cannot be arranged, so `server` commands "
                     "and `login new|veteran` are refused: log in with plain `login`")
         ->type_name("FILE");
+    commandLine.add_option("--setting", settings, "Set before the script runs, as its `setting` command would")
+        ->type_name("KEY=VALUE");
     commandLine.add_option("--scene", options.scene, "Start in this scene (LoginScene), or in none")->type_name("NAME");
     commandLine.add_flag("--keep-going", options.keepGoing, "Fail on faults only at the end");
     commandLine.add_flag("--verbose", verbose, "Print the developers' log");
@@ -78,7 +94,7 @@ int main(int argc, char** argv) {
         if (options.scene == "none") {
             options.scene.clear();
         }
-        return Play(options, script) ? 0 : 1;
+        return Play(options, settings, script) ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "fivefold-drive: {}\n", error.what());
         return 1;
