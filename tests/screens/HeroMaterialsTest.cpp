@@ -238,6 +238,27 @@ TEST_F(MaterialWindowTest, ShortListsFitTheWindowAndAnEmptyOneMakesNoCard) {
     }
 }
 
+// Whatever the list's length, a frame that scrolls within the window binds nothing, and one that moves it binds the
+// row that comes and no other.
+TEST_F(MaterialWindowTest, ScrollingALongListBindsOnlyTheRowThatComes) {
+    std::vector<int> bound;
+    list.Rebuild({.count = [] { return 300; }, .bind = [&bound](Object&, int index) { bound.push_back(index); }});
+    EXPECT_EQ(bound, Range(0, 15));
+
+    bound.clear();
+    for (float y = -251.0f; y >= -731.0f; y -= 30.0f) {
+        MoveCameraTo(y);
+    }
+    MoveCameraTo(-300.0f);
+    EXPECT_EQ(bound, std::vector<int>{});
+
+    MoveCameraTo(-733.0f);
+    EXPECT_EQ(bound, Range(16, 19));
+    bound.clear();
+    MoveCameraTo(-487.0f);
+    EXPECT_EQ(bound, (std::vector<int>{3, 2, 1, 0}));
+}
+
 TEST_F(MaterialWindowTest, AKeptStartNearTheEndStepsBackToFillTheWindow) {
     ShowMaterials(list, materials, {}, RestoredStart(20, 28, kMaterialListRestore));
     EXPECT_EQ(list.StartSlot(), 12);

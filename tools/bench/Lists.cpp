@@ -54,6 +54,9 @@ using server::Request;
 constexpr float kStrokePoints = 450.0f;
 // Enough rows to fill the view, so that the short side draws as much as the full one.
 constexpr size_t kScreenful = 8;
+// The growth pages and a visited player's box show their heroes four abreast: eight of them are two rows, which leave
+// the foot of the view bare and, pulled past the list's end by a stroke, half of it. Four rows cover it throughout.
+constexpr size_t kHeroScreenful = 16;
 // As the mission tables have them. The short side is the same continuing list with the links that wait on others left
 // out: twelve rows, which cover the view through a whole stroke, as the short sides of the other lists do. The six
 // daily rows left part of the view bare, the more so as they overscrolled, and were rows of another kind.
@@ -388,22 +391,22 @@ const ListCase kCases[] = {
      "_rankList", 1.0f, WindowPlace("_rankList"), [] { return GuildRankUI::Instance->Ranked().size(); }},
     {"chat", 30, 1000, "login veteran", nullptr, &OpenChat, "_normalChattingList", -1.0f, &ChatPlace,
      [] { return Shown("_normalChattingList").Get<TextList>()->LineCount(); }},
-    {"hero sale", kScreenful, kFullBox, "login new", &ArrangeNovices, &OpenHeroSale, kHeroSale, 1.0f,
+    {"hero sale", kHeroScreenful, kFullBox, "login new", &ArrangeNovices, &OpenHeroSale, kHeroSale, 1.0f,
      WindowPlace(kHeroSale), &Entries<kHeroSale>},
-    {"combination", kScreenful, kFullBox, "login veteran", &ArrangeCombinable, &OpenCombination, kCombination, 1.0f,
+    {"combination", kHeroScreenful, kFullBox, "login veteran", &ArrangeCombinable, &OpenCombination, kCombination, 1.0f,
      WindowPlace(kCombination), &Entries<kCombination>},
-    {"beyond", kScreenful, kFullBox, "login veteran", &ArrangeSixStars, &OpenBeyond, kBeyond, 1.0f,
+    {"beyond", kHeroScreenful, kFullBox, "login veteran", &ArrangeSixStars, &OpenBeyond, kBeyond, 1.0f,
      WindowPlace(kBeyond), &Entries<kBeyond>},
-    {"beyond 45", kScreenful, kFullBox, "login veteran", &ArrangeCinders, &OpenBeyond2, kBeyond2, 1.0f,
+    {"beyond 45", kHeroScreenful, kFullBox, "login veteran", &ArrangeCinders, &OpenBeyond2, kBeyond2, 1.0f,
      WindowPlace(kBeyond2), &Entries<kBeyond2>, kByGradeAgain},
-    {"evolution", kScreenful, kFullBox, "login veteran", &ArrangeCubes, &OpenEvolution, kEvolution, 1.0f,
+    {"evolution", kHeroScreenful, kFullBox, "login veteran", &ArrangeCubes, &OpenEvolution, kEvolution, 1.0f,
      WindowPlace(kEvolution), &Entries<kEvolution>},
-    {"slot opening", kScreenful, kFullBox, "login veteran", &ArrangeSixStars, &OpenSlotOpening, kSlotOpening, 1.0f,
+    {"slot opening", kHeroScreenful, kFullBox, "login veteran", &ArrangeSixStars, &OpenSlotOpening, kSlotOpening, 1.0f,
      WindowPlace(kSlotOpening), &Entries<kSlotOpening>},
-    {"awakening", kScreenful, kFullBox, "login veteran", &ArrangeSixStars, &OpenAwakening, kAwakening, 1.0f,
+    {"awakening", kHeroScreenful, kFullBox, "login veteran", &ArrangeSixStars, &OpenAwakening, kAwakening, 1.0f,
      WindowPlace(kAwakening), &Entries<kAwakening>},
-    {"visited heroes", kScreenful, kFullBox, "login veteran", &ArrangeVisitedHeroes, &OpenVisitedHeroes, kVisitedHeroes,
-     1.0f, WindowPlace(kVisitedHeroes), &Entries<kVisitedHeroes>},
+    {"visited heroes", kHeroScreenful, kFullBox, "login veteran", &ArrangeVisitedHeroes, &OpenVisitedHeroes,
+     kVisitedHeroes, 1.0f, WindowPlace(kVisitedHeroes), &Entries<kVisitedHeroes>},
     {"arena ranking", kScreenful, ArenaRankPanel::kRows, "login veteran", &ArrangeArena, &OpenArena, kArena, 1.0f,
      WindowPlace(kArena), &Entries<kArena>},
     {"world boss", kScreenful, kWorldBossRanked, "login veteran", &ArrangeWorldBoss, &OpenWorldBoss, kWorldBoss, 1.0f,
