@@ -10,6 +10,7 @@
 #include "core/platform/PlatformHelper.h"
 #include "core/time/RegionClock.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "net/protocol/messages/Reward.h"
 #include "tests/support/GameTest.h"
 
@@ -50,6 +51,20 @@ TEST_F(DialogsTest, AButtonClosesTheBoxBeforeItsCallbackRuns) {
     EXPECT_EQ(asker.accepted, 0);
     EXPECT_FALSE(box._cancelButton->Owner().IsActiveSelf());
     EXPECT_EQ(box._okButton->Owner().LocalPosition(), Vec3(0, -179, 0));
+
+    TapOk();
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_EQ(asker.accepted, 1);
+}
+
+TEST_F(DialogsTest, ATapBesideTheBoxLeavesItOpenAndTheNextTapOnItsButtonCounts) {
+    box.PushMessageBox("Skip?", &asker.Owner(), "Accept");
+    Step();
+    // The top left corner of the screen, well away from the box.
+    Service<Input>().Push(PointerEvent{PointerEvent::Phase::kDown, Vec2(20, 20)});
+    Service<Input>().Push(PointerEvent{PointerEvent::Phase::kUp, Vec2(20, 20)});
+    Step();
+    EXPECT_EQ(BoxText(), "Skip?");
 
     TapOk();
     EXPECT_FALSE(box.IsShown());
