@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/data/Table.h"
+#include "core/tables/TextRows.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Image.h"
@@ -196,6 +198,15 @@ TEST(TextKeys, NameTheTextInTheGamesLanguage) {
               "");
     EXPECT_THAT(FailureOf(player, "expect text MainTitleUI/Label_Touch key NoSuchText"),
                 HasSubstr("no text has the key NoSuchText"));
+
+    std::vector<RowPtr<GameMessage>> texts = Table<GameMessage>::DataList();
+    auto wordless = std::make_shared<GameMessage>();
+    wordless->ID = 999999;
+    wordless->Name = "WordlessText";
+    texts.push_back(wordless);
+    Table<GameMessage>::SetDataList(std::move(texts));
+    EXPECT_THAT(FailureOf(player, "expect contains MainTitleUI/Label_Touch key WordlessText"),
+                HasSubstr("the key WordlessText has no text in this language"));
 }
 
 TEST(WireTrace, IsTheSameByteForByteForTheSameSeed) {

@@ -151,6 +151,28 @@ TEST_F(TutorialDirectorTest, TheNextScenarioWaitsForTheAttendanceBoardThatTheLas
     EXPECT_EQ(director.State(), 2);
 }
 
+TEST_F(TutorialDirectorTest, AScenarioHeldByTheAttendanceBoardStillGoesBackToThePreviousPage) {
+    TutorialUI& director = Make(
+        {{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .backToPrevious = true, .shape = ShapeEnum::kNoAction},
+         {.id = 201, .scenario = 2, .page = LobbyPage::kMailBox, .level = 2},
+         {.id = 301, .scenario = 3, .page = LobbyPage::kLobby}});
+    Open<DayRewardUI>("DayRewardUI");
+    // The player comes to the lobby from the mailbox, whose step is not due yet at level 1.
+    UserInfo::Instance->_level = 1;
+    director.Play(LobbyPage::kMailBox, &mailbox);
+    director.Play(LobbyPage::kLobby, &lobby);
+    ASSERT_EQ(Cleared(), std::vector<int>{1});
+    UserInfo::Instance->_level = 2;
+    Service<LobbySignals>().openDayReward.Emit(3);
+    Reply(S2C_TutorialClear{.tutorial = 0b10});
+    Step();
+    EXPECT_FALSE(director.IsShown());
+
+    Tap("DayRewardUI(Clone)/Button_Touch");
+    EXPECT_TRUE(director.IsShown());
+    EXPECT_EQ(director.State(), 2) << "back on the mailbox, not the lobby's third scenario";
+}
+
 TEST_F(TutorialDirectorTest, APassingStepChainsIntoTheNextOnTheSamePage) {
     TutorialUI& director =
         Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .next = 102, .shape = ShapeEnum::kNoAction},

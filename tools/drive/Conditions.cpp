@@ -44,13 +44,19 @@ std::function<std::string()> ReadWantedText(Words& words) {
     }
     // The downloaded texts may come only once the game is under way, so the key is looked up each time.
     return [key = words.Take()] {
+        std::string text;
         if (Table<GameMessage>::GetProperty(key)) {
-            return StripColorTags(GameText(key));
+            text = StripColorTags(GameText(key));
+        } else if (Table<InGameSystemMessageData>::GetProperty(key)) {
+            text = StripColorTags(SystemText(key));
+        } else {
+            throw Failure("no text has the key {}", key);
         }
-        if (Table<InGameSystemMessageData>::GetProperty(key)) {
-            return StripColorTags(SystemText(key));
+        // Every label contains the empty text, so a key without words in this language would pass any `contains`.
+        if (text.empty()) {
+            throw Failure("the key {} has no text in this language", key);
         }
-        throw Failure("no text has the key {}", key);
+        return text;
     };
 }
 

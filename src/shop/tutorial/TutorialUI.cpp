@@ -315,6 +315,10 @@ void TutorialUI::Recv_S2C_TutorialClear(const S2C_TutorialClear& message) {
         _awaitsDayReward = true;
         return;
     }
+    PlayAfterClear();
+}
+
+void TutorialUI::PlayAfterClear() {
     const TutorialTableData* row = _script.Active();
     if (row && row->BackPrevStep) {
         BackToPrevious();
@@ -326,7 +330,7 @@ void TutorialUI::Recv_S2C_TutorialClear(const S2C_TutorialClear& message) {
 
 void TutorialUI::DayRewardClosed() {
     if (std::exchange(_awaitsDayReward, false)) {
-        Play(_saveUI, _saveObj.Get());
+        PlayAfterClear();
     }
 }
 

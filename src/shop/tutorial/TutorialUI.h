@@ -79,6 +79,8 @@ private:
     // Lets the hidden objects go by the hold of the row active now.
     void RecoveryObject();
     void BackToPrevious();
+    // After a cleared scenario: the next one plays on the page of the last step, or of the one before it.
+    void PlayAfterClear();
     // Opens the row's dialogue, or with 0 or less shows the next line. Its waits run in real time, so a paused game
     // does not hold it.
     Routine DisplayDialogue(int dialogueID);
