@@ -69,7 +69,7 @@ constexpr std::string_view kNewcomer = "login new";
 // The game started again, to the lobby's arrival, where the review question follows the package of the day.
 #define FF_REVIEW                                                                                                 \
     "relaunch\nuntil shown MainTitleUI/Label_Touch\ntap TouchArea\nuntil reachable PackagePopupUI/Button_Close\n" \
-    "wait 1\ntap PackagePopupUI/Button_Close\nuntil contains MessageBoxUI/_message \"Enjoying Emberwick\"\n"      \
+    "wait 1\ntap PackagePopupUI/Button_Close\nuntil contains MessageBoxUI/_message \"Enjoying Fivefold\"\n"       \
     "tap MessageBoxUI/_okButton\nuntil contains MessageBoxUI/_message \"Thank you for your review\"\n"            \
     "tap MessageBoxUI/_okButton"
 #define FF_OPTIONS "tap Button_Option\nuntil received S2C_PushStatus\n"
