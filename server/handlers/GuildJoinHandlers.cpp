@@ -34,8 +34,11 @@ GuildJoinResult JoinRefusal(Request& request, int64_t guildUid, const Guild& gui
 HANDLER(C2S_GuildSearch) {
     std::vector<Entry<Guild>> guilds = request.shared.List(kGuilds, kNoScope);
     if (message.guildName.empty()) {
+        // Recommendations are guilds to join: a member is not offered the guild it is already in.
+        const std::optional<GuildPlace> own = OwnPlace(request);
         std::erase_if(guilds, [&](const Entry<Guild>& guild) {
-            return MembersOf(request, guild.id).size() >= GuildEnum::kMaxGuildMember;
+            return (own && own->guildUid == guild.id) ||
+                   MembersOf(request, guild.id).size() >= GuildEnum::kMaxGuildMember;
         });
         request.Reply(S2C_GuildSearch{kGuildSearch_Success, SearchInfosOf(request, guilds, kRecommendedGuilds)});
         return;

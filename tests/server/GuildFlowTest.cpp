@@ -95,6 +95,24 @@ TEST_F(GuildFlowTest, OneGuildTakesNewcomersAtOnceAndTheOtherAfterAWhile) {
     EXPECT_THAT(Ask<S2C_GuildJoinRequestList>(C2S_GuildJoinRequestList{}).requestList, IsEmpty());
 }
 
+TEST_F(GuildFlowTest, TheRecommendationsLeaveOutTheAskersOwnGuildButASearchByNameFindsIt) {
+    const auto names = [&](const std::string& wanted) {
+        std::vector<std::string> found;
+        for (const GuildSearchInfo& guild : Ask<S2C_GuildSearch>(C2S_GuildSearch{wanted}).searchList) {
+            found.push_back(guild.name);
+        }
+        return found;
+    };
+    MoveTo(12);
+    ASSERT_EQ(Found("Rivermark"), kGuildCreate_Success);
+    EXPECT_THAT(names(""), ElementsAre("Emberguard", "Mossknot"));
+    EXPECT_THAT(names("river"), ElementsAre("Rivermark"));
+
+    ASSERT_EQ(Ask<S2C_GuildDestroy>(C2S_GuildDestroy{}).result, kGuildDestroy_Success);
+    ASSERT_EQ(Ask<S2C_GuildJoin>(C2S_GuildJoin{kEmberguard}).result, kGuildJoin_Success);
+    EXPECT_THAT(names(""), ElementsAre("Mossknot"));
+}
+
 TEST_F(GuildFlowTest, NobodyLeavesIsExpelledOrDisbandsDuringTheBossHours) {
     ASSERT_EQ(Found("Rivermark"), kGuildCreate_Success);
     ASSERT_EQ(Ask<S2C_GuildJoinAccept>(C2S_GuildJoinAccept{kHobbin}).result, kGuildJoinAccept_Success);
