@@ -29,6 +29,14 @@ protected:
         Step();
     }
 
+    // The tour's overlay as the lobby tells the chat of it.
+    static Object& TourOverlay(bool shown) {
+        Object& overlay = Object::Create("TutorialOverlay");
+        overlay.SetActive(shown);
+        Service<LobbySignals>().tutorialOverlay = &overlay;
+        return overlay;
+    }
+
     void Say(std::string_view line) {
         chat.Owner().Find("_sendChatInput")->Get<TextInput>()->SetValue(line);
         chat.ChatSendButtonClick();
@@ -230,8 +238,7 @@ TEST_F(ChatTest, ANoticeShowsEverywhereAndItsBoxGoesAfterFiveSeconds) {
 // While the tour holds the screen its box would lie over what the tour points at, so it waits for the tour to let go
 // and then stays its full five seconds; the lists and the strip take the notice at once.
 TEST_F(ChatTest, ANoticeBoxWaitsWhileTheTourHoldsTheScreen) {
-    Object& overlay = Object::Create("TutorialOverlay");
-    Service<LobbySignals>().tutorialOverlay = &overlay;
+    Object& overlay = TourOverlay(true);
     Push(S2C_Notice{"Maintenance at noon."});
     EXPECT_EQ(World(), "Maintenance at noon.");
     EXPECT_EQ(Strip(), "[ffff00]Maintenance at noon.[-]");
@@ -249,9 +256,7 @@ TEST_F(ChatTest, ANoticeBoxWaitsWhileTheTourHoldsTheScreen) {
 }
 
 TEST_F(ChatTest, ANoticeBoxAlreadyUpGoesWhenTheTourComesAndReturnsWhole) {
-    Object& overlay = Object::Create("TutorialOverlay");
-    overlay.SetActive(false);
-    Service<LobbySignals>().tutorialOverlay = &overlay;
+    Object& overlay = TourOverlay(false);
     Push(S2C_Notice{"Maintenance at noon."});
     RunFor(3.0f);
     overlay.SetActive(true);
@@ -269,8 +274,7 @@ TEST_F(ChatTest, ANoticeBoxAlreadyUpGoesWhenTheTourComesAndReturnsWhole) {
 // A scene change takes the box down for good: neither a box that was up nor one that waited for the tour comes back
 // when the tour lets go in the new scene.
 TEST_F(ChatTest, ASceneChangeEndsANoticeBoxAlsoOneThatWaitsForTheTour) {
-    Object& overlay = Object::Create("TutorialOverlay");
-    Service<LobbySignals>().tutorialOverlay = &overlay;
+    Object& overlay = TourOverlay(true);
     Push(S2C_Notice{"Maintenance at noon."});
     chat.Hide();
     chat.Show();
