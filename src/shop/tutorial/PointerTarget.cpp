@@ -1,10 +1,10 @@
 #include "shop/tutorial/PointerTarget.h"
 
 #include "core/util/SystemUtil.h"
+#include "engine/render/Shown.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
-#include "engine/render/Shown.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Sprite.h"
 #include "screens/lists/RecycledHeroList.h"
