@@ -86,6 +86,10 @@ private:
     // does not hold it.
     Routine DisplayDialogue(int dialogueID);
     void ShowLine();
+    // A press may bring up what it got, a new hero say, over the page where the next step already plays. While such a
+    // result shows, the overlay and the hint step aside, since over the result's own button they would leave the
+    // player stuck, and come back as it closes. It runs from each step's set-up until the overlay hides.
+    Routine StandAsideForResults();
     // Finds the target, lays the hole and a copy of it over the overlay and waits, in real time, for what is missing.
     // A target that stays away while nothing is under way gives the player back the game: the step's scenario starts
     // over, as after a new start, rather than leave the blocker up for good.
@@ -126,7 +130,6 @@ private:
     int _saveState = kUnknownScenario;
     bool _isPlaying = false;
     bool _isCheckTutorialPlay = false;
-    bool _opened = false;
     DialogueLines _lines;
     bool _preventDialogueClick = false;
     PressForward _press;
