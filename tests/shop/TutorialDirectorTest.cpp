@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/time/TimeManager.h"
@@ -399,49 +401,72 @@ TEST_F(TutorialDirectorTest, APointerOverTheTopBarPointsUpFromBelow) {
     }
 }
 
-// Nor does it stand over another control or a text: it points up from below instead, unless that room is taken too.
-// What the target lies on, such as a page's backdrop, is no neighbour.
-TEST_F(TutorialDirectorTest, APointerTurnsRatherThanHideTheControlOrTextAboveItsTarget) {
+// Nor does it stand over another control or a text: it points up from below instead, else from the left, else from
+// the right, and stays above where all four are taken. What the target lies on, such as a page's backdrop, is no
+// neighbour. From a side it stands off the target's edge, however wide the target is.
+TEST_F(TutorialDirectorTest, APointerGoesToTheFirstSideWhereItHidesNoOtherControlOrText) {
     enum Neighbour { kButton, kText, kBackdrop };
+    enum Side { kAbove, kBelow, kLeft, kRight };
+    struct Around {
+        Neighbour kind;
+        Vec2 at;  // from the target's centre
+    };
+    const Around above{kButton, {0.0f, 90.0f}};
+    const Around below{kButton, {0.0f, -90.0f}};
+    const Around left{kButton, {-90.0f, 0.0f}};
+    const Around right{kButton, {90.0f, 0.0f}};
     const struct {
         const char* what;
-        std::vector<std::pair<Neighbour, float>> around;  // what, at which y
-        bool arrowTurned;
+        std::vector<Around> around;
+        Side side;
+        float width = 70.0f;
     } cases[] = {
-        {"nothing", {}, false},
-        {"a button above", {{kButton, 90.0f}}, true},
-        {"a text above", {{kText, 90.0f}}, true},
-        {"buttons above and below", {{kButton, 90.0f}, {kButton, -90.0f}}, false},
-        {"a button below", {{kButton, -90.0f}}, false},
-        {"a backdrop", {{kBackdrop, 0.0f}}, false},
+        {"nothing", {}, kAbove},
+        {"a button above", {above}, kBelow},
+        {"a text above", {{kText, {0.0f, 90.0f}}}, kBelow},
+        {"a button below", {below}, kAbove},
+        {"buttons above and below", {above, below}, kLeft},
+        {"buttons above, below and left", {above, below, left}, kRight},
+        {"buttons all round", {above, below, left, right}, kAbove},
+        {"a backdrop", {{kBackdrop, {0.0f, 0.0f}}}, kAbove},
+        {"a wide button between two others", {{kButton, {0.0f, 90.0f}}, {kButton, {0.0f, -90.0f}}}, kLeft, 300.0f},
+    };
+    const auto sideOf = [](Vec3 offset) {
+        if (std::abs(offset.y) > std::abs(offset.x)) {
+            return offset.y > 0.0f ? kAbove : kBelow;
+        }
+        return offset.x < 0.0f ? kLeft : kRight;
     };
     for (const auto& test : cases) {
         TutorialUI::Instance = nullptr;
         TutorialUI& director = Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .target = "Button_Go"}});
         std::vector<Object*> made;
-        for (const auto& [kind, y] : test.around) {
+        for (const auto& [kind, at] : test.around) {
             Object& neighbour = Object::Create("Neighbour", &lobby);
-            neighbour.SetLocalPosition({300.0f, y, 0.0f});
+            neighbour.SetLocalPosition({300.0f + at.x, at.y, 0.0f});
             if (kind == kText) {
                 Label& label = neighbour.Add<Label>();
-                label.SetSize({160.0f, 40.0f});
-                label.SetText("Refresh");
+                label.SetSize({40.0f, 40.0f});
+                label.SetText("Go");
             } else {
-                neighbour.Add<HitArea>().SetSize(kind == kBackdrop ? Vec2(1280.0f, 720.0f) : Vec2(160.0f, 40.0f));
+                neighbour.Add<HitArea>().SetSize(kind == kBackdrop ? Vec2(1280.0f, 720.0f) : Vec2(40.0f, 40.0f));
             }
             made.push_back(&neighbour);
         }
         Object& target = Object::Create("Button_Go", &lobby);
         target.SetLocalPosition({300.0f, 0.0f, 0.0f});
         target.Add<Button>();
-        target.Get<HitArea>()->SetSize({70.0f, 70.0f});
+        target.Get<HitArea>()->SetSize({test.width, 70.0f});
         made.push_back(&target);
         director.Play(LobbyPage::kLobby, &lobby);
         RunFor(1.2f);
 
         const Object& arrow = *director.Owner().FindPath("_buttonArrow");
         ASSERT_TRUE(arrow.IsActiveInHierarchy()) << test.what;
-        EXPECT_EQ(arrow.LocalEuler().x != 0.0f, test.arrowTurned) << test.what;
+        const Sprite& sprite = *arrow.GetInChildren<Sprite>();
+        EXPECT_EQ(sideOf(sprite.Owner().Position() - target.Position()), test.side) << test.what;
+        const Box2 pointer = sprite.ScreenRect();
+        EXPECT_TRUE(IsEmpty(Intersection(pointer, target.Get<HitArea>()->ScreenRect()))) << test.what;
         director.Owner().Destroy();
         for (Object* object : made) {
             object->Destroy();

@@ -96,9 +96,10 @@ private:
     Routine ButtonPointer();
     // Stops the pointer and starts it afresh on the active step, from inside it too.
     void LayOutPointerAgain();
-    // The pointer stands above its target, and is turned over to point up from below where above it would leave the
-    // top of the screen, or hide another control or text while the room below is free.
-    void PointFromAboveOrBelow(const Object& target);
+    // The pointer stands above its target, or else below, left or right of it, whichever comes first that stays on the
+    // screen and hides no other control or text. Where every side would, it stays above, or below a control of the
+    // top bar. The back button's pointer, turned over by its step, stays below.
+    void PlacePointer(const Object& target, const HitArea& area);
     void GiveUpStep();
 
     FIELD(Object, _uiObj);
