@@ -16,6 +16,7 @@
 #include "screens/navigation/Navigation.h"
 #include "shop/attendance/DayRewardUI.h"
 #include "shop/growthbox/GrowthSupportBoxUI.h"
+#include "shop/tutorial/PointerTarget.h"
 #include "shop/tutorial/TutorialStartConditionUI.h"
 #include "shop/tutorial/TutorialUI.h"
 #include "social/chat/ChattingUI.h"
@@ -402,10 +403,11 @@ TEST_F(TutorialDirectorTest, APointerOverTheTopBarPointsUpFromBelow) {
 }
 
 // Nor does it stand over another control or a text: it points up from below instead, else from the left, else from
-// the right, and stays above where all four are taken. What the target lies on, such as a page's backdrop, is no
-// neighbour. From a side it stands off the target's edge, however wide the target is.
+// the right, else over an end of a wide target, and stays above where all are taken. What the target lies on, such as
+// a page's backdrop, is no neighbour, and of a text only what is printed counts. From a side it stands off the
+// target's edge, however wide the target is.
 TEST_F(TutorialDirectorTest, APointerGoesToTheFirstSideWhereItHidesNoOtherControlOrText) {
-    enum Neighbour { kButton, kText, kBackdrop };
+    enum Neighbour { kButton, kText, kWideText, kBackdrop };
     enum Side { kAbove, kBelow, kLeft, kRight };
     struct Around {
         Neighbour kind;
@@ -430,9 +432,14 @@ TEST_F(TutorialDirectorTest, APointerGoesToTheFirstSideWhereItHidesNoOtherContro
         {"buttons all round", {above, below, left, right}, kAbove},
         {"a backdrop", {{kBackdrop, {0.0f, 0.0f}}}, kAbove},
         {"a wide button between two others", {{kButton, {0.0f, 90.0f}}, {kButton, {0.0f, -90.0f}}}, kLeft, 300.0f},
+        {"a wide button with a short text over its middle, hemmed in below and beside",
+         {{kWideText, {0.0f, 90.0f}}, below, {kButton, {-200.0f, 0.0f}}, {kButton, {200.0f, 0.0f}}},
+         kAbove,
+         300.0f},
     };
-    const auto sideOf = [](Vec3 offset) {
-        if (std::abs(offset.y) > std::abs(offset.x)) {
+    // Above or below it stands 90 points off, beside it level with the target.
+    const auto sideOf = [](Vec2 offset) {
+        if (std::abs(offset.y) > 45.0f) {
             return offset.y > 0.0f ? kAbove : kBelow;
         }
         return offset.x < 0.0f ? kLeft : kRight;
@@ -444,9 +451,9 @@ TEST_F(TutorialDirectorTest, APointerGoesToTheFirstSideWhereItHidesNoOtherContro
         for (const auto& [kind, at] : test.around) {
             Object& neighbour = Object::Create("Neighbour", &lobby);
             neighbour.SetLocalPosition({300.0f + at.x, at.y, 0.0f});
-            if (kind == kText) {
+            if (kind == kText || kind == kWideText) {
                 Label& label = neighbour.Add<Label>();
-                label.SetSize({40.0f, 40.0f});
+                label.SetSize({kind == kText ? 40.0f : 300.0f, 40.0f});
                 label.SetText("Go");
             } else {
                 neighbour.Add<HitArea>().SetSize(kind == kBackdrop ? Vec2(1280.0f, 720.0f) : Vec2(40.0f, 40.0f));
@@ -463,10 +470,12 @@ TEST_F(TutorialDirectorTest, APointerGoesToTheFirstSideWhereItHidesNoOtherContro
 
         const Object& arrow = *director.Owner().FindPath("_buttonArrow");
         ASSERT_TRUE(arrow.IsActiveInHierarchy()) << test.what;
-        const Sprite& sprite = *arrow.GetInChildren<Sprite>();
-        EXPECT_EQ(sideOf(sprite.Owner().Position() - target.Position()), test.side) << test.what;
-        const Box2 pointer = sprite.ScreenRect();
-        EXPECT_TRUE(IsEmpty(Intersection(pointer, target.Get<HitArea>()->ScreenRect()))) << test.what;
+        const Box2 pointer = arrow.GetInChildren<Sprite>()->ScreenRect();
+        const Box2 hole = target.Get<HitArea>()->ScreenRect();
+        EXPECT_EQ(sideOf(Center(pointer) - Center(hole)), test.side) << test.what;
+        EXPECT_TRUE(IsEmpty(Intersection(pointer, hole))) << test.what;
+        const bool hemmedIn = test.around.size() == 4 && test.width == 70.0f;
+        EXPECT_EQ(PointerTarget::CoversAnother(pointer, {&lobby}, target), hemmedIn) << test.what;
         director.Owner().Destroy();
         for (Object* object : made) {
             object->Destroy();
