@@ -17,7 +17,6 @@ namespace ff {
 namespace {
 
 constexpr int kPartyDeckCount = 3;
-constexpr int kNormalSpeed = 0;
 constexpr int kDoubleSpeed = 1;
 constexpr int kTripleSpeed = 2;
 
@@ -197,11 +196,9 @@ void BattleReadyUI::ShowSpeed(int speed) {
 }
 
 void BattleReadyUI::OnSpeedToggle(const Toggle& toggle, int speed) {
+    SwitchBattleSpeed(speed, toggle.Value());
     if (toggle.Value()) {
-        SetBattle2XSpeed(speed);
         ShowSpeed(speed);
-    } else if (Battle2XSpeed() == speed) {
-        SetBattle2XSpeed(kNormalSpeed);
     }
 }
 

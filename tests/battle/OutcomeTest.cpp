@@ -74,6 +74,45 @@ TEST_F(OutcomeTest, EachKindReportsWinAndLossInItsOwnWayAndOnlyOnce) {
     }
 }
 
+TEST_F(OutcomeTest, NoBarStandsOverAWinsResult) {
+    const struct {
+        BattleType type;
+        std::function<void()> reply;
+    } cases[] = {
+        {eBattle_Tower,
+         [this] {
+             Reply(S2C_Tower_Clear{5001, 1});
+         }},
+        {eBattle_DailyDungeon,
+         [this] {
+             Reply(S2C_DailyDungeonClear{5001, 0, 1, 0});
+         }},
+        {eBattle_MiningDungeon,
+         [this] {
+             Reply(S2C_MiningDungeonEnd{1, 1});
+         }},
+        {eBattle_Mission,
+         [this] {
+             Reply(S2C_MissionEnd{eDropGold, 0, 50});
+         }},
+        {eBattle_GuildBoss, [this] { Push(S2C_GuildBossBattleEnd{kGuildBossBattleEnd_Clear}); }},
+    };
+    for (const auto& [type, reply] : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << int{type});
+        Begin(type);
+        // The guild boss ends under a living boss; the others are won by the heroes still standing.
+        if (type != eBattle_GuildBoss) {
+            KillSide(false);
+            RunFor(1.5f, frameSeconds);
+        }
+        ASSERT_FALSE(BattleUI::Instance->Owner().GetAllInChildren<HPBarUI>(Hidden::kSkipped).empty());
+        reply();
+        RunFor(3.0f, frameSeconds);
+        EXPECT_THAT(BattleUI::Instance->Owner().GetAllInChildren<HPBarUI>(Hidden::kSkipped), IsEmpty());
+        ForgetSent();
+    }
+}
+
 TEST_F(OutcomeTest, AnAdventureGoesFromWaveToWaveAndTheDeadStayDead) {
     Begin(eBattle_Mission);
     const Vec3 firstPlace = Player(0).DefaultPos;

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/Settings.h"
+#include "engine/ui/Toggle.h"
 #include "screens/battle/BattleSettings.h"
 #include "tests/battle/HudFixture.h"
 
@@ -210,6 +211,22 @@ TEST_F(SkillPanelTest, TheSpeedButtonsToggleTheStoredSpeedWhichStaysInTheBattle)
     EXPECT_EQ(Time::Scale(), 1.0f);
     Start(eBattle_Tower);
     EXPECT_EQ(Time::Scale(), 3.0f);
+}
+
+// The tour's press on x3 switches it on rather than tapping it, and must not take a chosen x3 away.
+TEST_F(SkillPanelTest, SwitchingASpeedOnThatIsAlreadyChosenKeepsIt) {
+    SetBattle2XSpeed(2);
+    Hold();
+    Toggle& triple = Part<Toggle>(Hud().Owner(), "Button_3x");
+    EXPECT_TRUE(triple.Value());
+    triple.SetValue(true);
+    EXPECT_EQ(Service<Settings>().GetInt("BattleSpeed"), 2);
+    EXPECT_EQ(Time::Scale(), 3.0f);
+    EXPECT_TRUE(IsShown("_3xTimeScaleEffect"));
+    Part<Toggle>(Hud().Owner(), "Button_2x").SetValue(true);
+    EXPECT_EQ(Service<Settings>().GetInt("BattleSpeed"), 1);
+    EXPECT_FALSE(triple.Value());
+    EXPECT_FALSE(IsShown("_3xTimeScaleEffect"));
 }
 
 TEST_F(SkillPanelTest, AutoSkillsStartOnAndStayAsTheyWereLeftFromBattleToBattle) {

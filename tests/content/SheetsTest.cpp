@@ -28,6 +28,8 @@ TEST_F(SheetsTest, WorksOutFormulas) {
         {"$(0.35 * 100)", "35"},
         {"$(round(1234, 50)) $(floor(-0.5)) $(min(3, n)) $(max(3, n))", "1250 -1 3 7"},
         {"$(pick(n - 5, 'a', 'b', 'c'))", "b"},
+        {"$(thousands(n * 1000)) $(thousands(120000)) $(thousands(999)) $(thousands(1234567))",
+         "7,000 120,000 999 1,234,567"},
         {"$(n >= 8 ? Item[99].Name : n != 7 ? 1 / 0 : 'last')", "last"},
         {"H$n_$(n + 1), $5 or 5$", "H7_8, $5 or 5$"},
     };

@@ -83,6 +83,30 @@ TEST_F(TextsTest, TheCommanderSpeaksTheGamesLanguageWhateverTheDevicesIs) {
     }
 }
 
+// The codex's tabs, the hero page, the codex's hero page and a visited player's hero page all name the classes.
+TEST_F(TextsTest, EachClassHasOneNameOnEveryPageInEveryLanguage) {
+    const struct {
+        int tab;
+        const char* heroPage;
+        const char* otherPages;
+    } kClasses[] = {
+        {1, "HeroInfoUI_HeroType_Defence", "DeffenceType"},   {2, "HeroInfoUI_HeroType_Attack", "AttackType"},
+        {3, "HeroInfoUI_HeroType_Magic", "MagicType"},        {4, "HeroInfoUI_HeroType_Support", "SuportType"},
+        {5, "HeroInfoUI_HeroType_AllRound", "AllaroundType"},
+    };
+    for (const int language : {10, 23, 20}) {
+        Service<Settings>().SetInt(kLanguageSetting, language);
+        ASSERT_TRUE(XmlDataTable::ReloadTable());
+        for (const auto& [tab, heroPage, otherPages] : kClasses) {
+            const std::string name = Table<BibleData>::GetProperty(tab)->Name.String();
+            SCOPED_TRACE(testing::Message() << language << " " << name);
+            EXPECT_EQ(GameText(heroPage), name);
+            EXPECT_EQ(GameText(std::string("HeroBibleHeroInfoUI_") + otherPages), name);
+            EXPECT_EQ(GameText(std::string("OtherUserLobbyUI_") + otherPages), name);
+        }
+    }
+}
+
 TEST_F(TextsTest, AMissingKeyIsAFaultAndAnEmptyOneIsNot) {
     EXPECT_EQ(GameText("str_ok"), "");
     EXPECT_EQ(SystemText("str_OK"), "");

@@ -63,7 +63,7 @@ TEST_F(HeroSynthesizeTest, WarnsOnceAboutTheFirstEquippedHeroOrCubeInItsOrder) {
          GameText("HeroSynthesizeUI_EquipItem_Message", "Seasoned", "Bram")},
         {"a partner with a ring", target, Wearing(partner, &CardInfo::_accessoryUID),
          GameText("HeroSynthesizeUI_EquipItem_Message", "Seasoned", "Kestrel")},
-        {"a cube", target, cube, GameText("HeroSynthesizeUI_IsCube_Message", "Guardian", "Starling")},
+        {"a cube", target, cube, GameText("HeroSynthesizeUI_IsCube_Message", "Defender", "Starling")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

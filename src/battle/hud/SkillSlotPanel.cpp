@@ -14,7 +14,6 @@ namespace {
 
 using ClientConst::kMaxActiveSkill;
 
-constexpr int kNormalSpeed = 0;
 constexpr int kDoubleSpeed = 1;
 constexpr int kTripleSpeed = 2;
 
@@ -165,20 +164,21 @@ void SkillSlotPanel::SetAutoButtonEffect() {
 }
 
 void SkillSlotPanel::On2xTimeScale() {
-    ToggleSpeed(kDoubleSpeed);
+    SwitchBattleSpeed(kDoubleSpeed, Button_2x->Value());
+    Set23xTimeSacle();
 }
 
 void SkillSlotPanel::On3xTimeScale() {
-    ToggleSpeed(kTripleSpeed);
-}
-
-void SkillSlotPanel::ToggleSpeed(int speed) {
-    SetBattle2XSpeed(Battle2XSpeed() == speed ? kNormalSpeed : speed);
+    SwitchBattleSpeed(kTripleSpeed, Button_3x->Value());
     Set23xTimeSacle();
 }
 
 void SkillSlotPanel::Set23xTimeSacle() {
     const int speed = Battle2XSpeed();
+    // The switches are toggles, so that what sets one on, as the tour's press on x3 does, keeps a speed already chosen
+    // instead of turning it off as a second tap would.
+    Button_2x->SetValue(speed == kDoubleSpeed);
+    Button_3x->SetValue(speed == kTripleSpeed);
     _2xTimeScaleEffect->SetActive(speed == kDoubleSpeed);
     _3xTimeScaleEffect->SetActive(speed == kTripleSpeed);
     TimeManager::SetDefaultTimeScale(speed == kTripleSpeed ? 3.0f : speed == kDoubleSpeed ? 2.0f : 1.0f);

@@ -8,6 +8,7 @@
 #include "engine/scene/Members.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
 
 namespace ff {
 
@@ -66,7 +67,6 @@ private:
     void SetCardLive(int position);
     void FollowCondition(const Fighter& hero);
     void SetAutoButtonEffect();
-    void ToggleSpeed(int speed);
     void Set23xTimeSacle();
 
     void UpdateChoice();
@@ -90,6 +90,8 @@ private:
     FIELD(Object, _useSkillInfoPanel);
     FIELD(Label, _useSkillInfoLabel);
     FIELD(Sprite, _useSkillInfoBG);
+    FIELD(Toggle, Button_2x);
+    FIELD(Toggle, Button_3x);
     FIELD(Object, _2xTimeScaleEffect);
     FIELD(Object, _3xTimeScaleEffect);
     PROPERTY(std::string, _useSkillMoveIconRes, "UseSkillMoveIcon");

@@ -179,6 +179,7 @@ private:
     void Win();
     void Lose();
     void EndGuildBossFight();
+    void HideHpBars();
     void Send_C2S_StepClear();
     void Send_C2S_MiningDungeonEnd();
     void AwaitOutcomeReply();

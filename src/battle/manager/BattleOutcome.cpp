@@ -76,10 +76,7 @@ void BattleManager::Win() {
 void BattleManager::Lose() {
     using enum BattleKind::Outcome;
     ChangeBattleState(kNone);
-    // The fallen heroes' bars are gone already; the enemies' would stand over the result.
-    for (Character& enemy : Characters(Side(false))) {
-        enemy.HideHpBar();
-    }
+    HideHpBars();
     switch (KindOf(_battleType).outcome) {
         case kArena:
             Send_ArenaBattleFail();
@@ -101,7 +98,17 @@ void BattleManager::Lose() {
 void BattleManager::EndGuildBossFight() {
     ChangeBattleState(kNone);
     HideSkillPanel();
+    HideHpBars();
     Screens().showGuildBossResult.Emit(GuildBossResultForm::kResult);
+}
+
+// Every result stands over the field, where bars left shown would float across its picture.
+void BattleManager::HideHpBars() {
+    for (const bool isPlayer : {true, false}) {
+        for (Character& unit : Characters(Side(isPlayer))) {
+            unit.HideHpBar();
+        }
+    }
 }
 
 void BattleManager::Send_C2S_StepClear() {
@@ -200,9 +207,8 @@ void BattleManager::Recv_S2C_StepClear(const S2C_StepClear& reply) {
 
 void BattleManager::Recv_S2C_MissionEnd(const S2C_MissionEnd& reply) {
     HideSkillPanel();
-    for (Character& hero : Characters(Side(true))) {
-        hero.HideHpBar();
-    }
+    // The enemies too: an arena fight won on time leaves some standing.
+    HideHpBars();
     StartRoutine(PlayMissionEndCamera(reply));
 }
 
@@ -218,23 +224,28 @@ Routine BattleManager::PlayMissionEndCamera(S2C_MissionEnd reply) {
 }
 
 void BattleManager::Recv_S2C_ArenaLose() {
+    HideHpBars();
     Screens().showMissionFail.Emit();
 }
 
 void BattleManager::Recv_S2C_BossBattleEnd(const S2C_BossBattleEnd& reply) {
+    HideHpBars();
     Screens().bossBattleEnd.Emit(reply.getGold);
     WaitUI::SetShown(false);
 }
 
 void BattleManager::Recv_S2C_DailyDungeonClear(const S2C_DailyDungeonClear& reply) {
+    HideHpBars();
     Screens().showDailyDungeonClear.Emit(reply.presentItemID, reply.subItemID, reply.itemCount, reply.soulStoneCount);
 }
 
 void BattleManager::Recv_S2C_Tower_Clear(const S2C_Tower_Clear& reply) {
+    HideHpBars();
     Screens().showTowerClear.Emit(reply.presentItemID, reply.itemCount);
 }
 
 void BattleManager::Recv_S2C_MiningDungeonEnd(const S2C_MiningDungeonEnd& reply) {
+    HideHpBars();
     Screens().showMiningDungeonClear.Emit(reply.tableID, reply.eventRatio);
 }
 
@@ -283,9 +294,11 @@ void BattleManager::Recv_S2C_GuildBossBattleEnd(const S2C_GuildBossBattleEnd& re
         AllWaitCharacter();
         if (isBossDead) {
             ChangeBattleState(kNone);
+            HideHpBars();
             Screens().showGuildBossResult.Emit(GuildBossResultForm::kPlayerDead);
         } else if (report.result == kGuildBossBattleEnd_NotSeasonOn) {
             ChangeBattleState(kNone);
+            HideHpBars();
             ShowGameText("GuildBossBattle_Escaped");
             Screens().showGuildBossResult.Emit(GuildBossResultForm::kBossEscape);
         }

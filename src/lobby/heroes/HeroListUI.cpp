@@ -1,5 +1,7 @@
 #include "lobby/heroes/HeroListUI.h"
 
+#include <algorithm>
+
 #include "core/inventory/CardInven.h"
 #include "core/inventory/InventoryEvents.h"
 #include "lobby/heroes/HeroInfoUI.h"
@@ -25,12 +27,21 @@ void HeroListUI::Show() {
     Obj_LevelOrder->SetActive(inventory._sortType == SortType::kLevel);
     Obj_GradeOrder->SetActive(inventory._sortType == SortType::kGrade);
 
-    const auto bind = [this](HeroListSlotUI& slot, const CardInfoPtr& hero) {
-        slot.SetHeroInfo(hero, GetCamera());
-        slot.SetButton();
+    const std::vector<CardInfoPtr>& heroes = inventory._list;
+    const auto bind = [this, &heroes](Object& slot, int index) {
+        HeroListSlotUI& card = *slot.Get<HeroListSlotUI>();
+        card.SetHeroInfo(heroes[index], GetCamera());
+        card.SetButton();
     };
-    _saveStartSlot = RestoredStart(_saveStartSlot, static_cast<int>(inventory._list.size()), kHeroListRestore);
-    _list->Rebuild<HeroListSlotUI>(inventory._list, bind, _saveStartSlot);
+    // The tour points at a hero's card by its name, wherever the hero stands in the list.
+    const auto find = [&heroes](std::string_view slotName) {
+        const auto named = [slotName](const CardInfoPtr& hero) { return HeroListSlotUI::NameFor(*hero) == slotName; };
+        const auto found = std::ranges::find_if(heroes, named);
+        return found == heroes.end() ? -1 : static_cast<int>(found - heroes.begin());
+    };
+    _saveStartSlot = RestoredStart(_saveStartSlot, static_cast<int>(heroes.size()), kHeroListRestore);
+    _list->Rebuild({.count = [&heroes] { return static_cast<int>(heroes.size()); }, .bind = bind, .find = find},
+                   _saveStartSlot);
 }
 
 void HeroListUI::Hide() {

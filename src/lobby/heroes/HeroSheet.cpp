@@ -33,7 +33,7 @@ std::string ClassName(CardType type) {
 
 constexpr std::pair<CardType, std::string_view> kPageClassNames[] = {
     {CardType::eCT_Tanker, "DeffenceType"},     {CardType::eCT_Attack, "AttackType"},
-    {CardType::eCT_Magic, "AttackType"},        {CardType::eCT_Support, "SuportType"},
+    {CardType::eCT_Magic, "MagicType"},         {CardType::eCT_Support, "SuportType"},
     {CardType::eCT_Versatile, "AllaroundType"},
 };
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kSpeedSetting = "BattleSpeed";
 constexpr int kNoSlot = -1;
+constexpr int kNormalSpeed = 0;
 
 std::string PresetSetting(int step, int order) {
     return Format("AutoSkill_Step_{0}_{1}", step, order);
@@ -22,6 +23,14 @@ int Battle2XSpeed() {
 
 void SetBattle2XSpeed(int speed) {
     Service<Settings>().SaveInt(kSpeedSetting, speed);
+}
+
+void SwitchBattleSpeed(int speed, bool on) {
+    if (on) {
+        SetBattle2XSpeed(speed);
+    } else if (Battle2XSpeed() == speed) {
+        SetBattle2XSpeed(kNormalSpeed);
+    }
 }
 
 std::vector<int> PresetSkills(int step) {

@@ -9,6 +9,8 @@ namespace ff {
 // 0 is normal speed, 1 double and 2 triple.
 int Battle2XSpeed();
 void SetBattle2XSpeed(int speed);
+// The switch of a speed went on or off: on chooses that speed, off goes back to normal from it and leaves another be.
+void SwitchBattleSpeed(int speed, bool on);
 
 // A skill slot's index is its hero's position x 2 + the skill's number.
 inline constexpr int kSkillSlotCount = 10;

@@ -18,6 +18,10 @@ void ShowMark(Object* mark, bool shown) {
 
 REGISTER_COMPONENT(HeroListSlotUI);
 
+std::string HeroListSlotUI::NameFor(const CardInfo& hero) {
+    return Format("HeroListSlot_{0}", hero._baseUID);
+}
+
 void HeroListSlotUI::SetHeroInfo(CardInfoPtr info, DragCamera* draggableCamera) {
     Info = std::move(info);
     BaseInfo = Info ? Table<Hero>::GetProperty(Info->_baseUID) : nullptr;
@@ -30,7 +34,7 @@ void HeroListSlotUI::SetHeroInfo(CardInfoPtr info, DragCamera* draggableCamera) 
         return;
     }
 
-    Owner().SetName(Format("HeroListSlot_{0}", Info->_baseUID));
+    Owner().SetName(NameFor(*Info));
     _label_Level->SetText(Format("Lv{0}", Info->_level));
     _label_Enchant->SetText(Format("+{0}", Info->_enchant));
     ShowMark(Obj_InTeam, CardInven::Instance->IsPartyDeckCard(Info->_slot));

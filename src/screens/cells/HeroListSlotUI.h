@@ -15,6 +15,8 @@ class HeroListSlotUI : public Component {
 public:
     // Without a record or a row the card is empty.
     void SetHeroInfo(CardInfoPtr info, DragCamera* draggableCamera = nullptr);
+    // The name that a card showing the hero takes: "HeroListSlot_" and the hero's row.
+    static std::string NameFor(const CardInfo& hero);
 
     void SetButton();
     void SetToggle();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/render/Shown.h"
 #include "engine/scene/Templates.h"
 
 namespace ff {
@@ -45,6 +46,30 @@ void RecycledHeroList::Refill() {
     Fill(std::min(_curStartSlot, lastRowStart));
     // The camera has not moved, so the rows may stand at their places at once.
     _listTable->Reposition();
+}
+
+void RecycledHeroList::OnEnabled() {
+    Shown<RecycledHeroList>::Enter(*this);
+}
+
+void RecycledHeroList::OnDisabled() {
+    Shown<RecycledHeroList>::Leave(*this);
+}
+
+bool RecycledHeroList::ShowNamed(std::string_view slotName) {
+    const int index = _source.find ? _source.find(slotName) : -1;
+    if (index < 0) {
+        return false;
+    }
+    // The window stays full, and a row above the one shown where there is one: the camera then stands where neither
+    // threshold moves the window on. Near the end the camera springs back until the last row meets the bottom.
+    const int row = index / _slotLineCount;
+    const int rows = (_source.count() + _slotLineCount - 1) / _slotLineCount;
+    const int firstRow = std::clamp(row - 1, 0, std::max(0, rows - _windowRows));
+    Fill(firstRow * _slotLineCount);
+    _draggableCamera->Stop();
+    _draggableCamera->ScrollTo(static_cast<float>(row - firstRow) * _slotHeight);
+    return true;
 }
 
 void RecycledHeroList::Fill(int start) {

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/DragCamera.h"
@@ -32,10 +33,12 @@ class RecycledHeroList : public Component {
 public:
     static constexpr int kWindowRows = 4;
 
-    // Both are kept until the next rebuild. The entries may change meanwhile; `bind` is only asked for one that exists.
+    // All are kept until the next rebuild. The entries may change meanwhile; `bind` is only asked for one that exists.
+    // `find`, which a list may leave out, gives the first entry whose slot takes the name, or -1.
     struct Source {
         std::function<int()> count;
         std::function<void(Object& slot, int index)> bind;
+        std::function<int(std::string_view slotName)> find;
     };
 
     // Makes the window anew. From any start but 0 the camera stays where it is.
@@ -43,6 +46,9 @@ public:
     // Binds the window anew where it stands, after entries have come or gone; the camera stays. Nothing happens before
     // the first rebuild.
     void Refill();
+    // Makes the window anew about the row of the entry whose slot takes the name, with that row at the top of the view
+    // or as near it as the list's end lets it come. False, changing nothing, when no entry's slot takes the name.
+    bool ShowNamed(std::string_view slotName);
 
     // The same for a vector that outlives the list; `bind` takes the slot's component and the entry.
     template <class Slot, class Entry, class Bind>
@@ -71,6 +77,8 @@ public:
     DragCamera* GetCamera() const { return _draggableCamera; }
 
 private:
+    void OnEnabled() override;
+    void OnDisabled() override;
     void LateUpdate() override;
 
     void FollowCamera();

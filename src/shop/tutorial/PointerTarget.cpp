@@ -1,10 +1,13 @@
 #include "shop/tutorial/PointerTarget.h"
 
 #include "core/util/SystemUtil.h"
+#include "engine/render/Shown.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollArea.h"
 #include "engine/ui/Sprite.h"
+#include "screens/lists/RecycledHeroList.h"
 
 namespace ff::PointerTarget {
 namespace {
@@ -46,6 +49,27 @@ Object* Find(std::string_view targetUI, Object* page, Object* topBar) {
         found = ShownInsideElseAnywhere(page, targetUI);
     }
     return found ? found : SystemUtil::FindChildOnActive(topBar, targetUI);
+}
+
+bool InListView(const Object& target) {
+    const ScrollArea* area = target.GetInParents<ScrollArea>();
+    const HitArea* box = target.GetInChildren<HitArea>();
+    if (!area || !box) {
+        return true;
+    }
+    const Box2 view = area->ScreenRect();
+    const Box2 rect = box->ScreenRect();
+    return Contains(view, rect.min) && Contains(view, rect.max);
+}
+
+DragCamera* ShowListRow(std::string_view targetUI) {
+    const std::string_view name = targetUI.substr(0, targetUI.find('/'));
+    for (RecycledHeroList* list : Shown<RecycledHeroList>::All()) {
+        if (list->ShowNamed(name)) {
+            return list->GetCamera();
+        }
+    }
+    return nullptr;
 }
 
 void CentreTopLeftSprite(Object& target) {

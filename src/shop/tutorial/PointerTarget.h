@@ -10,6 +10,7 @@
 namespace ff {
 
 class Object;
+class DragCamera;
 
 namespace PointerTarget {
 
@@ -17,6 +18,13 @@ namespace PointerTarget {
 // shown object inside the one before it (the page for the first), else among the shown objects anywhere. When that
 // finds nothing, the whole text is looked for as a shown object inside the top bar. Null while nothing matches.
 Object* Find(std::string_view targetUI, Object* page, Object* topBar);
+
+// Whether a target that lies in a scroll area stands wholly inside its view; true for any other.
+bool InListView(const Object& target);
+
+// Asks the windowed lists that run to bring the row that the first of the names takes into view. The camera of the
+// list that has it; null when none has.
+DragCamera* ShowListRow(std::string_view targetUI);
 
 // A target that itself carries a sprite pivoted at its top-left corner moves by half its size, in whole units, so
 // that its centre lies where its corner was.

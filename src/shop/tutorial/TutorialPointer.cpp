@@ -5,7 +5,9 @@
 #include "core/dialogs/Indicators.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/DragCamera.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiTree.h"
 #include "engine/ui/Widget.h"
 #include "lobby/UserInfoUI.h"
 #include "net/PacketManager.h"
@@ -55,11 +57,26 @@ Routine TutorialUI::ButtonPointer() {
     }
     Object* target = nullptr;
     float searched = 0.0f;
+    bool listAsked = row->RootCamera.empty();
     while (true) {
         if (!_topInfoUI && UserInfoUI::Instance) {
             _topInfoUI = &UserInfoUI::Instance->Owner();
         }
         target = PointerTarget::Find(row->TargetUI, _activeUIObj.Get(), _topInfoUI.Get());
+        // A row of a windowed list may lie below its view, or past the rows that the list has made, and the overlay
+        // takes the drag that would bring it up: the list that has it is asked, once, to show it.
+        if (!listAsked && !(target && PointerTarget::InListView(*target))) {
+            if (Handle<DragCamera> list = PointerTarget::ShowListRow(row->TargetUI)) {
+                listAsked = true;
+                // Past the spring's delay, and until the list stands still where it was put or has sprung back.
+                co_await RealSeconds(0.5f);
+                for (Vec3 was(0.0f); list && list->LocalPosition() != was;) {
+                    was = list->LocalPosition();
+                    co_await NextFrame();
+                }
+                continue;
+            }
+        }
         if (target) {
             break;
         }
@@ -85,12 +102,19 @@ Routine TutorialUI::ButtonPointer() {
                 break;
             }
         }
-        if (!camera) {
-            camera = Camera::ForLayer(target->Layer());
-        }
-        const Camera* own = Camera::ForLayer(Owner().Layer());
-        if (camera && own) {
-            p = own->ScreenToWorld(camera->WorldToScreen(p));
+        if (!camera && ContextOf(*target)) {
+            // A list's rows are seen through its scroll area, which moves them on the screen but not in the world:
+            // the pointer goes where the UI shows the row.
+            SetScreenPosition(*_buttonRoot, ScreenPosition(*target));
+            p = _buttonRoot->Position();
+        } else {
+            if (!camera) {
+                camera = Camera::ForLayer(target->Layer());
+            }
+            const Camera* own = Camera::ForLayer(Owner().Layer());
+            if (camera && own) {
+                p = own->ScreenToWorld(camera->WorldToScreen(p));
+            }
         }
     }
     p.z = 0.0f;

@@ -157,7 +157,7 @@ TEST_F(HeroBibleTest, TheHeroPageNamesAMageAndItsCoolDownsInItsOwnWords) {
     page.SetInfo(mage);
     page.Show();
     Step();
-    EXPECT_EQ(TextOf("Label_HeroType"), GameText("HeroBibleHeroInfoUI_AttackType"));
+    EXPECT_EQ(TextOf("Label_HeroType"), "Mage");
     page.Owner().GetInChildren<HeroSheet>()->OnSkill1_Press();
     EXPECT_EQ(TextOf("Label_SkillToolTip"),
               GameText("HeroBibleHeroInfoUI_CoolTime", mage->Skill1_Tip, mage->_skill[0]->CoolTime));

@@ -117,6 +117,42 @@ TEST_F(HeroListTest, ComesBackToWhereAHeroWasOpenedUntilTheOtherTabIsChosen) {
     EXPECT_EQ(CameraY(), -262);
 }
 
+// The tour points at a card by its name, and the overlay takes the drags that would bring it up.
+TEST_F(HeroListTest, ACardAskedForByNameComesIntoViewAndTheWindowStaysThere) {
+    const struct {
+        int at;
+        int first, count;
+        float cameraY;
+    } cases[] = {
+        {3, 0, 20, -262},
+        // A row above it, and the camera a row down from the start, between the thresholds.
+        {12, 5, 20, -506},
+        // In the last row: the window ends with the list and the camera springs back to the end of the content: 4
+        // rows of 244 less the 4 below the last card of 236, and the margin of 8, less the view's 506.
+        {32, 15, 18, -736},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        // Alike in grade, the list orders them by level: the others stand above or below the one asked for.
+        std::vector<CardInfo> heroes;
+        for (int slot = 0; slot < 33; ++slot) {
+            const int level = slot < c.at ? 50 : 1;
+            heroes.push_back(MakeHero(slot, slot == c.at ? GradeHero(2, 2) : GradeHero(2), slot == c.at ? 10 : level));
+        }
+        GiveHeroes(heroes);
+        OpenList();
+        ASSERT_EQ(CardInven::Instance->_list[c.at]->_baseUID, GradeHero(2, 2));
+
+        EXPECT_TRUE(list.ShowNamed("HeroListSlot_1012"));
+        RunFor(2.0f);
+        ExpectWindow(c.first, c.count);
+        EXPECT_EQ(CameraY(), c.cameraY);
+        EXPECT_FALSE(list.ShowNamed("HeroListSlot_1999"));
+        ExpectWindow(c.first, c.count);
+        page.Hide();
+    }
+}
+
 TEST_F(HeroListTest, EveryTapOnAnOrderToggleChangesTheOrder) {
     GiveHeroes({MakeHero(0, 1001, 20), MakeHero(1, 1003, 30), MakeHero(2, 1004, 1), MakeHero(3, 1006, 9)});
     OpenList();

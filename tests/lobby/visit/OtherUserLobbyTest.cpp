@@ -121,7 +121,7 @@ TEST_F(OtherUserLobbyTest, DetailsCountThatPlayersItemsAndCommander) {
     visit.OnHeroInvenButtonClick();
     Step();
     EXPECT_EQ(SpriteOf("_sprite_HeroType"), "CARD-OUT-LINE-MARK-01");
-    EXPECT_EQ(TextOf("Label_HeroType"), GameText("OtherUserLobbyUI_AttackType"));
+    EXPECT_EQ(TextOf("Label_HeroType"), "Mage");
     // The second weapon counts although the first place is empty; the commander adds 3 + 2 x 5.
     EXPECT_THAT(TextOf("_label_AttackPoint"), testing::HasSubstr("[00aa00]+"));
     EXPECT_THAT(TextOf("_label_AttackPoint"), testing::HasSubstr("[9999ff]+13[-]"));

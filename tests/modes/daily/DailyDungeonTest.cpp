@@ -59,7 +59,7 @@ TEST_F(DailyDungeonTest, TheServersDayIsShownWithTheDifficultyChosenLast) {
     EXPECT_TRUE(IsOn("_daysToggle2"));
     EXPECT_TRUE(IsOn("_levelofDifficultyToggle2"));
     EXPECT_EQ(daily.SelectDungeonData()->ID, 23);
-    EXPECT_EQ(TextOf("_label_RewardItemName"), "★4 Striker\nStarling");
+    EXPECT_EQ(TextOf("_label_RewardItemName"), "★4 Attacker\nStarling");
 }
 
 TEST_F(DailyDungeonTest, AnotherKeyReplyWhileShownIsNotRead) {

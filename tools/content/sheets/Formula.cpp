@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text/Format.h"
 #include "tools/content/pipeline/Problems.h"
 
 namespace ff::builder {
@@ -64,6 +65,10 @@ std::string Call(const std::string& function, const std::vector<std::string>& ar
     }
     if (function == "max" && count == 2) {
         return ToText(std::max(first, ToNumber(arguments[1])));
+    }
+    // An amount in a name is written as the game writes the amounts that it shows.
+    if (function == "thousands" && count == 1) {
+        return Thousands(first);
     }
     if (function == "pick" && first >= 1 && first < static_cast<double>(count)) {
         return arguments[static_cast<size_t>(first)];

@@ -17,7 +17,7 @@ public:
 };
 
 // Knows numbers, 'texts', + - * / % ^, == != < <= > >=, a ? b : c, floor, round (to a multiple, if given a second
-// argument), min, max, and pick(n, first, second, ...). Throws ContentError.
+// argument), min, max, pick(n, first, second, ...) and thousands(n), which writes "12,000". Throws ContentError.
 std::string EvaluateFormula(std::string_view formula, FormulaScope& scope);
 
 // Throws ContentError when the text is not a number.
