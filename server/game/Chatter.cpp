@@ -54,7 +54,7 @@ constexpr int64_t kLuckyPlayers = 8;
 constexpr std::string_view kNotices[] = {
     "The lanterns of Lanternvale burn bright tonight. Thank you for playing!",
     "The festival box is back for a while: open one in the lobby.",
-    "Arena rewards are sent every Monday. Good luck, Commanders!",
+    "A new arena season begins each week: claim last season's rubies on the arena page!",
 };
 
 // A rare hero from the shop, a rare item from an adventure or a high enchantment, in turns.

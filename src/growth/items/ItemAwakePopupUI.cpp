@@ -102,7 +102,7 @@ void ItemAwakePopupUI::SetInfo(ItemInfoPtr info) {
     _itemIconUI->SetInfo(_info);
     Label_ItemName->SetText(_itemData->Name);
     _options->Show(*_itemData, *_info,
-                   Format("{0}({1})", FormatNumber(CardInven::GetItemPointWithEnchant(*_info)), _info->point), "#,##0");
+                   Format("{0}({1})", Thousands(CardInven::GetItemPointWithEnchant(*_info)), _info->point), "#,##0");
 }
 
 void ItemAwakePopupUI::OnCloseButtonClick() {

@@ -100,7 +100,7 @@ void ItemInvenUI::UpdateSelectItemInfo() {
         _staticLabel_MainOption->SetText(MainOptionName(row->Type));
     }
     _staticLabel_SubOption->SetText(StringUtil::GetItemSubTypeString(row->SubType));
-    _label_Point->SetText(FormatNumber(CardInven::GetItemPointWithEnchant(*record)));
+    _label_Point->SetText(Thousands(CardInven::GetItemPointWithEnchant(*record)));
     _label_SubPoint->SetText(SubOptionValue(row->SubType, record->subPoint));
 
     const ItemControls controls = DetailsControls(*row, *record);

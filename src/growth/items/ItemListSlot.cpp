@@ -37,10 +37,10 @@ void ItemListSlot::SetInfo(ItemInfoPtr info) {
 
 void ItemListSlot::ShowOptions() {
     _label_ItemName->SetText(_itemData->Name);
-    // With its enchant and without; a plain sub option is written with its thousands here.
+    // With its enchant, in thousands, and without; a plain sub option is written with its thousands here too.
     std::string mainValue;
     if (Info->point > 0) {
-        mainValue = Format("{0}({1})", FormatNumber(CardInven::GetItemPointWithEnchant(*Info)), Info->point);
+        mainValue = Format("{0}({1})", Thousands(CardInven::GetItemPointWithEnchant(*Info)), Info->point);
     }
     _options->Show(*_itemData, *Info, mainValue, "#,##0");
     _iconSlot->SetInfo(Info);
