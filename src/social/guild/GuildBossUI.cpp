@@ -7,7 +7,6 @@
 #include "core/tables/RewardRows.h"
 #include "core/util/SystemUtil.h"
 #include "engine/base/Log.h"
-#include "engine/text/Format.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Guild.h"
 #include "social/guild/GuildMemberSlotUI.h"
@@ -70,12 +69,12 @@ void GuildBossUI::SetInfo(const GuildBossInfo& info) {
     const int32_t maxHP = GuildBossMaxHp(boss->MaxHP, boss->Grade);
     Sprite_BossIcon->SetSpriteName(boss->Icon);
     Label_BossName->SetText(Format("{0} {1} +5 Lv.30", boss->Title, boss->Name));
-    Label_BossHP->SetText(Format("{0}/{1}", Thousands(info.hp), Thousands(maxHP)));
+    Label_BossHP->SetText(Format("{0}/{1}", info.hp, maxHP));
     const std::string wait = SystemUtil::GetSecondsToString(info.waitTime);
     switch (info.state) {
         case kGuildBossState_SeasonWait:
             Label_BossState->SetText(GameText("GuildBossUI_Appearance", wait));
-            Label_BossHP->SetText(Format("{0}/{1}", Thousands(maxHP), Thousands(maxHP)));
+            Label_BossHP->SetText(Format("{0}/{1}", maxHP, maxHP));
             Sprite_BossHPGage->SetFill(1.0f);
             Sprite_WaitTimeGage->SetFill(static_cast<float>(info.waitTime) / kWaitGaugeSeconds);
             break;

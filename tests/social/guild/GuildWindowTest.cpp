@@ -302,14 +302,14 @@ TEST_F(GuildWindowTest, TheBossPageShowsTheSeasonAsItStood) {
         float hpGauge;
     } cases[] = {
         {{.rank = -1, .hp = 5, .waitTime = 3600, .state = kGuildBossState_SeasonWait},
-         "3,861,202/3,861,202",
+         "3861202/3861202",
          "No rank yet",
          1.0f},
         {{.rank = 0, .hp = 1930601, .waitTime = 60, .state = kGuildBossState_Live},
-         "1,930,601/3,861,202",
+         "1930601/3861202",
          "Your guild: rank 1",
          0.5f},
-        {{.rank = 1233, .hp = 0, .state = kGuildBossState_Dead}, "0/3,861,202", "Your guild: rank 1,234", 0.0f},
+        {{.rank = 1233, .hp = 0, .state = kGuildBossState_Dead}, "0/3861202", "Your guild: rank 1,234", 0.0f},
     };
     for (const auto& c : cases) {
         Push(S2C_GuildBossInfo{kGuildBossInfo_Success, c.info});
