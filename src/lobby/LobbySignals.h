@@ -20,6 +20,8 @@ struct LobbySignals {
     Signal<> mainLobbyCalm;
     // The tutorial enters its overlay here. While that is active, the back key, options and chat do nothing.
     Handle<Object> tutorialOverlay;
+    // The attendance board, the level gifts or the chat has closed: a scenario that waited for it plays on.
+    Signal<> boardClosed;
 
     Signal<> toggleChat;                            // ChattingUI::ToggleChattingWIndow
     Signal<int> openDayReward;                      // DayRewardUI::Show, with the day count

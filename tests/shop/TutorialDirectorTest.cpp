@@ -10,9 +10,13 @@
 #include "lobby/LobbySignals.h"
 #include "net/Network.h"
 #include "net/protocol/messages/Account.h"
+#include "net/protocol/messages/Reward.h"
+#include "screens/navigation/Navigation.h"
 #include "shop/attendance/DayRewardUI.h"
+#include "shop/growthbox/GrowthSupportBoxUI.h"
 #include "shop/tutorial/TutorialStartConditionUI.h"
 #include "shop/tutorial/TutorialUI.h"
+#include "social/chat/ChattingUI.h"
 #include "tests/shop/TutorialRows.h"
 #include "tests/support/GameTest.h"
 
@@ -149,6 +153,41 @@ TEST_F(TutorialDirectorTest, TheNextScenarioWaitsForTheAttendanceBoardThatTheLas
     EXPECT_FALSE(board.IsShown());
     EXPECT_TRUE(director.IsShown());
     EXPECT_EQ(director.State(), 2);
+}
+
+// A player some levels ahead has the next lobby scenario due the moment the last one opens its board.
+TEST_F(TutorialDirectorTest, TheNextScenarioWaitsForTheLevelGiftsAndTheChatThatTheLastOnesOpened) {
+    TutorialUI& director = Make({{.id = 101, .scenario = 1, .shape = ShapeEnum::kNoAction},
+                                 {.id = 201, .scenario = 2, .shape = ShapeEnum::kNoAction},
+                                 {.id = 301, .scenario = 3},
+                                 {.id = 401, .scenario = 4, .page = LobbyPage::kMailBox}});
+    Open<GrowthSupportBoxUI>("GrowthSupportBoxUI");
+    ChattingUI& chat = Open<ChattingUI>("ChattingUI");
+    chat.Show();
+
+    director.Play(LobbyPage::kLobby, &lobby);
+    ASSERT_EQ(Cleared(), std::vector<int>{1});
+    Service<LobbySignals>().openGrowthSupportBox.Emit();
+    ASSERT_TRUE(IsWindowOpen(BackKeyWindow::kGrowthSupportBox));
+    Reply(S2C_TutorialClear{.tutorial = 0b10});
+    Reply(S2C_GrowthSupportInfo{0});
+    Step();
+    EXPECT_EQ(Cleared(), std::vector<int>{1}) << "the second scenario waits for the level gifts";
+    EXPECT_FALSE(director.IsShown());
+
+    // The back key closes the board as its own button would.
+    EXPECT_TRUE(CloseFirstOpenWindow());
+    EXPECT_EQ(Cleared(), (std::vector<int>{1, 2}));
+    Service<LobbySignals>().toggleChat.Emit();
+    ASSERT_TRUE(IsWindowOpen(BackKeyWindow::kChat));
+    Reply(S2C_TutorialClear{.tutorial = 0b110});
+    Step();
+    EXPECT_FALSE(director.IsShown()) << "nothing points through the chat at the lobby below";
+
+    Service<LobbySignals>().toggleChat.Emit();
+    EXPECT_FALSE(IsWindowOpen(BackKeyWindow::kChat));
+    EXPECT_TRUE(director.IsShown());
+    EXPECT_EQ(director.State(), 3);
 }
 
 TEST_F(TutorialDirectorTest, AScenarioHeldByTheAttendanceBoardStillGoesBackToThePreviousPage) {

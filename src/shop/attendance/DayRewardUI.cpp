@@ -7,7 +7,6 @@
 #include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Reward.h"
 #include "screens/navigation/Navigation.h"
-#include "shop/tutorial/TutorialUI.h"
 
 namespace ff {
 namespace {
@@ -71,9 +70,7 @@ void DayRewardUI::Hide() {
         }
     }
     UserInfo::Instance->_isGetDayReward = true;
-    if (TutorialUI::Instance) {
-        TutorialUI::Instance->DayRewardClosed();
-    }
+    Service<LobbySignals>().boardClosed.Emit();
 }
 
 void SpecialDayRewardUI::OnCreated() {

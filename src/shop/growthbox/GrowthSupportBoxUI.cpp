@@ -77,8 +77,13 @@ void GrowthSupportBoxUI::Send_C2S_GrowthSupportInfo() {
     SendQueued<C2S_GrowthSupportInfo>();
 }
 
-void GrowthSupportBoxUI::OnCloseButtonClick() {
+void GrowthSupportBoxUI::Hide() {
     Screen::Hide();
+    Service<LobbySignals>().boardClosed.Emit();
+}
+
+void GrowthSupportBoxUI::OnCloseButtonClick() {
+    Hide();
 }
 
 // A reply to the lobby's own question, with the board closed, may light the guide's tip.

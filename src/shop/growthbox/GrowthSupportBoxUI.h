@@ -36,6 +36,8 @@ private:
 class GrowthSupportBoxUI : public Screen<GrowthSupportBoxUI> {
 public:
     void Show();
+    // Also by the back key.
+    void Hide();
     static void Send_C2S_GrowthSupportInfo();
     void UpdateSlotInfo();
     CALLBACK(OnCloseButtonClick);

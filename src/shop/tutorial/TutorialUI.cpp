@@ -1,5 +1,6 @@
 #include "shop/tutorial/TutorialUI.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/manager/BattleManager.h"
@@ -39,6 +40,16 @@ void HideHint() {
     }
 }
 
+// What a scenario's last press may open over the page: the attendance board, the level gifts, the chat. A player a few
+// levels ahead has the next scenario due on the same page at once, and it waits for the board rather than point
+// through it at the page below.
+constexpr BackKeyWindow kBoardsThatHoldTheTour[] = {BackKeyWindow::kDayReward, BackKeyWindow::kGrowthSupportBox,
+                                                    BackKeyWindow::kChat};
+
+bool ABoardHoldsTheTour() {
+    return std::ranges::any_of(kBoardsThatHoldTheTour, IsWindowOpen);
+}
+
 // The questions' answers come back through the application's root object.
 Object& QuestionTarget(Object& director) {
     return TutorialAnswers::Instance ? TutorialAnswers::Instance->Owner() : director;
@@ -52,6 +63,7 @@ void TutorialUI::OnCreated() {
     LobbySignals& lobby = Service<LobbySignals>();
     lobby.tutorialOverlay = &Owner();
     lobby.pageCalm.Connect(*this, [this](LobbyPage page, Object& object) { Play(page, &object); });
+    lobby.boardClosed.Connect(*this, [this] { BoardClosed(); });
     const int64_t mask = Network::Instance ? Network::Instance->_tutorial : 0;
     _script.Build(mask, Table<TutorialTableData>::TableList());
 }
@@ -309,10 +321,9 @@ void TutorialUI::Recv_S2C_TutorialClear(const S2C_TutorialClear& message) {
         _state = kUnknownScenario;
         return;
     }
-    // A scenario that ends by opening the attendance board leaves the board over the lobby.
-    if (IsWindowOpen(BackKeyWindow::kDayReward)) {
+    if (ABoardHoldsTheTour()) {
         _state = kUnknownScenario;
-        _awaitsDayReward = true;
+        _awaitsBoard = true;
         return;
     }
     PlayAfterClear();
@@ -328,8 +339,9 @@ void TutorialUI::PlayAfterClear() {
     }
 }
 
-void TutorialUI::DayRewardClosed() {
-    if (std::exchange(_awaitsDayReward, false)) {
+void TutorialUI::BoardClosed() {
+    if (_awaitsBoard && !ABoardHoldsTheTour()) {
+        _awaitsBoard = false;
         PlayAfterClear();
     }
 }

@@ -27,8 +27,9 @@ public:
     void Play();
     // Ends the current step: the scenario's next step follows, or the scenario is sent as cleared.
     void NextTutorial();
-    // The attendance board has closed: a scenario held back by it plays on the page below.
-    void DayRewardClosed();
+    // A board that a scenario's last press opened over the page has closed: a scenario held back by it plays on the
+    // page below, once no such board is left open.
+    void BoardClosed();
 
     bool IsTutorial() const { return _script.HasPending(); }
     bool IsClearTutorial() const { return _script.HasPending(); }
@@ -136,7 +137,7 @@ private:
     bool _isAdvFailPlay = false;
     bool _isTutorialAdv = false;
     int _saveAdvStep = 0;
-    bool _awaitsDayReward = false;
+    bool _awaitsBoard = false;
 };
 
 }  // namespace ff

@@ -108,7 +108,7 @@ void ChattingUI::Show() {
 
 void ChattingUI::ToggleChattingWIndow() {
     if (_chattingWindowUI->IsActiveSelf()) {
-        _chattingWindowUI->SetActive(false);
+        HideChattingWIndow();
         return;
     }
     _chattingWindowUI->SetActive(true);
@@ -117,6 +117,7 @@ void ChattingUI::ToggleChattingWIndow() {
 
 void ChattingUI::HideChattingWIndow() {
     _chattingWindowUI->SetActive(false);
+    Service<LobbySignals>().boardClosed.Emit();
 }
 
 void ChattingUI::OnCloseButtonClick() {
