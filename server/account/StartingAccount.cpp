@@ -22,13 +22,13 @@ constexpr int32_t kFirstReserve = 1041;
 struct WelcomeGift {
     PresentItemType type;
     int32_t count;
-    int64_t lifeSeconds = kMailLifeSeconds;
 };
 
 // A hero for that place, and enough soul stones for one summons. The tour fetches the hero from the top of the
-// mailbox and puts her in the place, by her id, so she stays the first gift.
+// mailbox and puts her in the place, by her id, so she stays the first gift. Like all mail, they go back after a
+// week, as the mailbox and its guide tell the player.
 constexpr WelcomeGift kWelcomeGifts[] = {
-    {PresentItemType::ePresent_Hero, 1081},     {PresentItemType::ePresent_Ruby, 50, kNever},
+    {PresentItemType::ePresent_Hero, 1081},     {PresentItemType::ePresent_Ruby, 50},
     {PresentItemType::ePresent_Soulstone, 100}, {PresentItemType::ePresent_Gold, 2000},
     {PresentItemType::ePresent_Item, 102},
 };
@@ -62,7 +62,7 @@ void FurnishCommon(Request& request) {
     // The result screen offers a next stage only to those who are past the tutorial.
     account.progress.tutorial = kTutorialAllDone;
     for (const WelcomeGift& gift : kWelcomeGifts) {
-        SendMail(request, ePresent_Event, RewardOf(request.tables, gift.type, gift.count), gift.lifeSeconds);
+        SendMail(request, ePresent_Event, RewardOf(request.tables, gift.type, gift.count), kMailLifeSeconds);
     }
 }
 

@@ -210,6 +210,31 @@ TEST_F(ArenaTimeTest, RunningOutIsWonOnlyWithMoreHpAndEndsTheFightInMidAction) {
     }
 }
 
+// Running out of time leaves fighters of both sides standing, whose bars would float over the result.
+TEST_F(ArenaTimeTest, NoBarStandsOverTheResultOfAFightThatRanOut) {
+    SetParty({kKnight}, 5);
+    rivals.resize(1);
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Begin(eBattle_Arena);
+        Player(0)._attackPoint = Enemy(0)._attackPoint = 0.0f;
+        Player(0)._hp = won ? 101 : 100;
+        Enemy(0)._hp = won ? 100 : 101;
+        RunFor(6.0f, frameSeconds);
+        ASSERT_EQ(OutcomeCount(), 1u);
+        ASSERT_FALSE(BattleUI::Instance->Owner().GetAllInChildren<HPBarUI>(Hidden::kSkipped).empty());
+        if (won) {
+            Reply(S2C_MissionEnd{eDropGold, 0, 50});
+        } else {
+            Push(S2C_ArenaLose{});
+        }
+        RunFor(3.0f, frameSeconds);
+        EXPECT_THAT(BattleUI::Instance->Owner().GetAllInChildren<HPBarUI>(Hidden::kSkipped), IsEmpty());
+        SettleRequests();
+        ForgetSent();
+    }
+}
+
 TEST_F(ArenaTimeTest, NeitherLeftOverTimeNorGivingUpReportsAgain) {
     Begin(eBattle_Arena);
     KillSide(false);

@@ -164,7 +164,7 @@ TEST_F(RequestTest, AttendanceIsPaidOnceADayAndMailExpires) {
     EXPECT_EQ(mailCount(), 7u) << "the day's gift and the festival's";
 
     now += 7 * kSecondsPerDay;
-    EXPECT_EQ(mailCount(), 1u) << "only the welcome rubies never expire";
+    EXPECT_EQ(mailCount(), 0u) << "the welcome gifts go back with the rest";
     EXPECT_EQ(Ask<S2C_GetDayReward>(C2S_GetDayReward{}).dayRewardCount, 2);
 }
 

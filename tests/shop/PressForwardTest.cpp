@@ -17,6 +17,7 @@ class Journal : public Component {
 public:
     CALLBACK(First, Object& sender);
     CALLBACK(Second, Object& sender);
+    CALLBACK(Faster, Object& sender);
 
     std::vector<std::string> lines;
 };
@@ -27,6 +28,10 @@ void Journal::First(Object& sender) {
 
 void Journal::Second(Object& sender) {
     lines.push_back(sender.Name() + " second");
+}
+
+void Journal::Faster(Object&) {
+    TimeManager::SetDefaultTimeScale(3.0f);
 }
 
 class PressForwardTest : public WorldTest {
@@ -167,6 +172,19 @@ TEST_F(PressForwardTest, TimeFollowsThePressedStepAndTheNextOneAlone) {
         EXPECT_EQ(TimeManager::IsStop(), test.stoppedAfter) << test.pressedPauses << test.nextPauses;
         EXPECT_EQ(Time::Scale(), test.stoppedAfter ? 0.0f : 1.0f);
     }
+}
+
+// The tour's press on the battle's x3 is followed by a step that holds the battle still while it is explained.
+TEST_F(PressForwardTest, ASpeedChosenByThePressHoldsOnceTheNextStepLetsTheGameGo) {
+    Object::Create("Switch", &target).Add<Toggle>().ChangeHandler().Set(&page, "Faster");
+    row.GamePause = true;
+    TimeManager::Stop();
+    press.Take(target);
+    press.Press(row, [] { TimeManager::Stop(); });
+    EXPECT_TRUE(TimeManager::IsStop());
+    EXPECT_EQ(Time::Scale(), 0.0f);
+    TimeManager::Resume();
+    EXPECT_EQ(Time::Scale(), 3.0f);
 }
 
 }  // namespace

@@ -447,7 +447,7 @@ void Scroll(Player& player, const ListCase& list, Side& side) {
     player.Draw();
     player.SetDrawing(true);
     // Back and forth, since some full lists have room for little more than one stroke: both sides move alike.
-    for (int stroke = 0; stroke < kStrokes; ++stroke) {
+    for (int stroke = 0; stroke < kStrokesPerTurn; ++stroke) {
         const float distance = list.direction * (stroke % 2 == 1 ? -kStrokePoints : kStrokePoints);
         Stroke(player, list.dragged, distance, list.place, side.frames);
     }
@@ -470,7 +470,7 @@ void MeasureLists(const Effort& effort, Report& report) {
         RunScript(player, list.login);
         Side few{list.few, false};
         Side many{list.many, true};
-        for (int round = 0; round < effort.listRounds; ++round) {
+        for (int turn = 0; turn < effort.listRounds * kTurnsPerRound; ++turn) {
             Scroll(player, list, few);
             Scroll(player, list, many);
         }

@@ -14,7 +14,12 @@ class Player;
 
 namespace ff::bench {
 
+// A round drags each side of a list this many times.
 inline constexpr int kStrokes = 6;
+// The long lists' sides take turns of a stroke down and one back, so that they are measured moments apart and
+// whatever else the machine does in that while weighs on both alike.
+inline constexpr int kStrokesPerTurn = 2;
+inline constexpr int kTurnsPerRound = kStrokes / kStrokesPerTurn;
 
 // Where a list is: the first row it shows and its camera's height.
 using ListPlace = std::function<std::pair<int, float>()>;

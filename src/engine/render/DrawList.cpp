@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cstring>
@@ -25,6 +26,22 @@ uint64_t NewDrawStamp() {
 uint64_t DrawList::Mixed(uint64_t hash, std::span<const std::byte> bytes) {
     const std::byte* data = bytes.data();
     size_t left = bytes.size();
+    // A frame's vertices are tens of kilobytes: four lanes that do not wait on one another take them at about four
+    // times the pace of one.
+    constexpr size_t kLanes = 4;
+    if (left >= kLanes * sizeof(uint64_t)) {
+        std::array<uint64_t, kLanes> lanes{hash, hash ^ kPrimeA, hash ^ kPrimeB, hash + kPrimeA};
+        for (; left >= sizeof(lanes); left -= sizeof(lanes), data += sizeof(lanes)) {
+            std::array<uint64_t, kLanes> words{};
+            std::memcpy(words.data(), data, sizeof(words));
+            for (size_t lane = 0; lane < kLanes; ++lane) {
+                lanes[lane] = Round(lanes[lane], words[lane]);
+            }
+        }
+        for (const uint64_t lane : lanes) {
+            hash = Round(hash, lane);
+        }
+    }
     for (; left >= sizeof(uint64_t); left -= sizeof(uint64_t), data += sizeof(uint64_t)) {
         uint64_t word = 0;
         std::memcpy(&word, data, sizeof(word));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_access.hpp>
 #include <limits>
 #include <span>
 
@@ -72,11 +73,18 @@ void QuadBatch::Add(const Quad& quad, const QuadStyle& style) {
     for (int band = cells.firstBand; band <= cells.lastBand; ++band) {
         call.cover[band] |= cells.columns;
     }
+    // The corners of a quad nearly always share one colour, whose bytes are then worked out once.
+    const Color* last = nullptr;
+    std::array<uint8_t, 4> color{};
+    std::array<int8_t, 4> outline{};
     for (const QuadCorner& corner : quad) {
-        const Vec4 color = Premultiplied(corner.color, style.additive);
-        const std::array<int8_t, 4> outline =
-            style.outline ? OutlineBytes(*style.outline, color) : std::array<int8_t, 4>{};
-        call.vertices.push_back({corner.position, corner.uv, ToBytes(color), outline});
+        if (!last || corner.color != *last) {
+            last = &corner.color;
+            const Vec4 premultiplied = Premultiplied(corner.color, style.additive);
+            color = ToBytes(premultiplied);
+            outline = style.outline ? OutlineBytes(*style.outline, premultiplied) : std::array<int8_t, 4>{};
+        }
+        call.vertices.push_back({corner.position, corner.uv, color, outline});
     }
 }
 
@@ -84,7 +92,7 @@ QuadBatch::Cells QuadBatch::CellsOf(const Quad& quad) const {
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
     for (const QuadCorner& corner : quad) {
-        const Vec4 clip = _worldToClip * Vec4(corner.position, 1.0f);
+        const Vec4 clip = ToClip(corner.position);
         const Vec2 point = Vec2(clip) / clip.w;
         // A corner behind the eye may reach anywhere.
         if (!(clip.w > 0.0f) || !std::isfinite(point.x) || !std::isfinite(point.y)) {
@@ -127,7 +135,19 @@ QuadBatch::Call& QuadBatch::CallFor(const QuadStyle& style, const Cells& cells) 
 void QuadBatch::Begin(const Mat4& worldToClip, bool depthTested) {
     Flush();
     _worldToClip = worldToClip;
+    _isAffine = glm::row(worldToClip, 3) == Vec4(0.0f, 0.0f, 0.0f, 1.0f);
     _depthTested = depthTested;
+}
+
+// The same bits as the whole product, which the UI's flat projection makes in a third of the work: its w is 1.
+Vec4 QuadBatch::ToClip(const Vec3& position) const {
+    if (!_isAffine) {
+        return _worldToClip * Vec4(position, 1.0f);
+    }
+    const Mat4& m = _worldToClip;
+    const Vec2 near = Vec2(m[0]) * position.x + Vec2(m[1]) * position.y;
+    const Vec2 far = Vec2(m[2]) * position.z + Vec2(m[3]);
+    return {near + far, 0.0f, 1.0f};
 }
 
 void QuadBatch::Flush() {
@@ -163,9 +183,12 @@ void QuadBatch::BeginPicture() {
 // of the view.
 bool QuadBatch::Hides(const Quad& quad, const QuadStyle& style) const {
     // As drawn: a fade that has only just begun is as solid as one that has not.
+    if (style.additive || (style.texture && !style.opaque)) {
+        return false;
+    }
     const bool solidColor =
         std::ranges::all_of(quad, [](const QuadCorner& corner) { return ToByte(corner.color.a) == 255; });
-    if (style.additive || !solidColor || (style.texture && !style.opaque)) {
+    if (!solidColor) {
         return false;
     }
     std::array<Vec2, 4> points;

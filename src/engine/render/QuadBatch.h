@@ -94,6 +94,7 @@ private:
 
     bool Hides(const Quad& quad, const QuadStyle& style) const;
     Cells CellsOf(const Quad& quad) const;
+    Vec4 ToClip(const Vec3& position) const;
     Call& CallFor(const QuadStyle& style, const Cells& cells);
     void Record(const Call& call);
     void Send(const Batch& batch);
@@ -108,6 +109,8 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
     Mat4 _worldToClip{1.0f};
+    // A flat projection, as the UI's: no corner's w differs from 1.
+    bool _isAffine = true;
     bool _depthTested = false;
     bool _covering = false;
     GpuName _layout;

@@ -52,7 +52,17 @@ void PressForward::Press(const TutorialTableData& pressed, const std::function<v
         TimeManager::Resume();
     }
     endStep();
-    if (!Forward(controls)) {
+    // The next step may hold the game still already, and a speed that the control chooses meanwhile would be lost
+    // when it goes on again: the press acts on a running game, for no frame, and the hold is put back after it.
+    const bool held = TimeManager::IsStop();
+    if (held) {
+        TimeManager::Resume();
+    }
+    const bool reached = Forward(controls);
+    if (held && !TimeManager::IsStop()) {
+        TimeManager::Stop();
+    }
+    if (!reached) {
         Log::Debug("Button send message error");
     }
 }

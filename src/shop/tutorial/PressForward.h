@@ -1,6 +1,7 @@
 // A tap on the tutorial's hole, passed on to the real control under it. The step ends first, so a scenario's last
 // press sends its clear before the control acts; time resumes by the pressed step's own pause flag, so a paused step
-// followed by an unpaused one does not leave the game frozen.
+// followed by an unpaused one does not leave the game frozen. A paused step that follows keeps what the control did
+// to the game's speed.
 #pragma once
 
 #include <functional>

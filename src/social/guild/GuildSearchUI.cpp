@@ -86,7 +86,11 @@ void GuildSearchUI::Show() {
     Screen::Show();
     SearchListUpdate({});
     SendQueued<C2S_GuildSearch>(std::string());
-    if (GuildUI::Instance && !GuildUI::Instance->IsGuildMember) {
+    if (GuildUI::Instance && GuildUI::Instance->IsGuildMember) {
+        // Joining a guild withdrew the player's other requests, so the rows of an earlier list would show requests
+        // that no longer wait.
+        RequestWaitListUpdate({});
+    } else {
         Send_C2S_GuildJoinRequestList();
     }
 }

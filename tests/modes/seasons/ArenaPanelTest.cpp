@@ -156,7 +156,7 @@ TEST_F(ArenaPanelTest, TheStartButtonChecksTheArenaTeamBeforeThePreparationPage)
     Arrange({20, 21, 22, 23, 24}, {20, 21, 22, 23, 24});
     UserInfo::Instance->_sp = 0;
     Tap("Button_StartArena");
-    EXPECT_EQ(BoxText(), "You have no Arena Key.\nOne comes back every ten minutes.");
+    EXPECT_EQ(BoxText(), "You have no arena key.\nOne comes back every ten minutes.");
     Close();
 
     UserInfo::Instance->_sp = 1;
@@ -187,7 +187,7 @@ TEST_F(ArenaPanelTest, TheRepeatStartsTheNextBattleOrEndsWithABox) {
     arena._curSeasonRank = 8;
     ForgetSent();
     arena.Show();
-    EXPECT_EQ(BoxText(), "You have no Arena Key.\nOne comes back every ten minutes.");
+    EXPECT_EQ(BoxText(), "You have no arena key.\nOne comes back every ten minutes.");
     EXPECT_FALSE(ArenaPanel::AutoRestart());
     EXPECT_EQ(TextOf("_curSeasonRankLabel"), "No. 9 (top 0%)");
     Close();

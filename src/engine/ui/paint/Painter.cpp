@@ -61,6 +61,12 @@ Vec2 Apply(const Mat4& matrix, Vec2 point) {
     return Vec2(matrix[0]) * point.x + Vec2(matrix[1]) * point.y + Vec2(matrix[3]);
 }
 
+// The bits of the whole product with a point at z 0, less the fourth row, which nothing reads.
+Vec3 ToWorld(const Mat4& matrix, Vec2 point) {
+    const Vec3 inPlane = Vec3(matrix[0]) * point.x + Vec3(matrix[1]) * point.y;
+    return inPlane + (Vec3(matrix[2]) * 0.0f + Vec3(matrix[3]));
+}
+
 }  // namespace
 
 Painter::Painter(QuadBatch& quads, Pages& pages, const Mat4& frameToWorld)
@@ -134,7 +140,7 @@ void Painter::Draw(const Box2& rect, const Region& region, const Brush& brush) {
     }
     const auto corner = [&](size_t index) {
         const Point& point = polygon.points[std::min(index, polygon.count - 1)];
-        return QuadCorner{Vec3(_screenToWorld * Vec4(point.position, 0.0f, 1.0f)), point.uv, color};
+        return QuadCorner{ToWorld(_screenToWorld, point.position), point.uv, color};
     };
     for (size_t i = 1; i + 1 < polygon.count; i += 2) {
         _quads.Add({corner(0), corner(i), corner(i + 1), corner(i + 2)}, style);
