@@ -484,6 +484,39 @@ TEST_F(TutorialDirectorTest, APointerGoesToTheFirstSideWhereItHidesNoOtherContro
     }
 }
 
+// The back button's step turns the whole pointer over, and its arrow stands on the hole, not where the last step's
+// arrow went to clear a neighbour.
+TEST_F(TutorialDirectorTest, TheBackButtonsPointerStandsOnItsHoleAfterOneThatStoodBeside) {
+    TutorialUI& director = Make({
+        {.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .next = 102, .target = "Button_Go"},
+        {.id = 102, .scenario = 1, .page = LobbyPage::kLobby, .target = "Button_Back"},
+    });
+    for (const float y : {90.0f, -90.0f}) {
+        Object& neighbour = Object::Create("Neighbour", &lobby);
+        neighbour.SetLocalPosition({0.0f, y, 0.0f});
+        neighbour.Add<HitArea>().SetSize({40.0f, 40.0f});
+    }
+    Object& go = Object::Create("Button_Go", &lobby);
+    go.Add<Button>();
+    go.Get<HitArea>()->SetSize({300.0f, 70.0f});
+    Object& back = Object::Create("Button_Back", &lobby);
+    back.SetLocalPosition({-560.0f, 300.0f, 0.0f});
+    back.Add<Button>();
+    back.Get<HitArea>()->SetSize({70.0f, 70.0f});
+    director.Play(LobbyPage::kLobby, &lobby);
+    RunFor(1.2f);
+    const Object& arrow = *director.Owner().FindPath("_buttonArrow");
+    // Hemmed in above and below, the wide button is pointed at from the left, 100 units off its middle.
+    ASSERT_EQ(arrow.LocalPosition(), Vec3(-100.0f, 0.0f, 0.0f));
+
+    director.ClickButton();
+    RunFor(1.2f);
+    ASSERT_EQ(director.PointedTarget(), &back);
+    EXPECT_EQ(arrow.LocalPosition(), Vec3(0.0f));
+    const Box2 pointer = arrow.GetInChildren<Sprite>()->ScreenRect();
+    EXPECT_NEAR(Center(pointer).x, Center(back.Get<HitArea>()->ScreenRect()).x, 0.01f);
+}
+
 // A target that never comes (the battle it lives in was refused) gives the game back after a while, with the
 // blocker down, the game running and the scenario at its start; the next calm page plays it from there.
 TEST_F(TutorialDirectorTest, APointerWhoseTargetNeverComesGivesUpAndTheScenarioStartsOver) {
