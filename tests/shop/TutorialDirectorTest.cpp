@@ -17,6 +17,7 @@
 #include "shop/attendance/DayRewardUI.h"
 #include "shop/growthbox/GrowthSupportBoxUI.h"
 #include "shop/tutorial/PointerTarget.h"
+#include "shop/tutorial/RequestMessageUI.h"
 #include "shop/tutorial/TutorialStartConditionUI.h"
 #include "shop/tutorial/TutorialUI.h"
 #include "social/chat/ChattingUI.h"
@@ -515,6 +516,50 @@ TEST_F(TutorialDirectorTest, TheBackButtonsPointerStandsOnItsHoleAfterOneThatSto
     EXPECT_EQ(arrow.LocalPosition(), Vec3(0.0f));
     const Box2 pointer = arrow.GetInChildren<Sprite>()->ScreenRect();
     EXPECT_NEAR(Center(pointer).x, Center(back.Get<HitArea>()->ScreenRect()).x, 0.01f);
+}
+
+// A press may bring up what it won over the page where the next step is already set up: the overlay and its hint
+// make way for the result's own button while it shows, and come back as it closes, also after the overlay went and
+// came back meanwhile.
+TEST_F(TutorialDirectorTest, AStepStandsAsideWhileAResultShowsAndComesBackAfter) {
+    TutorialUI& director =
+        Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .target = "Button_Go", .hint = 101}});
+    auto hintRow = std::make_shared<RequestMessageTableData>();
+    hintRow->ID = 101;
+    hintRow->Text = "Tap Go.";
+    Table<RequestMessageTableData>::SetDataList({hintRow});
+    const RequestMessageUI& hint = Open<RequestMessageUI>("RequestMessageUI");
+    Object& result = Object::Create("Result", Ui());
+    JoinBackKey(BackKeyWindow::kGetCard, result, [&result] { result.SetActive(false); });
+    result.SetActive(false);
+    Object& go = Object::Create("Button_Go", &lobby);
+    go.Add<Button>();
+    go.Get<HitArea>()->SetSize({70.0f, 70.0f});
+    director.Play(LobbyPage::kLobby, &lobby);
+    RunFor(1.2f);
+    const Object& overlay = *director.Owner().FindPath("_uiObj");
+    ASSERT_TRUE(overlay.IsActiveInHierarchy());
+    ASSERT_TRUE(hint.IsShown());
+
+    result.SetActive(true);
+    Step();
+    EXPECT_FALSE(overlay.IsActiveInHierarchy());
+    EXPECT_FALSE(hint.IsShown());
+    EXPECT_TRUE(director.IsShown()) << "the lobby still knows that a step plays";
+    result.SetActive(false);
+    Step();
+    EXPECT_TRUE(overlay.IsActiveInHierarchy());
+    EXPECT_TRUE(hint.IsShown());
+    EXPECT_EQ(director.PointedTarget(), &go);
+
+    // Hidden and shown again while a second result is up, as a board over the lobby does, it is not left aside.
+    result.SetActive(true);
+    Step();
+    director.HideObject();
+    result.SetActive(false);
+    director.Show();
+    Step();
+    EXPECT_TRUE(overlay.IsActiveInHierarchy());
 }
 
 // A target that never comes (the battle it lives in was refused) gives the game back after a while, with the
