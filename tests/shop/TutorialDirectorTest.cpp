@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/account/UserInfo.h"
 #include "core/data/Table.h"
 #include "core/time/TimeManager.h"
@@ -14,6 +16,7 @@
 #include "screens/navigation/Navigation.h"
 #include "shop/attendance/DayRewardUI.h"
 #include "shop/growthbox/GrowthSupportBoxUI.h"
+#include "shop/tutorial/PointerTarget.h"
 #include "shop/tutorial/TutorialStartConditionUI.h"
 #include "shop/tutorial/TutorialUI.h"
 #include "social/chat/ChattingUI.h"
@@ -399,49 +402,80 @@ TEST_F(TutorialDirectorTest, APointerOverTheTopBarPointsUpFromBelow) {
     }
 }
 
-// Nor does it stand over another control or a text: it points up from below instead, unless that room is taken too.
-// What the target lies on, such as a page's backdrop, is no neighbour.
-TEST_F(TutorialDirectorTest, APointerTurnsRatherThanHideTheControlOrTextAboveItsTarget) {
-    enum Neighbour { kButton, kText, kBackdrop };
+// Nor does it stand over another control or a text: it points up from below instead, else from the left, else from
+// the right, else over an end of a wide target, and stays above where all are taken. What the target lies on, such as
+// a page's backdrop, is no neighbour, and of a text only what is printed counts. From a side it stands off the
+// target's edge, however wide the target is.
+TEST_F(TutorialDirectorTest, APointerGoesToTheFirstSideWhereItHidesNoOtherControlOrText) {
+    enum Neighbour { kButton, kText, kWideText, kBackdrop };
+    enum Side { kAbove, kBelow, kLeft, kRight };
+    struct Around {
+        Neighbour kind;
+        Vec2 at;  // from the target's centre
+    };
+    const Around above{kButton, {0.0f, 90.0f}};
+    const Around below{kButton, {0.0f, -90.0f}};
+    const Around left{kButton, {-90.0f, 0.0f}};
+    const Around right{kButton, {90.0f, 0.0f}};
     const struct {
         const char* what;
-        std::vector<std::pair<Neighbour, float>> around;  // what, at which y
-        bool arrowTurned;
+        std::vector<Around> around;
+        Side side;
+        float width = 70.0f;
     } cases[] = {
-        {"nothing", {}, false},
-        {"a button above", {{kButton, 90.0f}}, true},
-        {"a text above", {{kText, 90.0f}}, true},
-        {"buttons above and below", {{kButton, 90.0f}, {kButton, -90.0f}}, false},
-        {"a button below", {{kButton, -90.0f}}, false},
-        {"a backdrop", {{kBackdrop, 0.0f}}, false},
+        {"nothing", {}, kAbove},
+        {"a button above", {above}, kBelow},
+        {"a text above", {{kText, {0.0f, 90.0f}}}, kBelow},
+        {"a button below", {below}, kAbove},
+        {"buttons above and below", {above, below}, kLeft},
+        {"buttons above, below and left", {above, below, left}, kRight},
+        {"buttons all round", {above, below, left, right}, kAbove},
+        {"a backdrop", {{kBackdrop, {0.0f, 0.0f}}}, kAbove},
+        {"a wide button between two others", {{kButton, {0.0f, 90.0f}}, {kButton, {0.0f, -90.0f}}}, kLeft, 300.0f},
+        {"a wide button with a short text over its middle, hemmed in below and beside",
+         {{kWideText, {0.0f, 90.0f}}, below, {kButton, {-200.0f, 0.0f}}, {kButton, {200.0f, 0.0f}}},
+         kAbove,
+         300.0f},
+    };
+    // Above or below it stands 90 points off, beside it level with the target.
+    const auto sideOf = [](Vec2 offset) {
+        if (std::abs(offset.y) > 45.0f) {
+            return offset.y > 0.0f ? kAbove : kBelow;
+        }
+        return offset.x < 0.0f ? kLeft : kRight;
     };
     for (const auto& test : cases) {
         TutorialUI::Instance = nullptr;
         TutorialUI& director = Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .target = "Button_Go"}});
         std::vector<Object*> made;
-        for (const auto& [kind, y] : test.around) {
+        for (const auto& [kind, at] : test.around) {
             Object& neighbour = Object::Create("Neighbour", &lobby);
-            neighbour.SetLocalPosition({300.0f, y, 0.0f});
-            if (kind == kText) {
+            neighbour.SetLocalPosition({300.0f + at.x, at.y, 0.0f});
+            if (kind == kText || kind == kWideText) {
                 Label& label = neighbour.Add<Label>();
-                label.SetSize({160.0f, 40.0f});
-                label.SetText("Refresh");
+                label.SetSize({kind == kText ? 40.0f : 300.0f, 40.0f});
+                label.SetText("Go");
             } else {
-                neighbour.Add<HitArea>().SetSize(kind == kBackdrop ? Vec2(1280.0f, 720.0f) : Vec2(160.0f, 40.0f));
+                neighbour.Add<HitArea>().SetSize(kind == kBackdrop ? Vec2(1280.0f, 720.0f) : Vec2(40.0f, 40.0f));
             }
             made.push_back(&neighbour);
         }
         Object& target = Object::Create("Button_Go", &lobby);
         target.SetLocalPosition({300.0f, 0.0f, 0.0f});
         target.Add<Button>();
-        target.Get<HitArea>()->SetSize({70.0f, 70.0f});
+        target.Get<HitArea>()->SetSize({test.width, 70.0f});
         made.push_back(&target);
         director.Play(LobbyPage::kLobby, &lobby);
         RunFor(1.2f);
 
         const Object& arrow = *director.Owner().FindPath("_buttonArrow");
         ASSERT_TRUE(arrow.IsActiveInHierarchy()) << test.what;
-        EXPECT_EQ(arrow.LocalEuler().x != 0.0f, test.arrowTurned) << test.what;
+        const Box2 pointer = arrow.GetInChildren<Sprite>()->ScreenRect();
+        const Box2 hole = target.Get<HitArea>()->ScreenRect();
+        EXPECT_EQ(sideOf(Center(pointer) - Center(hole)), test.side) << test.what;
+        EXPECT_TRUE(IsEmpty(Intersection(pointer, hole))) << test.what;
+        const bool hemmedIn = test.around.size() == 4 && test.width == 70.0f;
+        EXPECT_EQ(PointerTarget::CoversAnother(pointer, {&lobby}, target), hemmedIn) << test.what;
         director.Owner().Destroy();
         for (Object* object : made) {
             object->Destroy();

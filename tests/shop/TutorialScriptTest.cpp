@@ -66,6 +66,50 @@ TEST(TutorialScript, AStepPlaysOnItsPageAtItsLevelAndTheRunningScenarioHoldsBack
     EXPECT_EQ(script.Active()->ID, 401);
 }
 
+TEST(TutorialScript, AScenarioNotYetBegunEntersByItsSkipGroupRowForThePageThePlayerIsOn) {
+    const auto rows = Rows({
+        {301, 2, LobbyPage::kBattleLobby, 303, true},
+        {303, 2, LobbyPage::kLobby, 305},
+        {305, 2, LobbyPage::kMailBox},
+        {401, 3, LobbyPage::kLobby, 402},
+        {402, 3, LobbyPage::kLobby, 403},
+        {409, 3, LobbyPage::kMailBox, 403, true, 2},
+        {403, 3, LobbyPage::kMailBox},
+    });
+    TutorialScript script;
+    script.Build(0, rows);
+    // Scenario 2's last step ends in the mailbox: scenario 3 begins there, by its way in.
+    ASSERT_EQ(script.Choose(LobbyPage::kBattleLobby, 2), TutorialScript::Choice::kSelected);
+    script.EndStep();
+    ASSERT_EQ(script.Choose(LobbyPage::kLobby, 2), TutorialScript::Choice::kSelected);
+    script.EndStep();
+    ASSERT_EQ(script.Choose(LobbyPage::kMailBox, 2), TutorialScript::Choice::kSelected);
+    EXPECT_EQ(script.EndStep(), TutorialScript::End::kScenarioDone);
+    // Below the way in's level, the mailbox has nothing to play.
+    EXPECT_EQ(script.Choose(LobbyPage::kMailBox, 1), TutorialScript::Choice::kNone);
+    ASSERT_EQ(script.Choose(LobbyPage::kMailBox, 2), TutorialScript::Choice::kSelected);
+    EXPECT_EQ(script.Active()->ID, 409);
+    EXPECT_EQ(script.Steps().at(3), 409);
+    EXPECT_EQ(script.Choose(LobbyPage::kMailBox, 2), TutorialScript::Choice::kGoesOn);
+    EXPECT_EQ(script.EndStep(), TutorialScript::End::kNextStep);
+    ASSERT_EQ(script.Choose(LobbyPage::kMailBox, 2), TutorialScript::Choice::kSelected);
+    EXPECT_EQ(script.Active()->ID, 403);
+
+    // Begun at home, it goes its own way: the mailbox does not take it up halfway.
+    script.StartOver(3);
+    ASSERT_EQ(script.Choose(LobbyPage::kLobby, 2), TutorialScript::Choice::kSelected);
+    EXPECT_EQ(script.Active()->ID, 401);
+    script.EndStep();
+    EXPECT_EQ(script.Choose(LobbyPage::kMailBox, 2), TutorialScript::Choice::kNone);
+
+    // Started at home by a new start of the game, the mail's scenario met on the map first takes its map rows.
+    TutorialScript restarted;
+    restarted.Build(0, Rows({{301, 2, LobbyPage::kBattleLobby, 303, true}, {303, 2, LobbyPage::kLobby}}));
+    ASSERT_EQ(restarted.Steps().at(2), 303);
+    ASSERT_EQ(restarted.Choose(LobbyPage::kBattleLobby, 1), TutorialScript::Choice::kSelected);
+    EXPECT_EQ(restarted.Active()->ID, 301);
+}
+
 TEST(TutorialScript, AStepThatAsksToGoBackSaysSoWhenTheNextIsChosen) {
     TutorialScript script;
     script.Build(0, Rows({{101, 1, LobbyPage::kHeroManage, 102, false, 0, true}, {102, 1, LobbyPage::kLobby}}));

@@ -1,5 +1,7 @@
 #include "shop/tutorial/PointerTarget.h"
 
+#include <optional>
+
 #include "core/util/SystemUtil.h"
 #include "engine/render/Shown.h"
 #include "engine/scene/Object.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiTree.h"
 #include "screens/lists/RecycledHeroList.h"
 
 namespace ff::PointerTarget {
@@ -26,13 +29,17 @@ bool Within(const Object* object, const Object& outer) {
     return false;
 }
 
-// A control or a text that a player would miss under the pointer.
-const UiBox* Readable(const Object& object) {
+// Where a control, or the printed part of a text, lies on the screen: what a player would miss under the pointer.
+std::optional<Box2> Readable(const Object& object) {
     if (const HitArea* area = object.Get<HitArea>()) {
-        return area;
+        return area->ScreenRect();
     }
     const Label* label = object.Get<Label>();
-    return label && !label->Text().empty() ? label : nullptr;
+    if (!label || label->Text().empty()) {
+        return std::nullopt;
+    }
+    const UiContext context = ContextOf(object).value_or(UiContext());
+    return Transformed(context.worldToScreen * object.WorldMatrix(), label->PrintedRect());
 }
 
 }  // namespace
@@ -88,12 +95,12 @@ bool CoversAnother(const Box2& screenRect, std::initializer_list<Object*> roots,
     const Vec2 centre = Center(own ? own->ScreenRect() : screenRect);
     bool covers = false;
     const auto check = [&](Object& object) {
-        const UiBox* box = covers || Within(&object, target) ? nullptr : Readable(object);
-        if (!box) {
+        if (covers || Within(&object, target)) {
             return;
         }
-        const Box2 rect = box->ScreenRect();
-        covers = !IsEmpty(Intersection(screenRect, rect)) && !Contains(rect, centre);
+        if (const std::optional<Box2> rect = Readable(object)) {
+            covers = !IsEmpty(Intersection(screenRect, *rect)) && !Contains(*rect, centre);
+        }
     };
     for (Object* root : roots) {
         if (root) {

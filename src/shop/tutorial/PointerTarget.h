@@ -30,8 +30,8 @@ DragCamera* ShowListRow(std::string_view targetUI);
 // that its centre lies where its corner was.
 void CentreTopLeftSprite(Object& target);
 
-// Whether a rectangle of the screen lies over a shown control or text below the roots, other than the target's own and
-// what the target lies on (a backdrop, a list, a card), whose rectangles hold the target's centre.
+// Whether a rectangle of the screen lies over a shown control or printed text below the roots, other than the target's
+// own and what the target lies on (a backdrop, a list, a card), whose rectangles hold the target's centre.
 bool CoversAnother(const Box2& screenRect, std::initializer_list<Object*> roots, const Object& target);
 
 // Whether a rectangle lies wholly on the screen.

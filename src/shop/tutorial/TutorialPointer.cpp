@@ -1,6 +1,6 @@
 // The director's button step: the pointer, the hole laid over the step's target and a copy of the target above the
 // overlay, and the tap on the hole that ends the step.
-#include <cmath>
+#include <algorithm>
 
 #include "core/dialogs/Indicators.h"
 #include "engine/render/Camera.h"
@@ -21,6 +21,10 @@ namespace {
 // How long a pointer looks for a target that does not come while nothing else is under way. Past it the step cannot
 // be meant to play here (a battle whose start was refused, say), and the scenario is left to start over.
 constexpr float kPointerPatienceSeconds = 20.0f;
+
+// From the arrow's root to its tip, as the layout draws it; and the room the tip leaves to a target's edge.
+constexpr float kPointerReachUnits = 58.0f;
+constexpr float kPointerGapUnits = 8.0f;
 
 // Something the target may still be waiting for: a connection being made, a request in flight.
 bool BusyAround() {
@@ -132,8 +136,7 @@ Routine TutorialUI::ButtonPointer() {
     target = held.Get();
     _buttonCollider->SetSize(area->Size());
     _buttonCollider->SetCenter(area->Center());
-    _buttonArrow->SetLocalPosition(Vec3(area->Center(), 0.0f));
-    PointFromAboveOrBelow(*target);
+    PlacePointer(*target, *area);
     Handle<Object> ownCopy;
     if (Object* copy = CopyLooks(*target, *_layerObjectRoot)) {
         ownCopy = copy;
@@ -166,31 +169,42 @@ void TutorialUI::LayOutPointerAgain() {
     StartRoutine("ButtonPointer", ButtonPointer());
 }
 
-void TutorialUI::PointFromAboveOrBelow(const Object& target) {
+void TutorialUI::PlacePointer(const Object& target, const HitArea& area) {
     _buttonArrow->SetLocalEuler(Vec3(0.0f));
     const Sprite* arrow = _buttonArrow->GetInChildren<Sprite>();
     if (!arrow || _buttonRoot->LocalEuler() != Vec3(0.0f)) {
         return;
     }
-    // A control of the top bar, such as the mailbox, leaves no room above it for the pointer.
-    const Object& frame = Owner();
-    const Vec3 centre = frame.WorldToLocal(arrow->Owner().Position());
-    const Vec3 corner = frame.WorldToLocal(arrow->Owner().LocalToWorld(Vec3(arrow->Size() / 2.0f, 0.0f)));
-    const Vec3 below(180.0f, 0.0f, 0.0f);
-    if (centre.y + std::abs(corner.y - centre.y) > kScreenSize.y / 2.0f) {
-        _buttonArrow->SetLocalEuler(below);
-        return;
-    }
-    // Above, it would hide another control or a text, such as the name of the button over the target: below is
-    // better, where the room there is free.
+    const Vec3 centre(area.Center(), 0.0f);
+    // From a side, the arrow stands off the target's own edge, which for a wide button lies beyond the arrow's reach.
+    // Over such a button it may also point down at either end, where the middle has a text above it.
+    const float sideShift = std::max(0.0f, area.Size().x / 2.0f + kPointerGapUnits - kPointerReachUnits);
+    const float endShift = std::max(0.0f, area.Size().x / 2.0f - kPointerReachUnits);
+    const struct {
+        Vec3 euler;
+        Vec3 shift;
+    } sides[] = {
+        {Vec3(0.0f), Vec3(0.0f)},
+        {Vec3(180.0f, 0.0f, 0.0f), Vec3(0.0f)},
+        {Vec3(0.0f, 0.0f, 90.0f), Vec3(-sideShift, 0.0f, 0.0f)},
+        {Vec3(0.0f, 0.0f, -90.0f), Vec3(sideShift, 0.0f, 0.0f)},
+        {Vec3(0.0f), Vec3(endShift, 0.0f, 0.0f)},
+        {Vec3(0.0f), Vec3(-endShift, 0.0f, 0.0f)},
+    };
     const std::initializer_list<Object*> pages = {_activeUIObj.Get(), _topInfoUI.Get()};
-    if (!PointerTarget::CoversAnother(arrow->ScreenRect(), pages, target)) {
-        return;
+    for (const auto& side : sides) {
+        _buttonArrow->SetLocalEuler(side.euler);
+        _buttonArrow->SetLocalPosition(centre + side.shift);
+        const Box2 rect = arrow->ScreenRect();
+        if (PointerTarget::OnScreen(rect) && !PointerTarget::CoversAnother(rect, pages, target)) {
+            return;
+        }
     }
-    _buttonArrow->SetLocalEuler(below);
-    const Box2 underneath = arrow->ScreenRect();
-    if (!PointerTarget::OnScreen(underneath) || PointerTarget::CoversAnother(underneath, pages, target)) {
-        _buttonArrow->SetLocalEuler(Vec3(0.0f));
+    // Crowded all round: above, unless that leaves the screen, as for a control of the top bar.
+    _buttonArrow->SetLocalPosition(centre);
+    _buttonArrow->SetLocalEuler(Vec3(0.0f));
+    if (!PointerTarget::OnScreen(arrow->ScreenRect())) {
+        _buttonArrow->SetLocalEuler(sides[1].euler);
     }
 }
 

@@ -20,6 +20,19 @@ void TutorialScript::Build(int64_t mask, const std::vector<RowPtr<TutorialTableD
     }
 }
 
+RowPtr<TutorialTableData> TutorialScript::EntryOn(int scenario, int32_t step, LobbyPage page) const {
+    const auto first = _firstStep.find(scenario);
+    if (first == _firstStep.end() || first->second != step || (_active && _active->Scenario == scenario)) {
+        return nullptr;
+    }
+    for (const RowPtr<TutorialTableData>& row : _rows) {
+        if (row->Scenario == scenario && row->SkipGroup && row->StartConditionUI == page) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
 void TutorialScript::StartOver(int scenario) {
     if (const auto first = _firstStep.find(scenario); first != _firstStep.end() && _scenarioStep.contains(scenario)) {
         _scenarioStep[scenario] = first->second;
@@ -44,7 +57,12 @@ TutorialScript::Choice TutorialScript::Choose(LobbyPage page, int level, bool* b
         if (_active && _active->ID == step) {
             return Choice::kGoesOn;
         }
-        const RowPtr<TutorialTableData> row = Row(step);
+        RowPtr<TutorialTableData> row = Row(step);
+        if (row && row->StartConditionUI != page) {
+            if (RowPtr<TutorialTableData> entry = EntryOn(scenario, step, page)) {
+                row = std::move(entry);
+            }
+        }
         if (!row) {
             continue;
         }
@@ -55,6 +73,8 @@ TutorialScript::Choice TutorialScript::Choose(LobbyPage page, int level, bool* b
             if (backToPrevious) {
                 *backToPrevious = _active && _active->BackPrevStep;
             }
+            // A scenario that begins by another way in goes on from there.
+            _scenarioStep[scenario] = row->ID;
             _before = std::exchange(_active, row);
             return Choice::kSelected;
         }

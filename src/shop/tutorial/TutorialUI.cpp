@@ -16,6 +16,7 @@
 #include "net/Requests.h"
 #include "net/protocol/messages/Account.h"
 #include "screens/navigation/Navigation.h"
+#include "shop/mail/PresentAllRecvUI.h"
 #include "shop/tutorial/DialogueSpeakers.h"
 #include "shop/tutorial/RequestMessageUI.h"
 #include "shop/tutorial/TutorialAnswers.h"
@@ -50,6 +51,15 @@ bool ABoardHoldsTheTour() {
     return std::ranges::any_of(kBoardsThatHoldTheTour, IsWindowOpen);
 }
 
+// What a press may bring up over the page it was made on: a new hero or item, the mailbox's sum of what it took.
+constexpr BackKeyWindow kResultsOverTheTour[] = {BackKeyWindow::kGetCard, BackKeyWindow::kGetItem,
+                                                 BackKeyWindow::kGetBoxItem};
+
+bool AResultShows() {
+    return std::ranges::any_of(kResultsOverTheTour, IsWindowOpen) ||
+           (PresentAllRecvUI::Instance && PresentAllRecvUI::Instance->IsShown());
+}
+
 // The questions' answers come back through the application's root object.
 Object& QuestionTarget(Object& director) {
     return TutorialAnswers::Instance ? TutorialAnswers::Instance->Owner() : director;
@@ -69,10 +79,8 @@ void TutorialUI::OnCreated() {
 }
 
 void TutorialUI::OnEnabled() {
-    if (!_opened) {
-        _opened = true;
-        _uiObj->SetActive(true);
-    }
+    // Also after a result hid it and the whole overlay went before the result did.
+    _uiObj->SetActive(true);
 }
 
 bool TutorialUI::IsShown() const {
@@ -169,6 +177,8 @@ void TutorialUI::SetUp(const TutorialTableData& row) {
     _state = row.Scenario;
     RecoveryObject();
     _backSprite->SetActive(row.BlindPanel);
+    StopRoutine("StandAsideForResults");
+    StartRoutine("StandAsideForResults", StandAsideForResults());
     if (BattleRunning()) {
         TimeManager::Stop();
     }
@@ -193,6 +203,24 @@ void TutorialUI::SetUp(const TutorialTableData& row) {
     _held.HideNamed(row.DisableUI, _activeUIObj.Get());
     if (row.ShapeType == ShapeEnum::kNoAction) {
         NextTutorial();
+    }
+}
+
+Routine TutorialUI::StandAsideForResults() {
+    bool hintAside = false;
+    while (true) {
+        const bool aside = AResultShows();
+        _uiObj->SetActive(!aside);
+        if (RequestMessageUI::Instance) {
+            Object& hint = RequestMessageUI::Instance->Owner();
+            if (aside && hint.IsActiveSelf()) {
+                hint.SetActive(false);
+                hintAside = true;
+            } else if (!aside && std::exchange(hintAside, false) && _isPlaying) {
+                hint.SetActive(true);
+            }
+        }
+        co_await NextFrame();
     }
 }
 

@@ -86,15 +86,20 @@ private:
     // does not hold it.
     Routine DisplayDialogue(int dialogueID);
     void ShowLine();
+    // A press may bring up what it got, a new hero say, over the page where the next step already plays. While such a
+    // result shows, the overlay and the hint step aside, since over the result's own button they would leave the
+    // player stuck, and come back as it closes. It runs from each step's set-up until the overlay hides.
+    Routine StandAsideForResults();
     // Finds the target, lays the hole and a copy of it over the overlay and waits, in real time, for what is missing.
     // A target that stays away while nothing is under way gives the player back the game: the step's scenario starts
     // over, as after a new start, rather than leave the blocker up for good.
     Routine ButtonPointer();
     // Stops the pointer and starts it afresh on the active step, from inside it too.
     void LayOutPointerAgain();
-    // The pointer stands above its target, and is turned over to point up from below where above it would leave the
-    // top of the screen, or hide another control or text while the room below is free.
-    void PointFromAboveOrBelow(const Object& target);
+    // The pointer stands above its target, or else below, left or right of it, whichever comes first that stays on the
+    // screen and hides no other control or text. Where every side would, it stays above, or below a control of the
+    // top bar. The back button's pointer, turned over by its step, stays below.
+    void PlacePointer(const Object& target, const HitArea& area);
     void GiveUpStep();
 
     FIELD(Object, _uiObj);
@@ -126,7 +131,6 @@ private:
     int _saveState = kUnknownScenario;
     bool _isPlaying = false;
     bool _isCheckTutorialPlay = false;
-    bool _opened = false;
     DialogueLines _lines;
     bool _preventDialogueClick = false;
     PressForward _press;
