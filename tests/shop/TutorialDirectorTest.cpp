@@ -485,6 +485,52 @@ TEST_F(TutorialDirectorTest, APointerGoesToTheFirstSideWhereItHidesNoOtherContro
     }
 }
 
+// In a corner of the screen the pointer keeps to the screen: it takes the free side that is on it, and where every
+// side on it is taken it stands below a target at the top rather than off the edge above it.
+TEST_F(TutorialDirectorTest, APointerInACornerStaysOnTheScreen) {
+    const struct {
+        const char* what;
+        Vec2 at;                       // the target's centre, from the middle of the screen
+        std::vector<Vec2> neighbours;  // from the target's centre
+        bool below;
+        float pointerX;  // of the arrow's middle, from the target's
+    } cases[] = {
+        {"bottom left, a button above", {-600.0f, -320.0f}, {{0.0f, 90.0f}}, false, 90.0f},
+        {"top right, buttons below and left", {600.0f, 320.0f}, {{0.0f, -90.0f}, {-90.0f, 0.0f}}, true, 0.0f},
+    };
+    for (const auto& test : cases) {
+        TutorialUI::Instance = nullptr;
+        TutorialUI& director = Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .target = "Button_Go"}});
+        std::vector<Object*> made;
+        for (const Vec2& at : test.neighbours) {
+            Object& neighbour = Object::Create("Neighbour", &lobby);
+            neighbour.SetLocalPosition({test.at.x + at.x, test.at.y + at.y, 0.0f});
+            neighbour.Add<HitArea>().SetSize({40.0f, 40.0f});
+            made.push_back(&neighbour);
+        }
+        Object& target = Object::Create("Button_Go", &lobby);
+        target.SetLocalPosition({test.at.x, test.at.y, 0.0f});
+        target.Add<Button>();
+        target.Get<HitArea>()->SetSize({70.0f, 70.0f});
+        made.push_back(&target);
+        director.Play(LobbyPage::kLobby, &lobby);
+        RunFor(1.2f);
+
+        const Object& arrow = *director.Owner().FindPath("_buttonArrow");
+        ASSERT_TRUE(arrow.IsActiveInHierarchy()) << test.what;
+        const Box2 pointer = arrow.GetInChildren<Sprite>()->ScreenRect();
+        const Box2 hole = target.Get<HitArea>()->ScreenRect();
+        EXPECT_TRUE(PointerTarget::OnScreen(pointer)) << test.what;
+        EXPECT_EQ(arrow.LocalEuler().x != 0.0f, test.below) << test.what;
+        EXPECT_NEAR(Center(pointer).x - Center(hole).x, test.pointerX, 0.01f) << test.what;
+        director.Owner().Destroy();
+        for (Object* object : made) {
+            object->Destroy();
+        }
+        Step();
+    }
+}
+
 // The back button's step turns the whole pointer over, and its arrow stands on the hole, not where the last step's
 // arrow went to clear a neighbour.
 TEST_F(TutorialDirectorTest, TheBackButtonsPointerStandsOnItsHoleAfterOneThatStoodBeside) {
