@@ -75,6 +75,17 @@ protected:
         return text.Owner().IsActiveInHierarchy() ? text.Text() : "(hidden)";
     }
 
+    // A button named as the step's target, of that size at that place in the lobby, with the step laid out over it.
+    Object& PointAtGo(TutorialUI& director, Vec3 at, Vec2 size) {
+        Object& target = Object::Create("Button_Go", &lobby);
+        target.SetLocalPosition(at);
+        target.Add<Button>();
+        target.Get<HitArea>()->SetSize(size);
+        director.Play(LobbyPage::kLobby, &lobby);
+        RunFor(1.2f);
+        return target;
+    }
+
     Object& lobby = Object::Create("Lobby", Ui());
     Object& mailbox = Object::Create("Mailbox", Ui());
 };
@@ -461,13 +472,8 @@ TEST_F(TutorialDirectorTest, APointerGoesToTheFirstSideWhereItHidesNoOtherContro
             }
             made.push_back(&neighbour);
         }
-        Object& target = Object::Create("Button_Go", &lobby);
-        target.SetLocalPosition({300.0f, 0.0f, 0.0f});
-        target.Add<Button>();
-        target.Get<HitArea>()->SetSize({test.width, 70.0f});
+        Object& target = PointAtGo(director, {300.0f, 0.0f, 0.0f}, {test.width, 70.0f});
         made.push_back(&target);
-        director.Play(LobbyPage::kLobby, &lobby);
-        RunFor(1.2f);
 
         const Object& arrow = *director.Owner().FindPath("_buttonArrow");
         ASSERT_TRUE(arrow.IsActiveInHierarchy()) << test.what;
@@ -508,13 +514,8 @@ TEST_F(TutorialDirectorTest, APointerInACornerStaysOnTheScreen) {
             neighbour.Add<HitArea>().SetSize({40.0f, 40.0f});
             made.push_back(&neighbour);
         }
-        Object& target = Object::Create("Button_Go", &lobby);
-        target.SetLocalPosition({test.at.x, test.at.y, 0.0f});
-        target.Add<Button>();
-        target.Get<HitArea>()->SetSize({70.0f, 70.0f});
+        Object& target = PointAtGo(director, {test.at.x, test.at.y, 0.0f}, {70.0f, 70.0f});
         made.push_back(&target);
-        director.Play(LobbyPage::kLobby, &lobby);
-        RunFor(1.2f);
 
         const Object& arrow = *director.Owner().FindPath("_buttonArrow");
         ASSERT_TRUE(arrow.IsActiveInHierarchy()) << test.what;
