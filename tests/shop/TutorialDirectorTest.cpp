@@ -227,6 +227,33 @@ TEST_F(TutorialDirectorTest, AScenarioHeldByTheAttendanceBoardStillGoesBackToThe
     EXPECT_EQ(director.State(), 2) << "back on the mailbox, not the lobby's third scenario";
 }
 
+// A page that the player opens while the chat holds the tour plays the waiting scenario itself; closing the chat later
+// must not play it a second time, which would take a step that goes back to the page before off the page it is on.
+TEST_F(TutorialDirectorTest, AScenarioThatAPageChangePlayedIsNotPlayedAgainWhenTheChatCloses) {
+    TutorialUI& director =
+        Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .shape = ShapeEnum::kNoAction},
+              {.id = 201, .scenario = 2, .page = LobbyPage::kMailBox, .level = 2, .backToPrevious = true},
+              {.id = 301, .scenario = 3, .page = LobbyPage::kLobby}});
+    ChattingUI& chat = Open<ChattingUI>("ChattingUI");
+    chat.Show();
+    UserInfo::Instance->_level = 1;
+    director.Play(LobbyPage::kLobby, &lobby);
+    ASSERT_EQ(Cleared(), std::vector<int>{1});
+    UserInfo::Instance->_level = 2;
+    Service<LobbySignals>().toggleChat.Emit();
+    ASSERT_TRUE(IsWindowOpen(BackKeyWindow::kChat));
+    Reply(S2C_TutorialClear{.tutorial = 0b110});
+    Step();
+    ASSERT_FALSE(director.IsShown());
+
+    director.Play(LobbyPage::kMailBox, &mailbox);
+    ASSERT_TRUE(director.IsShown());
+    Service<LobbySignals>().toggleChat.Emit();
+    ASSERT_FALSE(IsWindowOpen(BackKeyWindow::kChat));
+    EXPECT_TRUE(director.IsShown()) << "the mailbox's step stays up";
+    EXPECT_EQ(director.State(), 2);
+}
+
 TEST_F(TutorialDirectorTest, APassingStepChainsIntoTheNextOnTheSamePage) {
     TutorialUI& director =
         Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .next = 102, .shape = ShapeEnum::kNoAction},
