@@ -24,9 +24,9 @@ struct WelcomeGift {
     int32_t count;
 };
 
-// A hero for that place, and enough soul stones for one summons. The tour fetches the hero from the top of the
-// mailbox and puts her in the place, by her id, so she stays the first gift. Like all mail, they go back after a
-// week, as the mailbox and its guide tell the player.
+// A hero for that place, and enough soul stones for one summons. The tour fetches the hero from the mailbox by her id
+// and puts her in the place; she comes first, where a new player sees her at once. Like all mail, they go back after
+// a week, as the mailbox and its guide tell the player.
 constexpr WelcomeGift kWelcomeGifts[] = {
     {PresentItemType::ePresent_Hero, 1081},     {PresentItemType::ePresent_Ruby, 50},
     {PresentItemType::ePresent_Soulstone, 100}, {PresentItemType::ePresent_Gold, 2000},

@@ -254,8 +254,8 @@ const Flow kFlows[] = {
      "until shown Obj_ConnectionEventButton\ntap Button_ConnectionEvent\nuntil shown ConnectionRewardUI\n"
      "tap @OnGetRewardButtonClick\nuntil contains MessageBoxUI/_message \"mailbox\"\ntap MessageBoxUI/_okButton"},
     {"MailReceiveOne", kNewcomer,
-     "until reachable _mailBoxButton\ntap _mailBoxButton\nuntil reachable PresentSlot[1]/Button_Take\n"
-     "tap PresentSlot[1]/Button_Take\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton"},
+     "until reachable _mailBoxButton\ntap _mailBoxButton\nuntil reachable PresentSlot[0]/Button_Take\n"
+     "tap PresentSlot[0]/Button_Take\nuntil shown MessageBoxUI\ntap MessageBoxUI/_okButton"},
     {"MailReceiveAll", kNewcomer,
      "until reachable _mailBoxButton\ntap _mailBoxButton\nuntil reachable Button_ReceiveAll\ntap Button_ReceiveAll\n"
      "until shown PresentAllRecvUI\ntap PresentAllRecvUI/Button_Ok"},

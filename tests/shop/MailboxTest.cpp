@@ -202,6 +202,46 @@ TEST_F(MailboxTest, TheToursPointerAtReceiveAllCoversNoOtherControlOrText) {
     EXPECT_THAT(covered, testing::IsEmpty());
 }
 
+// The tour's step for the welcome hero names her row, which is found wherever it stands; where no mail holds her, as
+// for a player who took her before the game started again, the step gives way to the next one, the way home.
+TEST_F(MailboxTest, TheToursStepForAHeroFindsHerRowOrPassesWhenNoMailHoldsHer) {
+    const struct {
+        std::vector<PresentInfo> mails;
+        int32_t stepAfter;
+        int64_t pointedMail;
+    } cases[] = {
+        {{MakeMail(1, 3013, 102), MakeMail(2, 3012, 1012), MakeMail(3, 3012, 1081)}, 403, 3},
+        {{MakeMail(1, 3013, 102), MakeMail(2, 3012, 1012)}, 410, 0},
+    };
+    Table<TutorialTableData>::SetDataList(Rows({
+        {.id = 403,
+         .scenario = 3,
+         .page = LobbyPage::kMailBox,
+         .next = 410,
+         .target = "PresentHero_1081/Button_Take",
+         .rootCamera = "_draggableCamera"},
+        {.id = 410, .scenario = 3, .page = LobbyPage::kMailBox, .target = "Button_Back"},
+    }));
+    Network::Instance->_tutorial = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stepAfter);
+        OpenWith(c.mails);
+        TutorialUI& director = Open<TutorialUI>("TutorialUI");
+        director.Play(LobbyPage::kMailBox, &mailbox.Owner());
+        RunFor(1.2f);
+
+        ASSERT_TRUE(director.Script().Active());
+        EXPECT_EQ(director.Script().Active()->ID, c.stepAfter);
+        const Object* pointed = director.PointedTarget();
+        ASSERT_TRUE(pointed);
+        const PresentSlot* row = pointed->GetInParents<PresentSlot>();
+        EXPECT_EQ(row ? row->Info().presentUID : 0, c.pointedMail);
+        EXPECT_EQ(list.Rows().size(), c.mails.size()) << "nothing was taken";
+        director.Owner().Destroy();
+        Step();
+    }
+}
+
 using RewardCellTest = GameTest;
 
 TEST_F(RewardCellTest, ACellShowsTheKindsItKnowsAndKeepsItsLookForTheRest) {

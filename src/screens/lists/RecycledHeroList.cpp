@@ -72,6 +72,13 @@ bool RecycledHeroList::ShowNamed(std::string_view slotName) {
     return true;
 }
 
+bool RecycledHeroList::LacksNamed(std::string_view slotName) const {
+    if (!_source.find || _source.namePrefix.empty() || !slotName.starts_with(_source.namePrefix)) {
+        return false;
+    }
+    return _source.find(slotName) < 0;
+}
+
 void RecycledHeroList::Fill(int start) {
     _listTable->Owner().DestroyChildren();
     _slotList.clear();

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,11 +35,14 @@ public:
     static constexpr int kWindowRows = 4;
 
     // All are kept until the next rebuild. The entries may change meanwhile; `bind` is only asked for one that exists.
-    // `find`, which a list may leave out, gives the first entry whose slot takes the name, or -1.
+    // `find`, which a list may leave out, gives the first entry whose slot takes the name, or -1. `namePrefix`, which
+    // it may leave empty, starts every name that a slot takes for what it shows: a name with it that `find` does not
+    // know is no entry of the list.
     struct Source {
         std::function<int()> count;
         std::function<void(Object& slot, int index)> bind;
         std::function<int(std::string_view slotName)> find;
+        std::string namePrefix;
     };
 
     // Makes the window anew. From any start but 0 the camera stays where it is.
@@ -49,6 +53,8 @@ public:
     // Makes the window anew about the row of the entry whose slot takes the name, with that row at the top of the view
     // or as near it as the list's end lets it come. False, changing nothing, when no entry's slot takes the name.
     bool ShowNamed(std::string_view slotName);
+    // Whether the list has been built, names its slots with the name's prefix, and has no entry whose slot takes it.
+    bool LacksNamed(std::string_view slotName) const;
 
     // The same for a vector that outlives the list; `bind` takes the slot's component and the entry.
     template <class Slot, class Entry, class Bind>

@@ -2,6 +2,7 @@
 
 #include "core/data/Table.h"
 #include "core/dialogs/ResultText.h"
+#include "engine/text/Format.h"
 #include "growth/acquisition/OneMoreButton.h"
 #include "net/Requests.h"
 #include "net/protocol/messages/Friend.h"
@@ -16,9 +17,22 @@ constexpr int64_t kNeverDeleted = -1;
 
 REGISTER_COMPONENT(PresentSlot);
 
+std::string PresentSlot::NameFor(const PresentInfo& info) {
+    const RowPtr<PresentItemData> data = Table<PresentItemData>::GetProperty(info.presentItemID);
+    if (!data || data->Type != PresentItemType::ePresent_Hero) {
+        return {};
+    }
+    // For a hero the count is the hero's row.
+    return Format("{0}{1}", kHeroNamePrefix, info.count);
+}
+
 void PresentSlot::SetInfo(const PresentInfo& info) {
     _info = info;
     _data = Table<PresentItemData>::GetProperty(info.presentItemID);
+    // The list makes a row anew for each mail, so a row that a hero renamed never shows another mail.
+    if (const std::string name = NameFor(info); !name.empty()) {
+        Owner().SetName(name);
+    }
     if (_data) {
         ShowReward();
     } else {

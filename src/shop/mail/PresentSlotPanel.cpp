@@ -26,7 +26,17 @@ REGISTER_COMPONENT(PresentSlotPanel);
 
 void PresentSlotPanel::GetPresentList(const S2C_GetPresentList& reply) {
     _mails = reply.presentList;
-    _list->Rebuild<PresentSlot>(_mails, [](PresentSlot& row, const PresentInfo& mail) { row.SetInfo(mail); });
+    const auto bind = [this](Object& slot, int index) { slot.Get<PresentSlot>()->SetInfo(_mails[index]); };
+    // The tour points at the row of a hero by its name, wherever it stands, and knows when no mail holds the hero.
+    const auto find = [this](std::string_view slotName) {
+        const auto named = [slotName](const PresentInfo& mail) { return PresentSlot::NameFor(mail) == slotName; };
+        const auto found = std::ranges::find_if(_mails, named);
+        return found == _mails.end() ? -1 : static_cast<int>(found - _mails.begin());
+    };
+    _list->Rebuild({.count = [this] { return static_cast<int>(_mails.size()); },
+                    .bind = bind,
+                    .find = find,
+                    .namePrefix = std::string(PresentSlot::kHeroNamePrefix)});
     _emptyNote->SetActive(_mails.empty());
 
     if (_mails.empty()) {

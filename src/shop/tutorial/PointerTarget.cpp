@@ -79,6 +79,16 @@ DragCamera* ShowListRow(std::string_view targetUI) {
     return nullptr;
 }
 
+bool ListLacksRow(std::string_view targetUI) {
+    const std::string_view name = targetUI.substr(0, targetUI.find('/'));
+    for (const RecycledHeroList* list : Shown<RecycledHeroList>::All()) {
+        if (list->LacksNamed(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CentreTopLeftSprite(Object& target) {
     const Sprite* sprite = target.Get<Sprite>();
     if (!sprite || sprite->Pivot() != Vec2(0.0f, 1.0f)) {

@@ -26,6 +26,10 @@ bool InListView(const Object& target);
 // list that has it; null when none has.
 DragCamera* ShowListRow(std::string_view targetUI);
 
+// Whether a windowed list that runs names its rows as the first of the names does and holds no such row: what the
+// step points at is not there to press, and will not come while the list stays as it is.
+bool ListLacksRow(std::string_view targetUI);
+
 // A target that itself carries a sprite pivoted at its top-left corner moves by half its size, in whole units, so
 // that its centre lies where its corner was.
 void CentreTopLeftSprite(Object& target);

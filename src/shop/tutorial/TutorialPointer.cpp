@@ -84,6 +84,12 @@ Routine TutorialUI::ButtonPointer() {
         if (target) {
             break;
         }
+        // A row that its list says is not there, such as a hero's mail that was taken before the game started again,
+        // has nothing to press: the step is passed over, and the scenario goes on to what comes after it.
+        if (!BusyAround() && PointerTarget::ListLacksRow(row->TargetUI)) {
+            PassStep();
+            co_return;
+        }
         co_await RealSeconds(0.5f);
         searched = BusyAround() ? searched : searched + 0.5f;
         if (searched >= kPointerPatienceSeconds) {

@@ -301,6 +301,13 @@ void TutorialUI::GiveUpStep() {
     Hide();
 }
 
+void TutorialUI::PassStep() {
+    Log::Info("The tutorial passes over step {}: its page has no {}", _script.Active()->ID, _script.Active()->TargetUI);
+    ButtonPanel->SetActive(false);
+    _buttonRoot->SetActive(false);
+    NextTutorial();
+}
+
 void TutorialUI::RecoveryObject() {
     if (const TutorialTableData* row = _script.Active()) {
         _held.Restore(row->HoldDisableUI);

@@ -101,6 +101,8 @@ private:
     // top bar. The back button's pointer, turned over by its step, stays below.
     void PlacePointer(const Object& target, const HitArea& area);
     void GiveUpStep();
+    // Ends a button step whose target its page says is not there, without a press, as a tap on it would.
+    void PassStep();
 
     FIELD(Object, _uiObj);
     FIELD(Object, _backSprite);
