@@ -17,6 +17,7 @@
 #include "shop/attendance/DayRewardUI.h"
 #include "shop/growthbox/GrowthSupportBoxUI.h"
 #include "shop/tutorial/PointerTarget.h"
+#include "shop/tutorial/RequestMessageUI.h"
 #include "shop/tutorial/TutorialStartConditionUI.h"
 #include "shop/tutorial/TutorialUI.h"
 #include "social/chat/ChattingUI.h"
@@ -72,6 +73,17 @@ protected:
     std::string Shown(const TutorialUI& director) {
         const Label& text = *director.Owner().FindPath("_npcTextLabel_Left")->Get<Label>();
         return text.Owner().IsActiveInHierarchy() ? text.Text() : "(hidden)";
+    }
+
+    // A button named as the step's target, of that size at that place in the lobby, with the step laid out over it.
+    Object& PointAtGo(TutorialUI& director, Vec3 at, Vec2 size) {
+        Object& target = Object::Create("Button_Go", &lobby);
+        target.SetLocalPosition(at);
+        target.Add<Button>();
+        target.Get<HitArea>()->SetSize(size);
+        director.Play(LobbyPage::kLobby, &lobby);
+        RunFor(1.2f);
+        return target;
     }
 
     Object& lobby = Object::Create("Lobby", Ui());
@@ -213,6 +225,33 @@ TEST_F(TutorialDirectorTest, AScenarioHeldByTheAttendanceBoardStillGoesBackToThe
     Tap("DayRewardUI(Clone)/Button_Touch");
     EXPECT_TRUE(director.IsShown());
     EXPECT_EQ(director.State(), 2) << "back on the mailbox, not the lobby's third scenario";
+}
+
+// A page that the player opens while the chat holds the tour plays the waiting scenario itself; closing the chat later
+// must not play it a second time, which would take a step that goes back to the page before off the page it is on.
+TEST_F(TutorialDirectorTest, AScenarioThatAPageChangePlayedIsNotPlayedAgainWhenTheChatCloses) {
+    TutorialUI& director =
+        Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .shape = ShapeEnum::kNoAction},
+              {.id = 201, .scenario = 2, .page = LobbyPage::kMailBox, .level = 2, .backToPrevious = true},
+              {.id = 301, .scenario = 3, .page = LobbyPage::kLobby}});
+    ChattingUI& chat = Open<ChattingUI>("ChattingUI");
+    chat.Show();
+    UserInfo::Instance->_level = 1;
+    director.Play(LobbyPage::kLobby, &lobby);
+    ASSERT_EQ(Cleared(), std::vector<int>{1});
+    UserInfo::Instance->_level = 2;
+    Service<LobbySignals>().toggleChat.Emit();
+    ASSERT_TRUE(IsWindowOpen(BackKeyWindow::kChat));
+    Reply(S2C_TutorialClear{.tutorial = 0b110});
+    Step();
+    ASSERT_FALSE(director.IsShown());
+
+    director.Play(LobbyPage::kMailBox, &mailbox);
+    ASSERT_TRUE(director.IsShown());
+    Service<LobbySignals>().toggleChat.Emit();
+    ASSERT_FALSE(IsWindowOpen(BackKeyWindow::kChat));
+    EXPECT_TRUE(director.IsShown()) << "the mailbox's step stays up";
+    EXPECT_EQ(director.State(), 2);
 }
 
 TEST_F(TutorialDirectorTest, APassingStepChainsIntoTheNextOnTheSamePage) {
@@ -460,13 +499,8 @@ TEST_F(TutorialDirectorTest, APointerGoesToTheFirstSideWhereItHidesNoOtherContro
             }
             made.push_back(&neighbour);
         }
-        Object& target = Object::Create("Button_Go", &lobby);
-        target.SetLocalPosition({300.0f, 0.0f, 0.0f});
-        target.Add<Button>();
-        target.Get<HitArea>()->SetSize({test.width, 70.0f});
+        Object& target = PointAtGo(director, {300.0f, 0.0f, 0.0f}, {test.width, 70.0f});
         made.push_back(&target);
-        director.Play(LobbyPage::kLobby, &lobby);
-        RunFor(1.2f);
 
         const Object& arrow = *director.Owner().FindPath("_buttonArrow");
         ASSERT_TRUE(arrow.IsActiveInHierarchy()) << test.what;
@@ -482,6 +516,124 @@ TEST_F(TutorialDirectorTest, APointerGoesToTheFirstSideWhereItHidesNoOtherContro
         }
         Step();
     }
+}
+
+// In a corner of the screen the pointer keeps to the screen: it takes the free side that is on it, and where every
+// side on it is taken it stands below a target at the top rather than off the edge above it.
+TEST_F(TutorialDirectorTest, APointerInACornerStaysOnTheScreen) {
+    const struct {
+        const char* what;
+        Vec2 at;                       // the target's centre, from the middle of the screen
+        std::vector<Vec2> neighbours;  // from the target's centre
+        bool below;
+        float pointerX;  // of the arrow's middle, from the target's
+    } cases[] = {
+        {"bottom left, a button above", {-600.0f, -320.0f}, {{0.0f, 90.0f}}, false, 90.0f},
+        {"top right, buttons below and left", {600.0f, 320.0f}, {{0.0f, -90.0f}, {-90.0f, 0.0f}}, true, 0.0f},
+    };
+    for (const auto& test : cases) {
+        TutorialUI::Instance = nullptr;
+        TutorialUI& director = Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .target = "Button_Go"}});
+        std::vector<Object*> made;
+        for (const Vec2& at : test.neighbours) {
+            Object& neighbour = Object::Create("Neighbour", &lobby);
+            neighbour.SetLocalPosition({test.at.x + at.x, test.at.y + at.y, 0.0f});
+            neighbour.Add<HitArea>().SetSize({40.0f, 40.0f});
+            made.push_back(&neighbour);
+        }
+        Object& target = PointAtGo(director, {test.at.x, test.at.y, 0.0f}, {70.0f, 70.0f});
+        made.push_back(&target);
+
+        const Object& arrow = *director.Owner().FindPath("_buttonArrow");
+        ASSERT_TRUE(arrow.IsActiveInHierarchy()) << test.what;
+        const Box2 pointer = arrow.GetInChildren<Sprite>()->ScreenRect();
+        const Box2 hole = target.Get<HitArea>()->ScreenRect();
+        EXPECT_TRUE(PointerTarget::OnScreen(pointer)) << test.what;
+        EXPECT_EQ(arrow.LocalEuler().x != 0.0f, test.below) << test.what;
+        EXPECT_NEAR(Center(pointer).x - Center(hole).x, test.pointerX, 0.01f) << test.what;
+        director.Owner().Destroy();
+        for (Object* object : made) {
+            object->Destroy();
+        }
+        Step();
+    }
+}
+
+// The back button's step turns the whole pointer over, and its arrow stands on the hole, not where the last step's
+// arrow went to clear a neighbour.
+TEST_F(TutorialDirectorTest, TheBackButtonsPointerStandsOnItsHoleAfterOneThatStoodBeside) {
+    TutorialUI& director = Make({
+        {.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .next = 102, .target = "Button_Go"},
+        {.id = 102, .scenario = 1, .page = LobbyPage::kLobby, .target = "Button_Back"},
+    });
+    for (const float y : {90.0f, -90.0f}) {
+        Object& neighbour = Object::Create("Neighbour", &lobby);
+        neighbour.SetLocalPosition({0.0f, y, 0.0f});
+        neighbour.Add<HitArea>().SetSize({40.0f, 40.0f});
+    }
+    Object& go = Object::Create("Button_Go", &lobby);
+    go.Add<Button>();
+    go.Get<HitArea>()->SetSize({300.0f, 70.0f});
+    Object& back = Object::Create("Button_Back", &lobby);
+    back.SetLocalPosition({-560.0f, 300.0f, 0.0f});
+    back.Add<Button>();
+    back.Get<HitArea>()->SetSize({70.0f, 70.0f});
+    director.Play(LobbyPage::kLobby, &lobby);
+    RunFor(1.2f);
+    const Object& arrow = *director.Owner().FindPath("_buttonArrow");
+    // Hemmed in above and below, the wide button is pointed at from the left, 100 units off its middle.
+    ASSERT_EQ(arrow.LocalPosition(), Vec3(-100.0f, 0.0f, 0.0f));
+
+    director.ClickButton();
+    RunFor(1.2f);
+    ASSERT_EQ(director.PointedTarget(), &back);
+    EXPECT_EQ(arrow.LocalPosition(), Vec3(0.0f));
+    const Box2 pointer = arrow.GetInChildren<Sprite>()->ScreenRect();
+    EXPECT_NEAR(Center(pointer).x, Center(back.Get<HitArea>()->ScreenRect()).x, 0.01f);
+}
+
+// A press may bring up what it won over the page where the next step is already set up: the overlay and its hint
+// make way for the result's own button while it shows, and come back as it closes, also after the overlay went and
+// came back meanwhile.
+TEST_F(TutorialDirectorTest, AStepStandsAsideWhileAResultShowsAndComesBackAfter) {
+    TutorialUI& director =
+        Make({{.id = 101, .scenario = 1, .page = LobbyPage::kLobby, .target = "Button_Go", .hint = 101}});
+    auto hintRow = std::make_shared<RequestMessageTableData>();
+    hintRow->ID = 101;
+    hintRow->Text = "Tap Go.";
+    Table<RequestMessageTableData>::SetDataList({hintRow});
+    const RequestMessageUI& hint = Open<RequestMessageUI>("RequestMessageUI");
+    Object& result = Object::Create("Result", Ui());
+    JoinBackKey(BackKeyWindow::kGetCard, result, [&result] { result.SetActive(false); });
+    result.SetActive(false);
+    Object& go = Object::Create("Button_Go", &lobby);
+    go.Add<Button>();
+    go.Get<HitArea>()->SetSize({70.0f, 70.0f});
+    director.Play(LobbyPage::kLobby, &lobby);
+    RunFor(1.2f);
+    const Object& overlay = *director.Owner().FindPath("_uiObj");
+    ASSERT_TRUE(overlay.IsActiveInHierarchy());
+    ASSERT_TRUE(hint.IsShown());
+
+    result.SetActive(true);
+    Step();
+    EXPECT_FALSE(overlay.IsActiveInHierarchy());
+    EXPECT_FALSE(hint.IsShown());
+    EXPECT_TRUE(director.IsShown()) << "the lobby still knows that a step plays";
+    result.SetActive(false);
+    Step();
+    EXPECT_TRUE(overlay.IsActiveInHierarchy());
+    EXPECT_TRUE(hint.IsShown());
+    EXPECT_EQ(director.PointedTarget(), &go);
+
+    // Hidden and shown again while a second result is up, as a board over the lobby does, it is not left aside.
+    result.SetActive(true);
+    Step();
+    director.HideObject();
+    result.SetActive(false);
+    director.Show();
+    Step();
+    EXPECT_TRUE(overlay.IsActiveInHierarchy());
 }
 
 // A target that never comes (the battle it lives in was refused) gives the game back after a while, with the

@@ -68,6 +68,7 @@ TEST(TutorialScript, AStepPlaysOnItsPageAtItsLevelAndTheRunningScenarioHoldsBack
 
 TEST(TutorialScript, AScenarioNotYetBegunEntersByItsSkipGroupRowForThePageThePlayerIsOn) {
     const auto rows = Rows({
+        {201, 1, LobbyPage::kAdventureReady},
         {301, 2, LobbyPage::kBattleLobby, 303, true},
         {303, 2, LobbyPage::kLobby, 305},
         {305, 2, LobbyPage::kMailBox},
@@ -78,6 +79,10 @@ TEST(TutorialScript, AScenarioNotYetBegunEntersByItsSkipGroupRowForThePageThePla
     });
     TutorialScript script;
     script.Build(0, rows);
+    ASSERT_EQ(script.Choose(LobbyPage::kAdventureReady, 2), TutorialScript::Choice::kSelected);
+    script.EndStep();
+    // While the mail's scenario is still to play, the mailbox does not take up the next one out of turn.
+    EXPECT_EQ(script.Choose(LobbyPage::kMailBox, 2), TutorialScript::Choice::kNone);
     // Scenario 2's last step ends in the mailbox: scenario 3 begins there, by its way in.
     ASSERT_EQ(script.Choose(LobbyPage::kBattleLobby, 2), TutorialScript::Choice::kSelected);
     script.EndStep();
@@ -102,12 +107,14 @@ TEST(TutorialScript, AScenarioNotYetBegunEntersByItsSkipGroupRowForThePageThePla
     script.EndStep();
     EXPECT_EQ(script.Choose(LobbyPage::kMailBox, 2), TutorialScript::Choice::kNone);
 
-    // Started at home by a new start of the game, the mail's scenario met on the map first takes its map rows.
+    // Started at home by a new start of the game, the mail's scenario keeps to home: its map rows, passed over as
+    // nothing else was waiting, are no way in.
     TutorialScript restarted;
     restarted.Build(0, Rows({{301, 2, LobbyPage::kBattleLobby, 303, true}, {303, 2, LobbyPage::kLobby}}));
     ASSERT_EQ(restarted.Steps().at(2), 303);
-    ASSERT_EQ(restarted.Choose(LobbyPage::kBattleLobby, 1), TutorialScript::Choice::kSelected);
-    EXPECT_EQ(restarted.Active()->ID, 301);
+    EXPECT_EQ(restarted.Choose(LobbyPage::kBattleLobby, 1), TutorialScript::Choice::kNone);
+    ASSERT_EQ(restarted.Choose(LobbyPage::kLobby, 1), TutorialScript::Choice::kSelected);
+    EXPECT_EQ(restarted.Active()->ID, 303);
 }
 
 TEST(TutorialScript, AStepThatAsksToGoBackSaysSoWhenTheNextIsChosen) {

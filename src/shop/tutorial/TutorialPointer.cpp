@@ -170,12 +170,14 @@ void TutorialUI::LayOutPointerAgain() {
 }
 
 void TutorialUI::PlacePointer(const Object& target, const HitArea& area) {
+    // The arrow starts on the hole, also where it stays there: the last step may have moved it off to a side.
+    const Vec3 centre(area.Center(), 0.0f);
+    _buttonArrow->SetLocalPosition(centre);
     _buttonArrow->SetLocalEuler(Vec3(0.0f));
     const Sprite* arrow = _buttonArrow->GetInChildren<Sprite>();
     if (!arrow || _buttonRoot->LocalEuler() != Vec3(0.0f)) {
         return;
     }
-    const Vec3 centre(area.Center(), 0.0f);
     // From a side, the arrow stands off the target's own edge, which for a wide button lies beyond the arrow's reach.
     // Over such a button it may also point down at either end, where the middle has a text above it.
     const float sideShift = std::max(0.0f, area.Size().x / 2.0f + kPointerGapUnits - kPointerReachUnits);

@@ -25,10 +25,21 @@ RowPtr<TutorialTableData> TutorialScript::EntryOn(int scenario, int32_t step, Lo
     if (first == _firstStep.end() || first->second != step || (_active && _active->Scenario == scenario)) {
         return nullptr;
     }
+    // Taken up by another way, a scenario would jump the queue of those numbered below it that are still to play.
+    const auto lowest = _scenarioStep.lower_bound(0);
+    if (lowest != _scenarioStep.end() && lowest->first < scenario) {
+        return nullptr;
+    }
+    // The rows before the one it began at were passed over as the game started, with nothing else waiting then.
+    bool afterFirst = false;
     for (const RowPtr<TutorialTableData>& row : _rows) {
-        if (row->Scenario == scenario && row->SkipGroup && row->StartConditionUI == page) {
+        if (row->Scenario != scenario) {
+            continue;
+        }
+        if (afterFirst && row->SkipGroup && row->StartConditionUI == page) {
             return row;
         }
+        afterFirst = afterFirst || row->ID == step;
     }
     return nullptr;
 }

@@ -16,9 +16,10 @@ public:
     static constexpr int kPlayedScenarios = 30;
 
     // Each scenario whose bit in `mask` is clear starts at its first admitted row, in table order. A row of a skip
-    // group admits its scenario only while another one is already waiting. A skip-group row is also a way into its
-    // scenario from its own page: a scenario that has not begun yet, offered a page that its first step does not
-    // name, begins at its first skip-group row for that page, so that a player already there is not sent elsewhere.
+    // group admits its scenario only while another one is already waiting. A skip-group row after the first step is
+    // also a way into its scenario from its own page: a scenario that has not begun yet and is next in number order,
+    // offered a page that its first step does not name, begins at its first such row for that page, so that a player
+    // already there is not sent elsewhere.
     void Build(int64_t mask, const std::vector<RowPtr<TutorialTableData>>& rows);
 
     enum class Choice {

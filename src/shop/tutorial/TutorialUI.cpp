@@ -123,6 +123,9 @@ void TutorialUI::Play(LobbyPage ui, Object* obj) {
     }
     _activeUI = ui;
     _activeUIObj = obj;
+    // A scenario held behind a board is played here by the page the player went to; the board's closing must not
+    // play it again.
+    _awaitsBoard = false;
     Play();
 }
 

@@ -230,6 +230,33 @@ TEST_F(RendererTest, QuadsBlendAsTheirStyleSaysAndShareCalls) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cut.png")));
 }
 
+// The batch works a colour's bytes out once for corners that share it: each change of colour must still show.
+TEST_F(RendererTest, AQuadShadesBetweenTheColoursOfItsCorners) {
+    AddCamera().SetPainter([](RenderPass& pass) {
+        // Red above and blue below, on the left half of the picture.
+        pass.Quads().Add({{{{16, 9, 0}, {0, 0}, kRed},
+                           {{0, 9, 0}, {1, 0}, kRed},
+                           {{0, -9, 0}, {1, 1}, kBlue},
+                           {{16, -9, 0}, {0, 1}, kBlue}}},
+                         {});
+        // Blue at its left edge and red at its right, on the right half: the last corner goes back to the first colour.
+        pass.Quads().Add({{{{0, 9, 0}, {0, 0}, kBlue},
+                           {{-16, 9, 0}, {1, 0}, kRed},
+                           {{-16, -9, 0}, {1, 1}, kRed},
+                           {{0, -9, 0}, {0, 1}, kBlue}}},
+                         {});
+    });
+    Camera::All().front()->lens.halfHeight = 9.0f;
+
+    const Image picture = Shoot();
+    EXPECT_THAT(picture.At(80, 0), Looks(kRed));
+    EXPECT_THAT(picture.At(80, 90), Looks(Color{0.5f, 0.0f, 0.5f}));
+    EXPECT_THAT(picture.At(80, 179), Looks(kBlue));
+    EXPECT_THAT(picture.At(161, 90), Looks(kBlue));
+    EXPECT_THAT(picture.At(240, 90), Looks(Color{0.5f, 0.0f, 0.5f}));
+    EXPECT_THAT(picture.At(318, 90), Looks(kRed));
+}
+
 TEST_F(RendererTest, QuadsOfTwoTexturesLaidInTurnsShareCallsUnlessOneMustCoverTheOther) {
     Image white(1, 1);
     white.Set(0, 0, Color::FromHex(0xFFFFFF));

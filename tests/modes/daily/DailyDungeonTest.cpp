@@ -45,7 +45,7 @@ TEST_F(DailyDungeonTest, TheServersDayIsShownWithTheDifficultyChosenLast) {
     EXPECT_TRUE(IsOn("_levelofDifficultyToggle0"));
     EXPECT_EQ(TextOf("Label_DungeonName"), "Topaz Grotto (Easy)");
     EXPECT_EQ(TextOf("_label_RewardItemName"), "Topaz x10");
-    EXPECT_EQ(TextOf("_label_RewardHeroPeiceName"), "Soul stones x3");
+    EXPECT_EQ(TextOf("_label_RewardHeroPeiceName"), "Soul Stone x3");
     EXPECT_EQ(TextOf("_label_DailyDungeonKeyCount"), "Entries left today: 3");
     EXPECT_EQ(TextOf("_label_LevelOfdiffultyTip3"), "Enemy level 46");
 
@@ -126,7 +126,7 @@ TEST_F(DailyDungeonTest, ARewardWithoutItsRowIsLeftAsItWasWhileTheRestIsShown) {
     EXPECT_EQ(daily.SelectDungeonData()->ID, 62);
     EXPECT_EQ(TextOf("Label_DungeonName"), Table<DailyDungeonData>::GetProperty(62)->Name);
     EXPECT_EQ(TextOf("_label_RewardItemName"), "Topaz x10");
-    EXPECT_EQ(TextOf("_label_RewardHeroPeiceName"), "Soul stones x7");
+    EXPECT_EQ(TextOf("_label_RewardHeroPeiceName"), "Soul Stone x7");
     EXPECT_EQ(TextOf("_label_LevelOfdiffultyTip3"), "Enemy level 46");
 }
 

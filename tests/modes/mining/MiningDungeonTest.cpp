@@ -36,12 +36,12 @@ TEST_F(MiningDungeonTest, AFreshPageShowsTheEasiestDepthAndThenTheOneChosenLast)
     Open(5);
     EXPECT_TRUE(IsOn("_levelofDifficultyToggle0"));
     EXPECT_EQ(TextOf("Label_DungeonName"), "Glimmer Mine (Easy)");
-    EXPECT_EQ(TextOf("_label_RewardItemName"), "Awakening stones x5");
+    EXPECT_EQ(TextOf("_label_RewardItemName"), "Awakening Stone x5");
     EXPECT_EQ(TextOf("_label_LevelOfdiffultyTip3"), "Enemy level 48");
     EXPECT_FALSE(IsShown("_label_ChargeTime"));
 
     Tap("_levelofDifficultyToggle3");
-    EXPECT_EQ(TextOf("_label_RewardItemName"), "Awakening stones x50");
+    EXPECT_EQ(TextOf("_label_RewardItemName"), "Awakening Stone x50");
     mine.Hide();
     mine.Show();
     EXPECT_FALSE(IsShown("_uiObj"));
