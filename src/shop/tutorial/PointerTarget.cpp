@@ -1,5 +1,6 @@
 #include "shop/tutorial/PointerTarget.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/util/SystemUtil.h"
@@ -42,6 +43,11 @@ std::optional<Box2> Readable(const Object& object) {
     return Transformed(context.worldToScreen * object.WorldMatrix(), label->PrintedRect());
 }
 
+// A target's path names the row first, then what to press in it.
+std::string_view RowName(std::string_view targetUI) {
+    return targetUI.substr(0, targetUI.find('/'));
+}
+
 }  // namespace
 
 Object* Find(std::string_view targetUI, Object* page, Object* topBar) {
@@ -70,9 +76,8 @@ bool InListView(const Object& target) {
 }
 
 DragCamera* ShowListRow(std::string_view targetUI) {
-    const std::string_view name = targetUI.substr(0, targetUI.find('/'));
     for (RecycledHeroList* list : Shown<RecycledHeroList>::All()) {
-        if (list->ShowNamed(name)) {
+        if (list->ShowNamed(RowName(targetUI))) {
             return list->GetCamera();
         }
     }
@@ -80,13 +85,9 @@ DragCamera* ShowListRow(std::string_view targetUI) {
 }
 
 bool ListLacksRow(std::string_view targetUI) {
-    const std::string_view name = targetUI.substr(0, targetUI.find('/'));
-    for (const RecycledHeroList* list : Shown<RecycledHeroList>::All()) {
-        if (list->LacksNamed(name)) {
-            return true;
-        }
-    }
-    return false;
+    const auto& lists = Shown<RecycledHeroList>::All();
+    return std::ranges::any_of(lists,
+                               [&](const RecycledHeroList* list) { return list->LacksNamed(RowName(targetUI)); });
 }
 
 void CentreTopLeftSprite(Object& target) {
